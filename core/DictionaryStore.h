@@ -1,0 +1,72 @@
+// The in-memory dictionary: the fixed word table, its counters, header, flags, paths and settings.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace glyphora {
+
+/// Number of rows of the word table (rows 0 to 100000).
+inline constexpr int kTableRows = 100001;
+/// Index of the last row of the word table.
+inline constexpr int kLastRow = kTableRows - 1;
+/// Number of text fields of a word and of a dictionary header.
+inline constexpr int kFieldCount = 7;
+
+/// The seven fields of a word, by their number in the table and in the dictionary file.
+enum Field : int {
+    Direction = 0,
+    Library = 1,
+    EnrichedNotation = 2,
+    GardinerNotation = 3,
+    Transliteration = 4,
+    Meaning = 5,
+    Comment = 6,
+};
+
+using WordRecord = std::array<std::string, kFieldCount>;
+using HeaderTexts = std::array<std::string, kFieldCount>;
+
+/// The whole state about the open dictionary, owned by the main window and passed by reference.
+struct DictionaryStore {
+    DictionaryStore() : Words(kTableRows) {}
+
+    std::vector<WordRecord> Words; ///< allocated once at kTableRows rows, never resized
+    int WordCount = 0;             ///< index of the last row in use; -1 when a loaded file held no word
+    int CurrentWord = 0;           ///< index of the row shown
+
+    HeaderTexts DictionaryHeader;
+    bool HasHeader = false;
+
+    bool DictionaryChanged = false;
+    bool NewWordFlag = false;
+    bool EditWordFlag = false;
+    bool DialogOK = false;
+    bool ExtendedChosen = false;
+
+    // Flags of the main window that other commands consult.
+    bool InsertFlag = false;
+    bool Merge = false;
+    bool NewDictionaryFlag = false;
+
+    std::string DictionaryPath;
+    std::string DictionaryName = "Words.gld";
+    std::string AppFolder;          ///< the program's folder, without a trailing separator
+    std::string DictionariesFolder; ///< AppFolder + "/Dictionaries/"
+
+    // Settings (read from and written to the settings file).
+    bool LibraryIsBasic = true;
+    bool DirectionIsLeft = true;
+    bool ShowAbout = true;
+    bool ShowDictionaryInfo = true;
+
+    /// Empties every field of every row.
+    void ClearTable();
+    /// True when WordCount is negative, or WordCount is 0 and row 0 has no Gardiner notation.
+    bool IsEmpty() const;
+    /// True when `row` addresses a row of the table.
+    static bool IsTableRow(long long row) { return row >= 0 && row <= kLastRow; }
+};
+
+} // namespace glyphora

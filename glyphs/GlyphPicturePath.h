@@ -1,0 +1,19 @@
+// Where a glyph's picture lies in the program folder, refusing codes that could leave it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glyphora {
+
+/// True when a code can name a picture file: not empty, no path separator, no "..", no drive
+/// letter, no NUL or other control character.
+bool IsSafeGlyphCode(std::string_view code);
+
+/// AppFolder/<Basic|Extended>/<Left|Right>/<first character>/<code>.GIF, or nullopt for a code
+/// that IsSafeGlyphCode refuses (shown as a missing picture).
+std::optional<std::string> GlyphPicturePath(const std::string& appFolder, bool basicLibrary,
+                                            bool leftDirection, std::string_view code);
+
+} // namespace glyphora

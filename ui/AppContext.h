@@ -1,0 +1,45 @@
+// The shared state every window works on, owned by the main window and handed out by reference.
+#pragma once
+
+#include <string>
+
+#include "core/Clock.h"
+#include "core/DictionaryStore.h"
+#include "core/Prompter.h"
+#include "glyphs/GlyphLibrary.h"
+#include "glyphs/GlyphSlots.h"
+#include "glyphs/TransliterationTables.h"
+#include "ui/GlyphPictureCache.h"
+
+class QLineEdit;
+
+namespace glyphora {
+
+/// Values the windows hand each other (results of picks and composition, the typewriter's
+/// target, the cancel flag of long work, the print quality).
+struct WindowState {
+    QLineEdit* TypewriterTarget = nullptr;
+    bool CancelRequested = false;
+    int PrintQuality = -1; ///< -1 draft, -2 low, -3 medium, -4 high
+
+    std::string PickedGlyphCode;
+    int PickedGlyphPosition = 0;
+    int PickedGlyphIndex = 0;
+
+    std::string ComposedNotation;
+    std::string ComposedEnrichedNotation;
+};
+
+struct AppContext {
+    DictionaryStore& store;
+    GlyphLibrary& glyphs;
+    GlyphSlots& slots;
+    TransliterationTables& tables;
+    WindowState& state;
+    Prompter& prompt;
+    Clock& clock;
+    RandomSource& random;
+    GlyphPictureCache& pictures;
+};
+
+} // namespace glyphora
