@@ -1,0 +1,26 @@
+// The settings file System/Settings.gls: five settings looked up by key.
+#pragma once
+
+#include <string>
+
+#include "core/DictionaryStore.h"
+#include "core/Prompter.h"
+
+namespace glyphora {
+
+/// The whole content of a file, or "" when it cannot be opened or read.
+std::string ReadWholeFile(const std::string& path);
+/// The value after the first occurrence of `key` (case-insensitive), its "=" and up to CR LF,
+/// trimmed of blanks; "" when absent. `found` tells whether the key had "=" and CR LF after it.
+std::string FindSettingValue(const std::string& text, const std::string& key,
+                             bool* complete = nullptr);
+/// Sets the defaults, reads the file and applies the keys; warns through `prompt` when the file
+/// is missing or empty.
+void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt);
+/// The file's text as WriteSettings writes it.
+std::string SettingsText(const DictionaryStore& store);
+/// Writes the settings file (creating the System folder when missing); failures are silent
+/// and never leave a damaged file. Returns true when written.
+bool WriteSettings(const DictionaryStore& store, const std::string& path);
+
+} // namespace glyphora

@@ -1,0 +1,32 @@
+// The enriched notation text of a word and the glyph slots it describes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "glyphs/GlyphSlots.h"
+
+namespace glyphora {
+
+/// Fills `slots` from a word's enriched notation. A text that breaks the syntax (or names more
+/// than 21 glyphs) leaves every slot empty and returns false.
+bool ReadEnrichedNotation(const std::string& text, GlyphSlots& slots);
+
+/// How numbers are written: the compose window writes them bare ("A1(0,0)"), flipping and
+/// Sort Gardiner put one blank before a number that is not negative ("A1( 500, 0)").
+enum class NumberStyle { Bare, LeadingBlank };
+
+/// The text of the filled slots in slot order; "" for an empty arrangement.
+std::string WriteEnrichedNotation(const GlyphSlots& slots, NumberStyle style);
+
+/// Picture size in twips of a glyph code (0 x 0 when missing).
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+using PictureSizeOf = std::function<PictureSize(const std::string& code)>;
+
+/// Sets ComposedWidth and ComposedHeight from the filled slots and their picture sizes.
+void ComputeComposedSize(GlyphSlots& slots, const PictureSizeOf& sizeOf);
+
+} // namespace glyphora

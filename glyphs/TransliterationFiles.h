@@ -1,0 +1,30 @@
+// Loading Phonetic.csv and Trans2Code.csv, and applying the character-code table.
+#pragma once
+
+#include <string>
+
+#include "core/Prompter.h"
+#include "glyphs/TransliterationTables.h"
+
+namespace glyphora {
+
+enum class TableLoad { Ok, NotFound, Partial };
+
+/// LoadPhonetic from AppFolder/Lists/Phonetic.csv. NotFound shows the stop message (the caller
+/// ends the program); Partial (too many records, a read failure) is reported and what was read
+/// is kept.
+TableLoad LoadPhonetic(TransliterationTables& tables, const std::string& appFolder,
+                       Prompter& prompt);
+/// LoadTrans2Code from AppFolder/Lists/Trans2Code.csv, as LoadPhonetic.
+TableLoad LoadTrans2Code(TransliterationTables& tables, const std::string& appFolder,
+                         Prompter& prompt);
+
+/// The texts in memory, without messages.
+TableLoad LoadPhoneticText(TransliterationTables& tables, const std::string& text);
+TableLoad LoadTrans2CodeText(TransliterationTables& tables, const std::string& text);
+
+/// A text mapped character by character through row `direction` (0 forward, 1 backward).
+std::string MapTransliteration(const TransliterationTables& tables, const std::string& text,
+                               int direction);
+
+} // namespace glyphora
