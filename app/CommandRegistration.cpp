@@ -1,0 +1,15 @@
+// The one place where each command file hands its handlers to the main window.
+//
+// To plug in your commands: declare `void RegisterXxxCommands(MainWindow&)` in your own header
+// (app/WordCommands.h, app/SearchCommands.h, app/PrintCommands.h, ...), include it here and add
+// one line calling it below. Each function calls main.SetCommandHandler(Command::..., handler)
+// for its commands; commands without a handler stay disabled in the menus and the toolbar.
+#include "app/CommandRegistration.h"
+
+#include "app/MainWindow.h"
+
+namespace glyphora {
+
+void RegisterAllCommands([[maybe_unused]] MainWindow& main) {}
+
+} // namespace glyphora

@@ -1,0 +1,242 @@
+// The main window `Main`: owner of the shared state, the word display, navigation, the menu bar,
+// the toolbar and the command dispatch that every other window plugs its commands into.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+#include "core/Clock.h"
+#include "core/DictionaryStore.h"
+#include "core/Prompter.h"
+#include "core/StoreCommand.h"
+#include "glyphs/GlyphLibrary.h"
+#include "glyphs/GlyphSlots.h"
+#include "glyphs/TransliterationTables.h"
+#include "ui/AppContext.h"
+#include "ui/GlyphPictureCache.h"
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace glyphora {
+
+class About;
+class MainSurface;
+class Preferences;
+
+/// The main window. Everything is laid out in twips (ui/Twips.h); "width" in the comments below
+/// is the width of the window's client area in twips.
+///
+/// Life cycle: construct, register the command handlers (RegisterAllCommands does it), then
+/// Start(); show the window only when Start() returned true. Ending the program from anywhere
+/// (EndProgram, the Quit command, the close sequence) sets Ended(), emits ProgramEnded and
+/// leaves the event loop; the window object itself stays alive until its owner deletes it.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// `appFolder` is the program folder without a trailing "/"; `arguments` are the command line
+    /// arguments after the program name (at most the first one is used, a dictionary path).
+    MainWindow(std::string appFolder, std::vector<std::string> arguments, Prompter& prompt,
+               Clock& clock, RandomSource& random, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// The start-up sequence: settings, glyph list, dictionary path, about window, LoadWords,
+    /// transliteration tables. Returns false when the program is to end instead of running.
+    bool Start();
+
+    // ---- Shared state -------------------------------------------------------------------
+    /// The bundle of shared state handed to every other window.
+    AppContext& Context() { return context_; }
+
+    // ---- Commands -----------------------------------------------------------------------
+    /// Registers (or replaces) the handler of a command; its menu items, toolbar button and
+    /// buttons become enabled. Commands without a handler stay disabled.
+    void SetCommandHandler(Command command, std::function<void()> handler);
+    /// Runs the command's handler, if there is one.
+    void RunCommand(Command command);
+    bool HasCommandHandler(Command command) const;
+
+    // ---- Drawing the word ---------------------------------------------------------------
+    /// Draws row CurrentWord: glyphs (from the word's own library and direction folders),
+    /// window width, fields, row number, position bar, word picture. Does nothing when
+    /// CurrentWord is negative.
+    void ShowWord();
+    /// Places the pictures of the filled GlyphSlots (read from the given library and direction)
+    /// centred in the display area using ComposedWidth/ComposedHeight, hides the other boxes,
+    /// and repaints the word picture. For New word and Edit after the Compose window's OK.
+    void ShowSlots(bool basicLibrary, bool leftDirection);
+    /// Paints the glyphs shown into TemPic (32 twips margin on every side).
+    void PaintWordPicture();
+    /// The picture of the whole word shown (TemPic), for printing and image export.
+    const QImage& WordPicture() const { return wordPicture_; }
+    /// Sets the position bar shpProgress to `fraction` of (width - 400).
+    void SetProgressBar(double fraction);
+
+    // ---- The word on screen -------------------------------------------------------------
+    /// The texts of the word shown, as the field boxes and RichGardinerlbl hold them.
+    ShownWord CurrentShownWord() const;
+    /// Fills RichGardinerlbl and the four field boxes without counting it as an edit.
+    void SetShownTexts(const ShownWord& shown);
+    /// The Store command: copies the word shown into its row. Returns true when stored.
+    bool StoreShownWord();
+    /// The save command (stores the word shown first, then writes the dictionary file).
+    void SaveDictionary();
+    /// The save-as command.
+    void SaveDictionaryAs();
+    /// The load command (asks to save pending work, open dialog, LoadWords).
+    void LoadCommand();
+    /// LoadWords: reads DictionaryPath into the store (replacing or, with Merge, appending).
+    void LoadWords();
+    /// Sets the caption "Glyphora Ver: X.Y.Z    Dictionary: NAME".
+    void SetCaption();
+    /// True while the text of the focused field box has changed since it got the focus.
+    bool Changed() const { return changed_; }
+
+    // ---- Ending -------------------------------------------------------------------------
+    /// The Quit command (prompt with Cancel, WriteSettings, end).
+    void Quit();
+    /// Ends the program at once: closes every other window without prompts, leaves the event
+    /// loop. Safe to call from inside any handler.
+    void EndProgram();
+    bool Ended() const { return ended_; }
+
+    // ---- Controls, by the names the windows and tests use --------------------------------
+    QLineEdit* GardinerTxt() const { return gardinerTxt_; }
+    QLineEdit* TransLitTxt() const { return transLitTxt_; }
+    QLineEdit* MeaningTxt() const { return meaningTxt_; }
+    QLineEdit* CommentTxt() const { return commentTxt_; }
+    QLabel* RichGardinerlbl() const { return richGardinerlbl_; }
+    QLineEdit* txtNumber() const { return txtNumber_; }
+    QPushButton* cmdNext() const { return cmdNext_; }
+    QPushButton* cmdTransGuess() const { return cmdTransGuess_; }
+    QLabel* mainGlyphPic(int index) const { return glyphPics_.at(static_cast<std::size_t>(index)); }
+    QFrame* DispAreaShp() const { return dispAreaShp_; }
+    QFrame* shpProgress() const { return shpProgress_; }
+    QCheckBox* HideCheck(Field field) const;
+    /// The pop-up menu mnuFieldEdit (not in the menu bar).
+    QMenu* FieldEditMenu() const { return fieldEditMenu_; }
+    /// The menu item of a command (the first one in the table), or nullptr.
+    QAction* ActionOf(Command command) const;
+    /// The transliteration font ("Transliteration" from AppFolder/Fonts, else the default).
+    const QFont& TransliterationFont() const;
+    /// Width of the client area in twips.
+    int WidthTwips() const;
+    /// Gives the window a width in twips and lays the controls out for it (the resize rule).
+    void SetWidthTwips(int twips);
+
+    // ---- Hooks other windows fill ---------------------------------------------------------
+    /// A right press on the surface inside the display area opens the pop-up menu there; the
+    /// default pops up FieldEditMenu() at the global point given.
+    std::function<void(QPoint globalPos)> ShowFieldEditMenu;
+    /// Run by the Preferences window's OK: the glyph lookup window is rebuilt next time.
+    std::function<void()> DestroyLookupWindow;
+    /// Run by start-up (draft) and the Preferences window's OK with PrintQuality.
+    std::function<void(int quality)> SetPrinterQuality;
+
+signals:
+    void ProgramEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class MainSurface;
+
+    void BuildControls();
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildCommandButtons();
+    void LoadTransliterationFont();
+    void LayOutForWidth(int widthTwips);
+    void PlaceGlyphs();
+    void UpdateCommandEnabled(Command command);
+    void RegisterOwnCommands();
+    void ToolbarClicked(int index);
+    void Navigate(Command command);
+    void GoToTypedNumber();
+    void ShowRandomWord();
+    void OpenPreferences();
+    void OpenAbout();
+    void OpenDictionaryInfo();
+    bool ShowAboutModal();
+    void WatchFieldBox(QLineEdit* box);
+    void SurfaceDoubleClicked();
+    void SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos);
+    bool CloseSequence();
+    void WriteSettingsFile();
+    std::string SettingsPath() const;
+
+    // Shared state, owned here for the whole run.
+    DictionaryStore store_;
+    GlyphLibrary glyphs_;
+    GlyphSlots slots_;
+    TransliterationTables tables_;
+    WindowState state_;
+    GlyphPictureCache pictures_;
+    AppContext context_;
+    std::vector<std::string> arguments_;
+
+    // The arrangement shown in the glyph boxes (kept apart from GlyphSlots, which the Compose
+    // window works on while it is open), so that a resize can centre it again.
+    struct PlacedGlyph {
+        bool shown = false;
+        int left = 0;
+        int top = 0;
+    };
+    std::array<PlacedGlyph, kSlotCount> placed_{};
+    int placedWidth_ = 0;
+    int placedHeight_ = 0;
+    QImage wordPicture_;
+
+    // Controls.
+    MainSurface* surface_ = nullptr;
+    QFrame* fraToolbar_ = nullptr;
+    std::vector<QAbstractButton*> toolButtons_;
+    QFrame* dispAreaShp_ = nullptr;
+    std::array<QLabel*, kSlotCount> glyphPics_{};
+    QLineEdit* gardinerTxt_ = nullptr;
+    QLineEdit* transLitTxt_ = nullptr;
+    QLineEdit* meaningTxt_ = nullptr;
+    QLineEdit* commentTxt_ = nullptr;
+    QLabel* richGardinerlbl_ = nullptr;
+    std::map<Field, QCheckBox*> hideChecks_;
+    QLineEdit* txtNumber_ = nullptr;
+    QPushButton* cmdNext_ = nullptr;
+    QPushButton* cmdTransGuess_ = nullptr;
+    QFrame* shpProgress_ = nullptr;
+    QMenu* fieldEditMenu_ = nullptr;
+    std::unique_ptr<QFont> transliterationFont_;
+
+    // Command dispatch.
+    std::map<Command, std::function<void()>> handlers_;
+    std::map<Command, std::vector<QObject*>> commandControls_;
+
+    QPointer<Preferences> preferences_;
+    QPointer<About> about_;
+
+    bool changed_ = false;
+    bool fillingFields_ = false;
+    int previousKey_ = 0;
+    bool ended_ = false;
+    bool closing_ = false;
+};
+
+} // namespace glyphora
