@@ -30,6 +30,9 @@ struct WindowState {
     std::string ComposedEnrichedNotation;
 };
 
+// Qt defines `slots` as a keyword macro; keep it away from the member of that name.
+#pragma push_macro("slots")
+#undef slots
 struct AppContext {
     DictionaryStore& store;
     GlyphLibrary& glyphs;
@@ -41,5 +44,9 @@ struct AppContext {
     RandomSource& random;
     GlyphPictureCache& pictures;
 };
+
+/// The glyph slots of a context, for code that sees Qt's `slots` macro.
+inline GlyphSlots& SlotsOf(AppContext& context) { return context.slots; }
+#pragma pop_macro("slots")
 
 } // namespace glyphora
