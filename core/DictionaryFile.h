@@ -1,30 +1,48 @@
 // Dictionary files: reading a whole file into records, and writing records safely.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "core/DictionaryStore.h"
+#include "core/FileIO.h"
 
 namespace glyphora {
+
+/// Where a field of the file sits: its table row (-1 for the header), field number and offset.
+struct FieldLocation {
+    int row = 0;
+    int field = 0;
+    std::size_t offset = 0; ///< byte offset in the file where the field begins
+};
 
 /// What a read of a dictionary file found.
 struct DictionaryReadResult {
     enum class Status {
-        Ok,        ///< records read (possibly stopped at a record with a bad Direction)
-        NotFound,  ///< the file does not exist
-        Failed,    ///< unreadable, empty, ends inside a record, or more records than `room`
+        Ok,       ///< records read (possibly stopped at a record with a bad Direction)
+        NotFound, ///< the file does not exist
+        Failed,   ///< unreadable, empty, ends inside a record, or more records than `room`
     };
     Status status = Status::Ok;
     HeaderTexts header;
     bool hasHeader = false;
     std::vector<WordRecord> records;
     bool stoppedAtBadDirection = false; ///< the caller beeps
+    int stopRow = 0;                    ///< for stoppedAtBadDirection: the row of that record
+    std::size_t stopOffset = 0;         ///< for stoppedAtBadDirection: where that record begins
     int errorCode = 0;                  ///< for Failed: the code shown in the stop message
     std::string errorDescription;       ///< for Failed
     int errorRow = 0;                   ///< for Failed: index of the row being read
+    std::size_t errorOffset = 0;        ///< for Failed: where the record being read begins
+    /// Fields that held a double quote of their own (the reader cannot keep such a quote).
+    std::vector<FieldLocation> strayQuotes;
 };
+
+/// Error codes of the load-failure message.
+inline constexpr int kLoadErrorOutOfRoom = 9;   ///< more records than the table has room for
+inline constexpr int kLoadErrorPastEnd = 62;    ///< empty file, or it ends inside a record
+inline constexpr int kLoadErrorUnreadable = 75; ///< the file cannot be opened or read
 
 /// Reads a dictionary file; at most `room` records are accepted (more is a failure).
 /// `firstRow` is the table row the first record would fill (used for error rows).
@@ -35,26 +53,9 @@ DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int 
 /// The stop message of a failed read: code, two blanks, description, one blank, row.
 std::string LoadFailureMessage(const DictionaryReadResult& result);
 
-/// The file's bytes for a header (when hasHeader) and rows 0 to lastRow of `words`.
+/// The file's bytes for a header (when not null) and rows 0 to lastRow of `words`: every field
+/// in double quotes, separated by commas, every line ending in CR LF.
 std::string SerializeDictionary(const HeaderTexts* header, const std::vector<WordRecord>& words,
                                 int lastRow);
-
-/// Outcome of writing a file.
-struct WriteResult {
-    enum class Status { Ok, NotFound, AccessDenied, OtherError };
-    Status status = Status::Ok;
-    std::string systemDescription; ///< the system's description of the error
-};
-
-/// Test seam: when set, a write fails (as a full disk would) after this many bytes.
-struct WriteFaults {
-    std::optional<std::size_t> failAfterBytes;
-    bool failRename = false;
-};
-
-/// Writes `content` to a temporary file beside `path` and renames it over `path`, so that
-/// a failure never leaves a truncated file behind.
-WriteResult WriteFileAtomically(const std::string& path, const std::string& content,
-                                const WriteFaults& faults = {});
 
 } // namespace glyphora

@@ -4,9 +4,9 @@
 namespace glyphora {
 
 void DictionaryStore::ClearTable() {
+    // Assigning empty records also gives back the memory of long texts.
     for (auto& row : Words)
-        for (auto& field : row)
-            field.clear();
+        row = WordRecord{};
 }
 
 bool DictionaryStore::IsEmpty() const {

@@ -1,17 +1,24 @@
 // Reading and writing single fields of the comma-separated data files.
 #include "core/FieldReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace glyphora {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 } // namespace
 
 bool FieldReader::AtEnd() const {
+    if (afterComma_)
+        return false;
     for (std::size_t i = pos_; i < text_.size(); ++i)
         if (!IsBlank(text_[i]) && !IsLineEnd(text_[i]))
             return false;
@@ -19,51 +26,76 @@ bool FieldReader::AtEnd() const {
 }
 
 bool FieldReader::Next(std::string& out) {
-    out.clear();
+    std::string_view view;
+    const bool got = Next(view);
+    out.assign(view.data(), view.size());
+    return got;
+}
+
+bool FieldReader::Next(std::string_view& out) {
+    out = {};
     unterminated_ = false;
+    strayQuote_ = false;
+    const std::size_t size = text_.size();
+    const char* const data = text_.data();
+
+    // Blanks before the field; at the start of a line also whole blank lines.
+    while (pos_ < size && (IsBlank(data[pos_]) || (atLineStart_ && IsLineEnd(data[pos_]))))
+        ++pos_;
+    fieldStart_ = pos_;
     if (AtEnd()) {
-        pos_ = text_.size();
+        pos_ = size;
         return false;
     }
-    const std::size_t size = text_.size();
-    while (pos_ < size && IsBlank(text_[pos_]))
-        ++pos_;
+    afterComma_ = false;
+    if (pos_ >= size)
+        return true; // a comma at the very end opens one last, empty field
 
-    if (pos_ < size && text_[pos_] == '"') {
-        const char* start = text_.data() + pos_ + 1;
+    if (data[pos_] == '"') {
+        const char* start = data + pos_ + 1;
         const void* close = std::memchr(start, '"', size - pos_ - 1);
         if (!close) {
-            out.assign(start, text_.data() + size);
+            out = std::string_view(start, static_cast<std::size_t>(data + size - start));
             pos_ = size;
             unterminated_ = true;
+            atLineStart_ = false;
             return true;
         }
         const char* end = static_cast<const char*>(close);
-        out.assign(start, end);
-        pos_ = static_cast<std::size_t>(end - text_.data()) + 1;
-        // Anything between the closing quote and the next separator is not part of a field.
-        while (pos_ < size && text_[pos_] != ',' && !IsLineEnd(text_[pos_]))
+        out = std::string_view(start, static_cast<std::size_t>(end - start));
+        pos_ = static_cast<std::size_t>(end - data) + 1;
+        // Text between the closing quote and the separator belongs to no field: it shows that
+        // the field held a quote of its own.
+        while (pos_ < size && data[pos_] != ',' && !IsLineEnd(data[pos_])) {
+            if (!IsBlank(data[pos_]))
+                strayQuote_ = true;
             ++pos_;
+        }
     } else {
         const std::size_t start = pos_;
-        while (pos_ < size && text_[pos_] != ',' && !IsLineEnd(text_[pos_]))
+        while (pos_ < size && data[pos_] != ',' && !IsLineEnd(data[pos_]))
             ++pos_;
         std::size_t end = pos_;
-        while (end > start && IsBlank(text_[end - 1]))
+        while (end > start && IsBlank(data[end - 1]))
             --end;
-        out.assign(text_.data() + start, end - start);
+        out = std::string_view(data + start, end - start);
+        strayQuote_ = std::find(out.begin(), out.end(), '"') != out.end();
     }
 
     // Consume the separator: a comma, or one line end (CR LF, CR or LF).
+    atLineStart_ = false;
     if (pos_ < size) {
-        if (text_[pos_] == ',') {
+        if (data[pos_] == ',') {
             ++pos_;
-        } else if (text_[pos_] == '\r') {
+            afterComma_ = true;
+        } else if (data[pos_] == '\r') {
             ++pos_;
-            if (pos_ < size && text_[pos_] == '\n')
+            if (pos_ < size && data[pos_] == '\n')
                 ++pos_;
-        } else if (text_[pos_] == '\n') {
+            atLineStart_ = true;
+        } else {
             ++pos_;
+            atLineStart_ = true;
         }
     }
     return true;
@@ -71,7 +103,9 @@ bool FieldReader::Next(std::string& out) {
 
 void AppendQuotedField(std::string& out, std::string_view text) {
     out += '"';
+    const std::size_t from = out.size();
     out += text;
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"', '\'');
     out += '"';
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DictionaryStore.h"
+#include "core/FileIO.h"
 #include "core/Prompter.h"
 
 namespace glyphora {
@@ -11,7 +12,8 @@ namespace glyphora {
 /// The whole content of a file, or "" when it cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
 /// The value after the first occurrence of `key` (case-insensitive), its "=" and up to CR LF,
-/// trimmed of blanks; "" when absent. `found` tells whether the key had "=" and CR LF after it.
+/// trimmed of blanks; "" when absent. `complete` (when given) becomes false when the key was
+/// found but had no "=" after it, or no CR LF after that "=": the reading of settings stops there.
 std::string FindSettingValue(const std::string& text, const std::string& key,
                              bool* complete = nullptr);
 /// Sets the defaults, reads the file and applies the keys; warns through `prompt` when the file
@@ -19,8 +21,9 @@ std::string FindSettingValue(const std::string& text, const std::string& key,
 void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt);
 /// The file's text as WriteSettings writes it.
 std::string SettingsText(const DictionaryStore& store);
-/// Writes the settings file (creating the System folder when missing); failures are silent
+/// Writes the settings file (creating its folder, System, when missing); failures are silent
 /// and never leave a damaged file. Returns true when written.
-bool WriteSettings(const DictionaryStore& store, const std::string& path);
+bool WriteSettings(const DictionaryStore& store, const std::string& path,
+                   const WriteFaults& faults = {});
 
 } // namespace glyphora

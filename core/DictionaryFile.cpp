@@ -1,0 +1,156 @@
+// The dictionary file format: header detection, records up to a bad Direction, the writer.
+#include "core/DictionaryFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "core/FieldReader.h"
+
+namespace glyphora {
+namespace {
+
+bool IsDirection(std::string_view field) {
+    return field == "R" || field == "L";
+}
+
+// Lines in the text: an upper bound for the number of records, so the list is allocated once.
+std::size_t CountLines(const std::string& text) {
+    std::size_t lines = 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (
+        (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))))) {
+        ++lines;
+        ++p;
+    }
+    return lines;
+}
+
+DictionaryReadResult Failure(int code, std::string description, int row, std::size_t offset) {
+    DictionaryReadResult result;
+    result.status = DictionaryReadResult::Status::Failed;
+    result.errorCode = code;
+    result.errorDescription = std::move(description);
+    result.errorRow = row;
+    result.errorOffset = offset;
+    return result;
+}
+
+} // namespace
+
+DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int firstRow) {
+    DictionaryReadResult result;
+    FieldReader reader(text);
+    std::string_view field;
+
+    if (!reader.Next(field))
+        return Failure(kLoadErrorPastEnd, "Input past end of file: the file is empty at row",
+                       firstRow, 0);
+    if (IsDirection(field)) {
+        reader = FieldReader(text); // no header: the first field begins the first record
+    } else {
+        result.hasHeader = true;
+        for (int i = 0; i < kFieldCount; ++i) {
+            if (i > 0 && !reader.Next(field))
+                return Failure(kLoadErrorPastEnd,
+                               "Input past end of file: the header has fewer than seven fields at "
+                               "row",
+                               firstRow, 0);
+            if (reader.LastFieldUnterminated())
+                return Failure(kLoadErrorPastEnd,
+                               "Input past end of file: a quote in the header never closes at row",
+                               firstRow, 0);
+            if (reader.LastFieldHadStrayQuote())
+                result.strayQuotes.push_back({-1, i, reader.FieldStart()});
+            result.header[static_cast<std::size_t>(i)].assign(field);
+        }
+    }
+
+    const auto limit = static_cast<std::size_t>(std::max(room, 0));
+    result.records.reserve(std::min(limit, CountLines(text)));
+    while (!reader.AtEnd()) {
+        const int row = firstRow + static_cast<int>(result.records.size());
+        reader.Next(field);
+        const std::size_t recordStart = reader.FieldStart();
+        if (!IsDirection(field)) {
+            result.stoppedAtBadDirection = true;
+            result.stopRow = row;
+            result.stopOffset = recordStart;
+            break;
+        }
+        if (result.records.size() >= limit)
+            return Failure(kLoadErrorOutOfRoom,
+                           "Subscript out of range: more words than the dictionary has room for (" +
+                               std::to_string(limit) + ") at row",
+                           row, recordStart);
+        WordRecord& record = result.records.emplace_back();
+        for (int i = 0; i < kFieldCount; ++i) {
+            if (i > 0 && !reader.Next(field))
+                return Failure(kLoadErrorPastEnd,
+                               "Input past end of file: the file ends inside a record at row", row,
+                               recordStart);
+            if (reader.LastFieldUnterminated())
+                return Failure(kLoadErrorPastEnd,
+                               "Input past end of file: a quote in this record never closes at row",
+                               row, recordStart);
+            if (reader.LastFieldHadStrayQuote())
+                result.strayQuotes.push_back({row, i, reader.FieldStart()});
+            record[static_cast<std::size_t>(i)].assign(field);
+        }
+    }
+    return result;
+}
+
+DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int firstRow) {
+    std::string text;
+    const ReadResult read = ReadFileContents(path, text);
+    if (read.status == ReadResult::Status::NotFound) {
+        DictionaryReadResult result;
+        result.status = DictionaryReadResult::Status::NotFound;
+        return result;
+    }
+    if (read.status == ReadResult::Status::Failed)
+        return Failure(kLoadErrorUnreadable,
+                       "Path/File access error: " + read.systemDescription + " at row", firstRow,
+                       0);
+    return ParseDictionaryText(text, room, firstRow);
+}
+
+std::string LoadFailureMessage(const DictionaryReadResult& result) {
+    return std::to_string(result.errorCode) + "  " + result.errorDescription + " " +
+           std::to_string(result.errorRow);
+}
+
+std::string SerializeDictionary(const HeaderTexts* header, const std::vector<WordRecord>& words,
+                                int lastRow) {
+    const int last = std::min(lastRow, static_cast<int>(words.size()) - 1);
+    // Every field adds its two quotes and a comma or half a CR LF.
+    auto lineSize = [](const std::array<std::string, kFieldCount>& fields) {
+        std::size_t size = 0;
+        for (const auto& f : fields)
+            size += f.size() + 3;
+        return size + 1;
+    };
+    std::size_t size = header ? lineSize(*header) : 0;
+    for (int row = 0; row <= last; ++row)
+        size += lineSize(words[static_cast<std::size_t>(row)]);
+
+    std::string out;
+    out.reserve(size);
+    auto appendLine = [&out](const std::array<std::string, kFieldCount>& fields) {
+        for (int i = 0; i < kFieldCount; ++i) {
+            if (i > 0)
+                out += ',';
+            AppendQuotedField(out, fields[static_cast<std::size_t>(i)]);
+        }
+        out += "\r\n";
+    };
+    if (header)
+        appendLine(*header);
+    for (int row = 0; row <= last; ++row)
+        appendLine(words[static_cast<std::size_t>(row)]);
+    return out;
+}
+
+} // namespace glyphora
