@@ -1,0 +1,111 @@
+// Opening, duplicating and deleting rows of the word table, and the clipboard's paste item.
+#include "core/WordEditing.h"
+
+#include <algorithm>
+
+namespace glyphora {
+namespace {
+
+constexpr char kSeparator = '|';
+
+WordRecord& Row(DictionaryStore& store, int index) {
+    return store.Words[static_cast<std::size_t>(index)];
+}
+
+void Warn(Prompter& prompt, const std::string& text, Icon icon) {
+    prompt.Message(text, "", Buttons::OK, icon);
+}
+
+} // namespace
+
+bool HasCurrentRow(const DictionaryStore& store) {
+    return store.WordCount >= 0 && store.CurrentWord >= 0 && store.CurrentWord <= store.WordCount;
+}
+
+bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt) {
+    if (store.WordCount < 0) {
+        store.WordCount = 0;
+        store.CurrentWord = 0;
+        Row(store, 0) = WordRecord{};
+        return true;
+    }
+    if (!HasCurrentRow(store))
+        return false;
+    if (store.WordCount >= kLastRow) {
+        Warn(prompt,
+             "The dictionary is full: it holds " + std::to_string(kTableRows) +
+                 " words. No word can be added.",
+             Icon::Exclamation);
+        return false;
+    }
+    auto first = store.Words.begin() + store.CurrentWord + 1;
+    auto last = store.Words.begin() + store.WordCount + 1;
+    std::move_backward(first, last, last + 1);
+    ++store.WordCount;
+    Row(store, store.CurrentWord + 1) = Row(store, store.CurrentWord);
+    ++store.CurrentWord;
+    return true;
+}
+
+bool DuplicateCurrentRow(DictionaryStore& store, Prompter& prompt) {
+    if (!HasCurrentRow(store) || !OpenRowAfterCurrent(store, prompt))
+        return false;
+    store.DictionaryChanged = true;
+    return true;
+}
+
+bool DeleteCurrentRow(DictionaryStore& store, bool ask, Prompter& prompt) {
+    if (!HasCurrentRow(store))
+        return false;
+    if (ask && prompt.Message("Do you want to delete the current item?", "Confirm Delete",
+                              Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return false;
+    auto removed = store.Words.begin() + store.CurrentWord;
+    std::move(removed + 1, store.Words.begin() + store.WordCount + 1, removed);
+    --store.WordCount;
+    if (store.CurrentWord > store.WordCount)
+        store.CurrentWord = store.WordCount;
+    store.DictionaryChanged = true;
+    return true;
+}
+
+std::string PasteItemText(const WordRecord& word) {
+    std::string text = word[0];
+    for (int k = 1; k < kFieldCount; ++k)
+        text += kSeparator + word[static_cast<std::size_t>(k)];
+    return text;
+}
+
+std::optional<WordRecord> ParsePasteItem(const std::string& text) {
+    WordRecord word;
+    std::size_t begin = 0;
+    for (int k = 0; k < kFieldCount; ++k) {
+        if (begin > text.size())
+            return std::nullopt;
+        const std::size_t end = std::min(text.find(kSeparator, begin), text.size());
+        word[static_cast<std::size_t>(k)] = text.substr(begin, end - begin);
+        begin = end + 1;
+    }
+    if (word[Direction] != "R" && word[Direction] != "L")
+        return std::nullopt;
+    return word;
+}
+
+bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText, Prompter& prompt) {
+    if (clipboardText.empty()) {
+        Warn(prompt, "Nothing to Paste", Icon::Warning);
+        return false;
+    }
+    const std::optional<WordRecord> word = ParsePasteItem(clipboardText);
+    if (!word) {
+        Warn(prompt, "Invalid Paste Item", Icon::Warning);
+        return false;
+    }
+    if (!OpenRowAfterCurrent(store, prompt))
+        return false;
+    Row(store, store.CurrentWord) = *word;
+    store.DictionaryChanged = true;
+    return true;
+}
+
+} // namespace glyphora

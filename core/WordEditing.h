@@ -1,0 +1,43 @@
+// The word table's editing operations: opening a row, duplicate, delete, and the paste item.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/DictionaryStore.h"
+#include "core/Prompter.h"
+
+namespace glyphora {
+
+/// True when CurrentWord names a row in use (0 to WordCount).
+bool HasCurrentRow(const DictionaryStore& store);
+
+/// OpenRowAfterCurrent: moves the rows after the current one down by one and makes the new row
+/// after it current, holding a copy of the row that was current. A dictionary without words
+/// (WordCount negative) gets a blank row 0 with WordCount 0. Refuses with a message when the
+/// table is full, and quietly when CurrentWord names no row in use; returns false then.
+/// Neither DictionaryChanged nor the screen is touched.
+bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt);
+
+/// Duplicate: inserts a copy of the current row after it and makes the copy current. Returns
+/// false (changing nothing) without a current row or when the table is full.
+bool DuplicateCurrentRow(DictionaryStore& store, Prompter& prompt);
+
+/// Delete: removes the current row, after the "Confirm Delete" question when `ask` is true.
+/// The row after it becomes current, or the new last row when it was the last. Returns false
+/// when nothing was deleted (no current row, or No).
+bool DeleteCurrentRow(DictionaryStore& store, bool ask, Prompter& prompt);
+
+/// The paste item of a word: its seven fields joined by "|", nothing quoted.
+std::string PasteItemText(const WordRecord& word);
+
+/// The word of a paste item: at least seven "|"-separated fields (the first seven are used),
+/// the first exactly "R" or "L"; nullopt otherwise.
+std::optional<WordRecord> ParsePasteItem(const std::string& text);
+
+/// Paste: inserts the word of `clipboardText` after the current row and makes it current.
+/// "Nothing to Paste" for an empty text and "Invalid Paste Item" for a text that is not a
+/// word; into row 0 on a dictionary without words. Returns true when the table changed.
+bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText, Prompter& prompt);
+
+} // namespace glyphora
