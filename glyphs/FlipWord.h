@@ -1,0 +1,73 @@
+// Direction flipping: a word's glyphs mirrored inside their own width, for one word or all.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/DictionaryStore.h"
+#include "core/Prompter.h"
+#include "core/StoreCommand.h"
+#include "glyphs/EnrichedNotation.h"
+#include "glyphs/GlyphSlots.h"
+
+namespace glyphora {
+
+/// The flip modes of FlipWord and of the Flip All items: to the left, to the right, invert.
+enum class FlipMode : int { Left = 0, Right = 1, Invert = 2 };
+
+/// Natural size in twips of a glyph's picture in a library folder (Basic when `basicLibrary`)
+/// and a direction folder (Left when `leftDirection`). The command-line tool reads them from
+/// the GIF headers (GifSizeCache), the windows from their picture cache; either way each
+/// picture is read once.
+using FolderPictureSizeOf =
+    std::function<PictureSize(bool basicLibrary, bool leftDirection, const std::string& code)>;
+
+/// The sizes of the pictures a word shows: the folders its own Library ("B" Basic, anything
+/// else Extended) and Direction ("L" Left, anything else Right) name.
+PictureSizeOf WordPictureSizes(const FolderPictureSizeOf& sizes, const WordRecord& word);
+
+/// Mirrors the filled slots from slot 0 up to the first empty one inside their own width: with
+/// R the largest Left + width, each Left becomes R - (Left + width). Tops and order stay.
+void MirrorSlots(GlyphSlots& slots, const PictureSizeOf& sizeOf);
+
+/// `FlipWord(mode)` on one row. Left on an "L" word and Right on an "R" word change nothing;
+/// otherwise Direction turns over and the enriched notation is mirrored with the widths of the
+/// pictures the word showed before, written with a blank before every number that is not
+/// negative ("A1( 500, 0) - G17( 0, 0) "). A word without glyphs only changes direction, and so
+/// does a word whose notation cannot be read, which keeps its text. Returns true when the row
+/// changed.
+bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes);
+
+/// Before a command that rewrites rows runs while a new word is shown but not stored
+/// (NewWordFlag): stores that word with the Store command, so that the command works on it as a
+/// row and no other row takes its place. Returns false when the Store refused (a full table);
+/// the command must then end. Does nothing and returns true when no new word is pending.
+bool StorePendingNewWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt);
+
+enum class ShownFlip { Unchanged, Flipped, Refused };
+
+/// The flip of the word shown (the Flip button and the Word menu): a pending new word is stored
+/// first; then row CurrentWord is flipped, `shown.enrichedNotation` becomes its new notation
+/// (the caption of RichGardinerlbl) and the shown word is stored. Only that row changes. The
+/// caller shows the word again afterwards (and the Left command sets EditWordFlag).
+ShownFlip FlipShownWord(DictionaryStore& store, ShownWord& shown, FlipMode mode,
+                        const FolderPictureSizeOf& sizes, Prompter& prompt);
+
+/// What the Store command leaves behind when a long command has rewritten rows: the pending
+/// flags cleared and DictionaryChanged set.
+void MarkWordsStored(DictionaryStore& store);
+
+/// Called after each word of a long command with the row just done and the number of words;
+/// returning false stops the command after that word.
+using WordDone = std::function<bool(int row, int count)>;
+
+enum class FlipAllOutcome { Done, Cancelled, Refused };
+
+/// Flip All: FlipWord on every row from 0 to WordCount, `afterWord` after each one (the main
+/// window checks Cancel there and lets events run every few hundred words). Refused, with
+/// nothing changed, while a new word is pending: store it first (StorePendingNewWord). Does not
+/// touch CurrentWord.
+FlipAllOutcome FlipAllWords(DictionaryStore& store, FlipMode mode, const FolderPictureSizeOf& sizes,
+                            const WordDone& afterWord = {});
+
+} // namespace glyphora

@@ -1,0 +1,53 @@
+// The order of Gardiner notations: by category letter, number and variant letter, so that
+// A2 sorts before A10 and A1 before A1a.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyphora {
+
+/// Notations parsed once for many comparisons: each is kept with its spaces removed and ":"
+/// and "*" turned into "-", split into pieces with their number and suffix.
+class GardinerKeys {
+public:
+    /// Parses `notation` and returns its index.
+    std::size_t Add(std::string_view notation);
+    /// Room for `count` notations of `bytes` characters in all.
+    void Reserve(std::size_t count, std::size_t bytes);
+
+    /// `GardinerGreater` on two parsed notations: true when notation `a` sorts after `b`.
+    bool Greater(std::size_t a, std::size_t b) const;
+
+private:
+    struct Piece {
+        std::uint32_t start, length;      // in text_
+        std::uint32_t digits, digitCount; // the number's digits in text_, leading zeros gone
+        int first;                        // first character, -1 for an empty piece
+        int suffix;                       // last character when it is not a digit, else -1
+    };
+    struct Entry {
+        int first; // first character of the notation as given, -1 when it is empty
+        std::uint32_t start, length;          // the changed text in text_
+        std::uint32_t firstPiece, pieceCount; // in pieces_
+    };
+
+    std::string_view Text(std::uint32_t start, std::uint32_t length) const {
+        return std::string_view(text_).substr(start, length);
+    }
+    int CompareNumbers(const Piece& a, const Piece& b) const;
+
+    std::string text_;
+    std::vector<Piece> pieces_;
+    std::vector<Entry> entries_;
+};
+
+/// `GardinerGreater(a, b)`: true when notation `a` sorts after notation `b`. The first
+/// characters decide when they differ; otherwise the pieces between "-" (":" and "*" count as
+/// "-", spaces are ignored) compare by first character, then number, then suffix, and the
+/// changed texts decide when all compared pieces are equal. Bytes compare by value.
+bool GardinerGreater(std::string_view a, std::string_view b);
+
+} // namespace glyphora

@@ -1,0 +1,20 @@
+// Shuffle: the words put into a random order.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Clock.h"
+#include "core/DictionaryStore.h"
+
+namespace glyphora {
+
+/// A seed from the time of day, to the microsecond, as the program seeds every shuffle.
+std::uint64_t ClockSeed(Clock& clock);
+
+/// `ShuffleWords`: for i from WordCount down to 1, rows i and j change places, j being the
+/// integer part of Next() x (i + 1). Every order can come out. The caller seeds `random`
+/// (from ClockSeed, or a given seed). Fewer than two words stay as they are. Sets
+/// DictionaryChanged.
+void ShuffleWords(DictionaryStore& store, RandomSource& random);
+
+} // namespace glyphora
