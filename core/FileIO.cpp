@@ -13,8 +13,7 @@ namespace glyphora {
 namespace {
 
 std::string Describe(int error) {
-    std::string text = std::strerror(error);
-    return text;
+    return std::strerror(error);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -75,7 +74,8 @@ std::string ResolveTarget(const std::string& path) {
 ReadResult ReadFileContents(const std::string& path, std::string& content) {
     content.clear();
     ReadResult result;
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) {
         result.status =
             (errno == ENOENT) ? ReadResult::Status::NotFound : ReadResult::Status::Failed;
@@ -130,9 +130,12 @@ WriteResult WriteFileAtomically(const std::string& path, const std::string& cont
     if (exists) {
         if (S_ISDIR(existing.st_mode))
             return Failure(EISDIR);
-        // rename() would replace a read-only file whenever the folder is writable.
+        // rename() would replace a read-only file whenever the folder is writable; a file
+        // without its owner's write permission counts as read-only even for root.
         if (::access(target.c_str(), W_OK) != 0)
             return Failure(errno);
+        if ((existing.st_mode & S_IWUSR) == 0)
+            return Failure(EACCES);
         mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -33,7 +33,8 @@ struct WriteFaults {
 
 /// Writes `content` to a temporary file beside `path` and renames it over `path`, so that
 /// a failure never leaves a truncated file behind. A target that exists but may not be written
-/// (a read-only file) is refused as AccessDenied, although the folder would allow the rename.
+/// (a read-only file, also one without its owner's write permission) is refused as
+/// AccessDenied,, although the folder would allow the rename.
 /// The new file keeps the permissions of the file it replaces; a symbolic link is followed.
 /// NotFound means there is no file name to write to (an empty path or one ending in "/").
 WriteResult WriteFileAtomically(const std::string& path, const std::string& content,

@@ -1,0 +1,139 @@
+// The settings file: lookup rules, applying the five keys, writing, and writing under faults.
+#include "core/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/core/TempFolder.h"
+#include "tests/support/ScriptedPrompter.h"
+
+namespace glyphora {
+namespace {
+
+using testing::ScriptedPrompter;
+using testing::TempFolder;
+
+struct Settings {
+    bool libraryIsBasic, directionIsLeft;
+    std::string dictionaryName;
+    bool showAbout, showDictionaryInfo;
+    bool operator==(const Settings&) const = default;
+};
+
+Settings Of(const DictionaryStore& s) {
+    return {s.LibraryIsBasic, s.DirectionIsLeft, s.DictionaryName, s.ShowAbout,
+            s.ShowDictionaryInfo};
+}
+
+struct ApplyCase {
+    const char* name;
+    std::string text;
+    Settings expected;
+};
+
+void PrintTo(const ApplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ApplySettingsCase : public ::testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ApplySettingsCase, AppliesTheKeys) {
+    TempFolder folder;
+    const std::string path = folder.Path("Settings.gls");
+    TempFolder::Write(path, GetParam().text);
+    DictionaryStore store;
+    store.LibraryIsBasic = store.DirectionIsLeft = store.ShowAbout = false;
+    ScriptedPrompter prompt;
+    ApplySettings(store, path, prompt);
+    EXPECT_EQ(Of(store), GetParam().expected);
+    EXPECT_TRUE(prompt.records.empty());
+}
+
+const Settings kDefaults{true, true, "Words.gld", true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ApplySettingsCase,
+    ::testing::Values(
+        ApplyCase{"LowerCaseKeyAndValue",
+                  "library = extended\r\nDictionary Name = W.gld\r\n",
+                  {false, true, "W.gld", true, true}},
+        ApplyCase{"WholeValueMustMatch",
+                  "Direction = Rightwards\r\nShow About = 0\r\nShow Dictionary Info = no\r\n"
+                  "Dictionary Name = x\r\n",
+                  {true, true, "x", true, false}},
+        ApplyCase{"BlanksTrimmedCaseKept",
+                  "Dictionary Name =    Greek.gld   \r\nShow About = FALSE\r\n",
+                  {true, true, "Greek.gld", false, true}},
+        ApplyCase{"MissingNameIsEmpty", "Library = Basic\r\n", {true, true, "", true, true}},
+        ApplyCase{"FirstOccurrenceWins",
+                  "Direction of writing = Right\r\nDirection = Left\r\nDictionary Name = a\r\n",
+                  {true, false, "a", true, true}},
+        ApplyCase{"KeyWithoutEqualsStopsReading",
+                  "Library = Extended\r\nShow About = No\r\nDirection",
+                  {false, true, "Words.gld", true, true}},
+        ApplyCase{"ValueWithoutCrLfStopsReading",
+                  "Library = Extended\nDirection = Right\nShow About = No\n", kDefaults}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ApplySettings, MissingOrEmptyFileWarnsAndKeepsDefaults) {
+    TempFolder folder;
+    TempFolder::Write(folder.Path("empty.gls"), "");
+    for (const std::string& path :
+         {folder.Path("none.gls"), folder.Path("empty.gls"), folder.path()}) {
+        DictionaryStore store;
+        store.DictionaryName = "Other.gld";
+        ScriptedPrompter prompt;
+        ApplySettings(store, path, prompt);
+        EXPECT_EQ(Of(store), kDefaults);
+        ASSERT_EQ(prompt.records.size(), 1u);
+        EXPECT_EQ(prompt.records[0].text, "Settings file not found, applying default settings");
+        EXPECT_EQ(prompt.records[0].title, "Settings not found");
+        EXPECT_EQ(prompt.records[0].icon, Icon::Warning);
+        EXPECT_EQ(prompt.records[0].buttons, Buttons::OK);
+    }
+}
+
+TEST(FindSettingValue, TellsWhetherTheKeyWasComplete) {
+    bool complete = false;
+    EXPECT_EQ(FindSettingValue("a = 1\r\n", "b", &complete), "");
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(FindSettingValue("A=  x y \r\n", "a", &complete), "x y");
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(FindSettingValue("a 1\r\n", "a", &complete), "");
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(FindSettingValue("a = 1", "a", &complete), "");
+    EXPECT_FALSE(complete);
+}
+
+TEST(WriteSettings, WritesTheLayoutAndReadsBack) {
+    DictionaryStore store;
+    store.LibraryIsBasic = false;
+    store.ShowDictionaryInfo = false;
+    store.DictionaryName = "Greek Words.gld";
+    EXPECT_EQ(SettingsText(store), "Glyphora Settings: \r\n\r\nLibrary = Extended\r\n"
+                                   "Direction = Left\r\nDictionary Name = Greek Words.gld\r\n"
+                                   "Show About = True\r\nShow Dictionary Info = False\r\n\r\n");
+    TempFolder folder;
+    const std::string path = folder.Path("System/Settings.gls"); // System is missing
+    ASSERT_TRUE(WriteSettings(store, path));
+    DictionaryStore back;
+    ScriptedPrompter prompt;
+    ApplySettings(back, path, prompt);
+    EXPECT_EQ(Of(back), Of(store));
+}
+
+TEST(WriteSettings, FailuresAreSilentAndKeepTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.Path("Settings.gls");
+    TempFolder::Write(path, "old");
+    DictionaryStore store;
+    EXPECT_FALSE(WriteSettings(store, path, WriteFaults{10, false}));
+    EXPECT_FALSE(WriteSettings(store, path, WriteFaults{{}, true}));
+    EXPECT_EQ(TempFolder::Read(path), "old");
+    EXPECT_FALSE(WriteSettings(store, folder.Path("a/b/Settings.gls"))); // only System is made
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+} // namespace
+} // namespace glyphora
