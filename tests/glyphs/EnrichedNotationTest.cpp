@@ -34,6 +34,7 @@ std::string Items21() {
 
 struct ReadCase {
     const char* name;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
     std::string text;
     std::vector<Item> items;
 };
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BrokenCase {
     const char* name;
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
     std::string text;
 };
 
