@@ -1,0 +1,28 @@
+// A throw-away program folder for window tests: list files, tables and small GIF glyph pictures.
+#pragma once
+
+#include <QTemporaryDir>
+#include <string>
+
+namespace glyphora::testing {
+
+class FakeProgramFolder {
+public:
+    FakeProgramFolder();
+
+    /// The folder, without a trailing "/".
+    std::string Path() const;
+    /// Writes `text` to a file below the folder, creating its folders.
+    void WriteFile(const std::string& relativePath, const std::string& text) const;
+    /// A picture of `widthPixels` x `heightPixels` for `code` in both direction folders.
+    void WriteGlyph(const std::string& code, int widthPixels, int heightPixels,
+                    bool basicLibrary = true) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+/// A valid one-colour GIF file of the given size.
+void WriteGif(const std::string& path, int widthPixels, int heightPixels);
+
+} // namespace glyphora::testing

@@ -1,0 +1,34 @@
+// Building the shared state of a window test.
+#include "tests/compose/TestContext.h"
+
+#include <stdexcept>
+
+#include "glyphs/GlyphListFile.h"
+#include "glyphs/TransliterationFiles.h"
+
+namespace glyphora::testing {
+
+TestContext::TestContext(const std::string& glyphList, const std::string& phonetic,
+                         const std::vector<std::string>& pictureCodes) {
+    store.AppFolder = folder.Path();
+    store.DictionariesFolder = store.AppFolder + "/Dictionaries/";
+    folder.WriteFile("Lists/BasicList.csv", glyphList);
+    folder.WriteFile("Lists/Phonetic.csv", phonetic);
+    for (const std::string& entry : pictureCodes) {
+        const auto colon = entry.find(':');
+        int width = 20;
+        int height = 20;
+        if (colon != std::string::npos)
+            std::sscanf(entry.c_str() + colon + 1, "%dx%d", &width, &height);
+        folder.WriteGlyph(entry.substr(0, colon), width, height);
+    }
+    if (LoadGlyphList(glyphs, store.AppFolder, true, prompt).status != GlyphListLoad::Status::Ok)
+        throw std::runtime_error("test glyph list not loaded");
+    if (LoadPhonetic(tables, store.AppFolder, prompt) != TableLoad::Ok)
+        throw std::runtime_error("test phonetic table not loaded");
+    pictures = std::make_unique<GlyphPictureCache>(store.AppFolder);
+    context = std::unique_ptr<AppContext>(
+        new AppContext{store, glyphs, glyphSlots, tables, state, prompt, clock, random, *pictures});
+}
+
+} // namespace glyphora::testing
