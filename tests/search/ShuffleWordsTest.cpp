@@ -11,11 +11,15 @@
 namespace glyphora {
 namespace {
 
-DictionaryStore Numbered(int count) {
-    DictionaryStore store;
+void Number(DictionaryStore& store, int count) {
     for (int r = 0; r < count; ++r)
         store.Words[r] = {"L", "B", "", std::to_string(r), "t" + std::to_string(r), "", ""};
     store.WordCount = count - 1;
+}
+
+DictionaryStore Numbered(int count) {
+    DictionaryStore store;
+    Number(store, count);
     return store;
 }
 
@@ -40,8 +44,9 @@ TEST(ShuffleWords, FollowsTheRandomNumbersFromTheLastRowDown) {
 TEST(ShuffleWords, EveryOrderOfThreeWordsComesOut) {
     std::set<std::string> orders;
     StandardRandom random;
+    DictionaryStore store;
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
-        DictionaryStore store = Numbered(3);
+        Number(store, 3);
         random.Seed(seed);
         ShuffleWords(store, random);
         orders.insert(Order(store));
