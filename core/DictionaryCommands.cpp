@@ -1,0 +1,195 @@
+// Loading, merging and saving the dictionary, with the prompts of each failure.
+#include "core/DictionaryCommands.h"
+
+namespace glyphora {
+namespace {
+
+const char* const kOpenFilter =
+    "Dictionary (*.gld)|*.gld| Comma Separated Variables (*.csv)|*.csv| All Files (*.*)|*.*";
+const char* const kSaveFilter =
+    "Dictionary (*.gld)|*.gld|Comma Separated Variables (*.csv)|*.csv| All Files (*.*)|*.*";
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Work in progress that a load would throw away: the word being edited, or (for a load that
+// replaces the dictionary) the changes made since the last save.
+bool HasUnsavedWork(const DictionaryStore& store) {
+    return store.EditWordFlag || store.NewWordFlag || (store.DictionaryChanged && !store.Merge);
+}
+
+void ShowWord(DictionaryCommandContext& context) {
+    if (context.hooks.showWord)
+        context.hooks.showWord();
+}
+
+void ShowDictionaryInfo(DictionaryCommandContext& context, const HeaderTexts* boxes) {
+    if (context.hooks.showDictionaryInfo)
+        context.hooks.showDictionaryInfo(boxes);
+}
+
+void ReportSaveFailure(DictionaryCommandContext& context, const WriteResult& result) {
+    switch (result.status) {
+    case WriteResult::Status::Ok:
+        return;
+    case WriteResult::Status::NotFound:
+        context.prompt.Message("The file: '" + context.store.DictionaryPath + "' was not found.",
+                               "Error", Buttons::OK, Icon::Stop);
+        return;
+    case WriteResult::Status::AccessDenied:
+        context.prompt.Message(result.systemDescription + ": The file may be 'Read Only'", "",
+                               Buttons::OK, Icon::Stop);
+        return;
+    case WriteResult::Status::OtherError:
+        context.prompt.Message(result.systemDescription, "", Buttons::OK, Icon::Stop);
+        return;
+    }
+}
+
+} // namespace
+
+std::string MainCaption(const std::string& version, const std::string& dictionaryName) {
+    return "Glyphora Ver: " + version + "    Dictionary: " + dictionaryName;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int FirstRowToFill(const DictionaryStore& store) {
+    return store.Merge ? store.WordCount + 1 : 0;
+}
+
+int RoomToFill(const DictionaryStore& store) {
+    return kTableRows - FirstRowToFill(store);
+}
+
+void TakeRecords(DictionaryStore& store, DictionaryReadResult&& read) {
+    const int first = FirstRowToFill(store);
+    if (!store.Merge)
+        store.ClearTable();
+    store.DictionaryHeader = std::move(read.header);
+    store.HasHeader = read.hasHeader;
+    int row = first;
+    for (WordRecord& record : read.records)
+        store.Words[static_cast<std::size_t>(row++)] = std::move(record);
+    store.WordCount = row - 1;
+    store.CurrentWord = 0;
+}
+
+CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
+    DictionaryStore& store = context.store;
+    DictionaryReadResult read =
+        ReadDictionaryFile(store.DictionaryPath, RoomToFill(store), FirstRowToFill(store));
+
+    if (read.status == DictionaryReadResult::Status::NotFound) {
+        const Answer answer = context.prompt.Message(
+            "The dictionary: '" + store.DictionaryPath + "' was not found.\r\n" +
+                "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
+            "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
+        if (answer == Answer::OK)
+            return LoadCommand(context, when);
+        return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
+    }
+    if (read.status == DictionaryReadResult::Status::Failed) {
+        context.prompt.Message(LoadFailureMessage(read), "", Buttons::OK, Icon::Stop);
+        return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Done;
+    }
+
+    const bool showInfo = read.hasHeader && store.ShowDictionaryInfo;
+    const bool beep = read.stoppedAtBadDirection;
+    TakeRecords(store, std::move(read));
+    if (showInfo)
+        ShowDictionaryInfo(context, nullptr);
+    if (beep)
+        context.prompt.Beep();
+    ShowWord(context);
+    if (context.hooks.setCaption)
+        context.hooks.setCaption(MainCaption(context.version, store.DictionaryName));
+    store.DictionaryChanged = store.Merge;
+    return CommandOutcome::Done;
+}
+
+CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when) {
+    DictionaryStore& store = context.store;
+    if (HasUnsavedWork(store)) {
+        const Answer answer = context.prompt.Message("Do you want to save the current Dictionary?",
+                                                     "SAVE?", Buttons::YesNo, Icon::Question);
+        // A failed save keeps the dictionary; loading over it now would lose it after all.
+        if (answer == Answer::Yes && !SaveCommand(context))
+            return CommandOutcome::Done;
+    }
+    const auto chosen = context.prompt.OpenFile(kOpenFilter, store.DictionaryPath);
+    if (!chosen)
+        return CommandOutcome::Done;
+    store.DictionaryPath = *chosen;
+    store.DictionaryName = FileNameOf(*chosen);
+    if (store.DictionaryPath.empty())
+        return CommandOutcome::Done;
+    return LoadWords(context, when);
+}
+
+bool SaveCommand(DictionaryCommandContext& context) {
+    DictionaryStore& store = context.store;
+    if (context.hooks.shownWord)
+        StoreWord(store, context.hooks.shownWord(), context.prompt);
+
+    // The name follows the path, so that the settings name the file that was really written.
+    store.DictionaryPath = ReplaceAll(store.DictionaryPath, ".csv", ".gld");
+    store.DictionaryName = ReplaceAll(store.DictionaryName, ".csv", ".gld");
+    const std::string content =
+        SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words,
+                            store.NewDictionaryFlag ? -1 : store.WordCount);
+    const WriteResult written = WriteFileAtomically(store.DictionaryPath, content, context.faults);
+    if (written.status != WriteResult::Status::Ok) {
+        ReportSaveFailure(context, written);
+        return false;
+    }
+
+    if (store.NewDictionaryFlag) {
+        for (int row = 0; row <= store.WordCount; ++row)
+            store.Words[static_cast<std::size_t>(row)] = WordRecord{};
+        store.WordCount = 0;
+        store.CurrentWord = 0;
+        store.NewDictionaryFlag = false;
+        ShowWord(context);
+    }
+    store.DictionaryChanged = false;
+    return true;
+}
+
+bool SaveAsCommand(DictionaryCommandContext& context) {
+    DictionaryStore& store = context.store;
+    const HeaderTexts previousHeader = store.DictionaryHeader;
+    const bool previousHasHeader = store.HasHeader;
+    if (store.NewDictionaryFlag) {
+        HeaderTexts boxes;
+        boxes[2] = FormatLongDate(context.clock.Today());
+        ShowDictionaryInfo(context, &boxes);
+    } else {
+        ShowDictionaryInfo(context, nullptr);
+    }
+
+    store.DictionaryPath = ReplaceAll(store.DictionaryPath, ".csv", ".gld");
+    const auto chosen = context.prompt.SaveFile(kSaveFilter, store.DictionaryPath);
+    if (!chosen) {
+        // The new dictionary was abandoned: the next plain save must not empty this one, and
+        // its header must not carry the new dictionary's texts.
+        if (store.NewDictionaryFlag) {
+            store.NewDictionaryFlag = false;
+            store.DictionaryHeader = previousHeader;
+            store.HasHeader = previousHasHeader;
+        }
+        return false;
+    }
+    store.DictionaryPath = *chosen;
+    store.DictionaryName = FileNameOf(*chosen);
+    return SaveCommand(context);
+}
+
+} // namespace glyphora

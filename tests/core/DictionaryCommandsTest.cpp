@@ -1,0 +1,433 @@
+// The dictionary commands: load, merge, the failures of each, save, save as, new dictionary,
+// and the full table.
+#include "core/DictionaryCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "tests/core/TempFolder.h"
+#include "tests/support/ScriptedPrompter.h"
+
+namespace glyphora {
+namespace {
+
+using testing::FixedClock;
+using testing::PromptRecord;
+using testing::ScriptedPrompter;
+using testing::TempFolder;
+
+const std::string kData = GLYPHORA_TEST_DATA "/dictionaries/";
+const char* const kOpenFilter =
+    "Dictionary (*.gld)|*.gld| Comma Separated Variables (*.csv)|*.csv| All Files (*.*)|*.*";
+const char* const kSaveFilter =
+    "Dictionary (*.gld)|*.gld|Comma Separated Variables (*.csv)|*.csv| All Files (*.*)|*.*";
+
+std::string Record(const std::string& direction, const std::string& meaning) {
+    return "\"" + direction + "\",\"B\",\"A1(0,0) \",\"A1\",\"r\",\"" + meaning + "\",\"\"\r\n";
+}
+
+// The store, the prompter and what the window hooks saw.
+class DictionaryCommandsTest : public ::testing::Test {
+protected:
+    DictionaryCommandsTest() {
+        context.hooks.showDictionaryInfo = [this](const HeaderTexts* boxes) {
+            ++infoShown;
+            infoBoxes = boxes ? *boxes : store.DictionaryHeader;
+            if (infoAnswer)
+                store.DictionaryHeader = *infoAnswer;
+        };
+        context.hooks.showWord = [this] { ++wordsShown; };
+        context.hooks.setCaption = [this](const std::string& c) { caption = c; };
+        context.hooks.shownWord = [this] { return shown; };
+    }
+
+    // A dictionary of `count` words in memory, as after a load.
+    void Fill(int count, const std::string& meaning = "old") {
+        for (int row = 0; row < count; ++row)
+            store.Words[static_cast<std::size_t>(row)] = {
+                "R", "B", "", "A1", "", meaning + std::to_string(row), ""};
+        store.WordCount = count - 1;
+        store.CurrentWord = count > 1 ? 1 : 0;
+        shown = {"", "A1", "", meaning + std::to_string(store.CurrentWord), ""};
+    }
+
+    CommandOutcome Load(const std::string& path, LoadTime when = LoadTime::Running) {
+        store.DictionaryPath = path;
+        store.DictionaryName = FileNameOf(path);
+        return LoadWords(context, when);
+    }
+
+    DictionaryStore store;
+    ScriptedPrompter prompt;
+    FixedClock clock;
+    DictionaryCommandContext context{store, prompt, clock, {}, "1.0.0", {}};
+    ShownWord shown;
+    int infoShown = 0;
+    int wordsShown = 0;
+    HeaderTexts infoBoxes;
+    std::optional<HeaderTexts> infoAnswer;
+    std::string caption;
+};
+
+TEST_F(DictionaryCommandsTest, LoadReplacesTheDictionaryAndShowsTheHeader) {
+    Fill(5);
+    store.DictionaryChanged = true;
+    EXPECT_EQ(Load(kData + "with-header.gld"), CommandOutcome::Done);
+    EXPECT_EQ(store.WordCount, 2);
+    EXPECT_EQ(store.CurrentWord, 0);
+    EXPECT_TRUE(store.HasHeader);
+    EXPECT_EQ(store.DictionaryHeader[0], "Greek Words");
+    EXPECT_EQ(store.Words[1][Meaning], "to see, to look");
+    EXPECT_EQ(store.Words[3], WordRecord{}); // the rest of the old dictionary is gone
+    EXPECT_EQ(infoShown, 1);
+    EXPECT_EQ(infoBoxes[0], "Greek Words");
+    EXPECT_EQ(wordsShown, 1);
+    EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: with-header.gld");
+    EXPECT_FALSE(store.DictionaryChanged);
+    EXPECT_TRUE(prompt.records.empty());
+}
+
+TEST_F(DictionaryCommandsTest, HeaderWindowOnlyWhenWanted) {
+    store.ShowDictionaryInfo = false;
+    Load(kData + "with-header.gld");
+    EXPECT_EQ(infoShown, 0);
+    store.ShowDictionaryInfo = true;
+    Load(kData + "two-words.gld");
+    EXPECT_EQ(infoShown, 0);
+    EXPECT_FALSE(store.HasHeader);
+    EXPECT_EQ(store.DictionaryHeader, HeaderTexts{});
+}
+
+TEST_F(DictionaryCommandsTest, HeaderOnlyFileHoldsNoWord) {
+    Fill(3);
+    Load(kData + "header-only.gld");
+    EXPECT_EQ(store.WordCount, -1);
+    EXPECT_TRUE(store.HasHeader);
+}
+
+TEST_F(DictionaryCommandsTest, MergeAppendsAndTakesTheFilesHeader) {
+    Fill(10);
+    store.HasHeader = true;
+    store.DictionaryHeader[0] = "Mine";
+    store.Merge = true;
+    Load(kData + "with-header.gld");
+    EXPECT_EQ(store.WordCount, 12);
+    EXPECT_EQ(store.CurrentWord, 0);
+    EXPECT_EQ(store.Words[9][Meaning], "old9");
+    EXPECT_EQ(store.Words[11][Meaning], "to see, to look");
+    EXPECT_EQ(store.DictionaryHeader[0], "Greek Words");
+    EXPECT_TRUE(store.DictionaryChanged);
+    EXPECT_TRUE(store.Merge);
+    EXPECT_EQ(store.DictionaryPath, kData + "with-header.gld");
+}
+
+TEST_F(DictionaryCommandsTest, BadDirectionEndsTheListWithABeep) {
+    Load(kData + "stops-at-fifth.gld");
+    EXPECT_EQ(store.WordCount, 3);
+    EXPECT_EQ(prompt.Beeps(), 1);
+    EXPECT_EQ(prompt.Messages().size(), 0u);
+}
+
+// A failed load after start-up keeps the dictionary; at start-up it ends the program.
+TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
+    for (const char* file : {"truncated.gld", "empty.gld", "short-header.gld", ""}) {
+        for (const bool merge : {false, true}) {
+            Fill(4);
+            store.Merge = merge;
+            store.HasHeader = true;
+            store.DictionaryHeader[0] = "Mine";
+            store.DictionaryChanged = true;
+            prompt.records.clear();
+            EXPECT_EQ(Load(kData + file), CommandOutcome::Done) << file;
+            ASSERT_EQ(prompt.records.size(), 1u) << file;
+            EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
+            EXPECT_EQ(prompt.records[0].buttons, Buttons::OK);
+            EXPECT_EQ(store.WordCount, 3);
+            EXPECT_EQ(store.CurrentWord, 1);
+            EXPECT_EQ(store.Words[3][Meaning], "old3");
+            EXPECT_EQ(store.DictionaryHeader[0], "Mine");
+            EXPECT_TRUE(store.DictionaryChanged);
+        }
+    }
+    EXPECT_EQ(prompt.records[0].text.rfind("75  ", 0), 0u) << prompt.records[0].text;
+    EXPECT_EQ(wordsShown, 0);
+    store.Merge = false;
+    EXPECT_EQ(Load(kData + "truncated.gld", LoadTime::Startup), CommandOutcome::EndProgram);
+    EXPECT_EQ(prompt.records.back().text,
+              "62  Input past end of file: a quote in this record never closes at row 1");
+}
+
+TEST_F(DictionaryCommandsTest, MissingFileOffersAnotherOrQuits) {
+    const std::string missing = kData + "missing.gld";
+    const std::string text = "The dictionary: '" + missing +
+                             "' was not found.\r\nClick 'OK' to load another dictionary\r\n"
+                             "Click 'Cancel' to Quit";
+    prompt.QueueAnswer(Answer::Cancel);
+    EXPECT_EQ(Load(missing, LoadTime::Startup), CommandOutcome::EndProgram);
+    ASSERT_EQ(prompt.records.size(), 1u);
+    EXPECT_EQ(prompt.records[0].text, text);
+    EXPECT_EQ(prompt.records[0].title, "Dictionary Not Found");
+    EXPECT_EQ(prompt.records[0].buttons, Buttons::OKCancel);
+    EXPECT_EQ(prompt.records[0].icon, Icon::Warning);
+
+    prompt.QueueAnswer(Answer::Cancel);
+    EXPECT_EQ(Load(missing), CommandOutcome::Quit); // the window's quit offers to save
+
+    // OK opens the dialog; a cancelled dialog leaves the empty dictionary and the caption.
+    prompt.records.clear();
+    prompt.QueueAnswer(Answer::OK);
+    EXPECT_EQ(Load(missing, LoadTime::Startup), CommandOutcome::Done);
+    ASSERT_EQ(prompt.records.size(), 2u);
+    EXPECT_EQ(prompt.records[1].kind, PromptRecord::Kind::OpenFile);
+    EXPECT_EQ(prompt.records[1].text, kOpenFilter);
+    EXPECT_EQ(prompt.records[1].title, missing);
+    EXPECT_EQ(caption, "");
+
+    prompt.QueueAnswer(Answer::OK);
+    prompt.QueueFile(kData + "two-words.gld");
+    EXPECT_EQ(Load(missing, LoadTime::Startup), CommandOutcome::Done);
+    EXPECT_EQ(store.WordCount, 1);
+    EXPECT_EQ(store.DictionaryName, "two-words.gld");
+    EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: two-words.gld");
+}
+
+TEST_F(DictionaryCommandsTest, LoadCommandAsksToSaveWorkInProgress) {
+    struct Case {
+        bool edit, newWord, changed, merge, asks;
+    };
+    for (const Case& c :
+         {Case{true, false, false, false, true}, Case{false, true, false, true, true},
+          Case{false, false, true, false, true}, Case{false, false, true, true, false},
+          Case{false, false, false, false, false}}) {
+        ScriptedPrompter fresh;
+        DictionaryCommandContext local{store, fresh, clock, context.hooks, "1.0.0", {}};
+        store.EditWordFlag = c.edit;
+        store.NewWordFlag = c.newWord;
+        store.DictionaryChanged = c.changed;
+        store.Merge = c.merge;
+        fresh.QueueAnswer(Answer::No);
+        EXPECT_EQ(LoadCommand(local), CommandOutcome::Done);
+        ASSERT_EQ(fresh.records.size(), c.asks ? 2u : 1u);
+        if (c.asks) {
+            EXPECT_EQ(fresh.records[0].text, "Do you want to save the current Dictionary?");
+            EXPECT_EQ(fresh.records[0].title, "SAVE?");
+            EXPECT_EQ(fresh.records[0].buttons, Buttons::YesNo);
+            EXPECT_EQ(fresh.records[0].icon, Icon::Question);
+        }
+        EXPECT_EQ(fresh.records.back().kind, PromptRecord::Kind::OpenFile);
+    }
+}
+
+TEST_F(DictionaryCommandsTest, LoadCommandDoesNotLoadOverAFailedSave) {
+    TempFolder folder;
+    Fill(3);
+    store.DictionaryPath = folder.Path("missing/Words.gld");
+    store.DictionaryChanged = true;
+    prompt.QueueAnswer(Answer::Yes);
+    prompt.QueueFile(kData + "two-words.gld");
+    EXPECT_EQ(LoadCommand(context), CommandOutcome::Done);
+    EXPECT_EQ(prompt.records.size(), 2u); // the question and the save's message, no dialog
+    EXPECT_EQ(store.WordCount, 2);
+}
+
+TEST_F(DictionaryCommandsTest, SaveStoresWritesAndTurnsCsvIntoGld) {
+    TempFolder folder;
+    Fill(2);
+    store.HasHeader = true;
+    store.DictionaryHeader = {"Name", "", "", "", "", "", ""};
+    store.DictionaryPath = folder.Path("list.csv");
+    store.DictionaryName = "list.csv";
+    TempFolder::Write(store.DictionaryPath, "csv stays");
+    store.NewWordFlag = true;
+    shown = {"G17(0,0) ", "G17", "m", "owl, in", ""};
+    ASSERT_TRUE(SaveCommand(context));
+    EXPECT_EQ(store.DictionaryPath, folder.Path("list.gld"));
+    EXPECT_EQ(store.DictionaryName, "list.gld");
+    EXPECT_EQ(store.WordCount, 2);
+    EXPECT_FALSE(store.DictionaryChanged);
+    EXPECT_EQ(TempFolder::Read(folder.Path("list.csv")), "csv stays");
+    EXPECT_EQ(TempFolder::Read(folder.Path("list.gld")),
+              "\"Name\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+              "\"R\",\"B\",\"\",\"A1\",\"\",\"old0\",\"\"\r\n"
+              "\"R\",\"B\",\"\",\"A1\",\"\",\"old1\",\"\"\r\n"
+              "\"L\",\"B\",\"G17(0,0) \",\"G17\",\"m\",\"owl, in\",\"\"\r\n");
+    EXPECT_TRUE(prompt.records.empty());
+    EXPECT_EQ(caption, ""); // saving leaves the caption alone
+}
+
+struct SaveFault {
+    const char* name;
+    std::string file; ///< relative to the folder; "" for the folder itself with a trailing "/"
+    WriteFaults faults;
+    bool readOnly;
+    std::string message;
+    std::string title;
+};
+
+void PrintTo(const SaveFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveUnderFault : public DictionaryCommandsTest,
+                       public ::testing::WithParamInterface<SaveFault> {};
+
+// Whatever fails, the file on disk stays byte-identical, the dictionary and DictionaryChanged
+// stay as they were, and the program goes on.
+TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
+    const SaveFault& c = GetParam();
+    TempFolder folder;
+    const std::string original = Record("R", "on disk");
+    TempFolder::Write(folder.Path("Words.gld"), original);
+    if (c.readOnly)
+        ::chmod(folder.Path("Words.gld").c_str(), 0444);
+    Fill(3);
+    store.DictionaryChanged = true;
+    store.NewDictionaryFlag = true;
+    store.HasHeader = true;
+    store.DictionaryHeader[0] = "Mine";
+    store.DictionaryPath = folder.path() + "/" + c.file;
+    context.faults = c.faults;
+
+    EXPECT_FALSE(SaveCommand(context));
+    ASSERT_EQ(prompt.records.size(), 1u);
+    const std::string path = folder.path() + "/" + c.file;
+    EXPECT_EQ(prompt.records[0].text,
+              c.message == "NOTFOUND" ? "The file: '" + path + "' was not found." : c.message);
+    EXPECT_EQ(prompt.records[0].title, c.title);
+    EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
+    EXPECT_TRUE(store.DictionaryChanged);
+    EXPECT_TRUE(store.NewDictionaryFlag);
+    EXPECT_EQ(store.WordCount, 2);
+    EXPECT_EQ(store.Words[2][Meaning], "old2");
+    EXPECT_EQ(TempFolder::Read(folder.Path("Words.gld")), original);
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveUnderFault,
+    ::testing::Values(
+        SaveFault{"ReadOnly",
+                  "Words.gld",
+                  {},
+                  true,
+                  "Permission denied: The file may be 'Read Only'",
+                  ""},
+        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "No such file or directory", ""},
+        SaveFault{"DiskFull", "Words.gld", {10, false}, false, "No space left on device", ""},
+        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Input/output error", ""},
+        SaveFault{"NoFileName", "", {}, false, "NOTFOUND", "Error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTable) {
+    TempFolder folder;
+    Fill(3);
+    store.DictionaryPath = folder.Path("Old.csv");
+    store.NewDictionaryFlag = true;
+    infoAnswer = HeaderTexts{"New Words", "", "18 December 2026", "", "", "", ""};
+    context.hooks.showDictionaryInfo = [this](const HeaderTexts* boxes) {
+        ASSERT_NE(boxes, nullptr);
+        infoBoxes = *boxes;
+        store.DictionaryHeader = *infoAnswer;
+        store.HasHeader = true;
+    };
+    prompt.QueueFile(folder.Path("New.gld"));
+    ASSERT_TRUE(SaveAsCommand(context));
+    EXPECT_EQ(infoBoxes, (HeaderTexts{"", "", "18 December 2026", "", "", "", ""}));
+    ASSERT_EQ(prompt.records.size(), 1u);
+    EXPECT_EQ(prompt.records[0].kind, PromptRecord::Kind::SaveFile);
+    EXPECT_EQ(prompt.records[0].text, kSaveFilter);
+    EXPECT_EQ(prompt.records[0].title, folder.Path("Old.gld"));
+    EXPECT_EQ(store.DictionaryName, "New.gld");
+    EXPECT_EQ(TempFolder::Read(folder.Path("New.gld")),
+              "\"New Words\",\"\",\"18 December 2026\",\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_EQ(store.WordCount, 0);
+    EXPECT_EQ(store.Words[0], WordRecord{});
+    EXPECT_EQ(store.Words[2], WordRecord{});
+    EXPECT_FALSE(store.NewDictionaryFlag);
+    EXPECT_FALSE(store.DictionaryChanged);
+}
+
+TEST_F(DictionaryCommandsTest, NewDictionaryWithoutHeaderIsAnEmptyFileThatFailsToLoad) {
+    TempFolder folder;
+    Fill(2);
+    store.NewDictionaryFlag = true;
+    store.DictionaryPath = folder.Path("New.gld");
+    ASSERT_TRUE(SaveCommand(context));
+    EXPECT_EQ(TempFolder::Read(folder.Path("New.gld")), "");
+    prompt.records.clear();
+    Load(folder.Path("New.gld"));
+    ASSERT_EQ(prompt.records.size(), 1u);
+    EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
+}
+
+TEST_F(DictionaryCommandsTest, CancelledNewDictionaryChangesNothing) {
+    TempFolder folder;
+    Fill(3);
+    store.HasHeader = true;
+    store.DictionaryHeader = {"Mine", "Me", "", "", "", "", ""};
+    store.DictionaryPath = folder.Path("Words.gld");
+    store.NewDictionaryFlag = true;
+    infoAnswer = HeaderTexts{"", "", "18 December 2026", "", "", "", ""};
+    EXPECT_FALSE(SaveAsCommand(context));
+    EXPECT_FALSE(store.NewDictionaryFlag);
+    EXPECT_EQ(store.DictionaryHeader[0], "Mine");
+    // A later plain save writes the whole dictionary, not an empty one.
+    ASSERT_TRUE(SaveCommand(context));
+    EXPECT_EQ(store.WordCount, 2);
+    const auto back = ReadDictionaryFile(store.DictionaryPath, kTableRows);
+    EXPECT_EQ(back.records.size(), 3u);
+    EXPECT_EQ(back.header[1], "Me");
+}
+
+TEST_F(DictionaryCommandsTest, SaveAsKeepsTheHeaderEditsAndTheDialogCanBeCancelled) {
+    Fill(2);
+    store.DictionaryPath = "/nowhere/list.csv";
+    infoAnswer = HeaderTexts{"Edited", "", "", "", "", "", ""};
+    EXPECT_FALSE(SaveAsCommand(context));
+    EXPECT_EQ(infoShown, 1);
+    EXPECT_EQ(store.DictionaryHeader[0], "Edited");
+    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.gld");
+    EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld");
+}
+
+// The full table: 100001 words load, save and reload byte-identical; one more is refused.
+TEST_F(DictionaryCommandsTest, FullTable) {
+    TempFolder folder;
+    std::string text;
+    for (int row = 0; row < kTableRows; ++row)
+        text += Record(row % 2 ? "L" : "R", "word " + std::to_string(row));
+    const std::string full = folder.Path("Full.gld");
+    TempFolder::Write(full, text);
+    ASSERT_EQ(Load(full), CommandOutcome::Done);
+    EXPECT_EQ(store.WordCount, kLastRow);
+    EXPECT_EQ(store.Words[kLastRow][Meaning], "word 100000");
+    context.hooks.shownWord = nullptr;
+    ASSERT_TRUE(SaveCommand(context));
+    EXPECT_EQ(TempFolder::Read(full), text);
+
+    const std::string over = folder.Path("Over.gld");
+    TempFolder::Write(over, text + Record("R", "one too many"));
+    for (const bool merge : {false, true}) {
+        store.Merge = merge;
+        prompt.records.clear();
+        if (merge) {
+            // Two words in memory leave room for 99999: the 100000th record has no row.
+            Fill(2);
+            std::string merged;
+            for (int row = 0; row < kTableRows - 1; ++row)
+                merged += Record("R", "merged");
+            TempFolder::Write(over, merged);
+        }
+        const int before = store.WordCount;
+        EXPECT_EQ(Load(over), CommandOutcome::Done);
+        ASSERT_EQ(prompt.records.size(), 1u);
+        EXPECT_EQ(prompt.records[0].text.rfind("9  ", 0), 0u) << prompt.records[0].text;
+        EXPECT_TRUE(prompt.records[0].text.ends_with(" 100001")) << prompt.records[0].text;
+        EXPECT_EQ(store.WordCount, before);
+    }
+    EXPECT_EQ(store.Words[1][Meaning], "old1");
+}
+
+} // namespace
+} // namespace glyphora
