@@ -1,0 +1,43 @@
+// The printer a document goes to, falling back to a PDF file the user names.
+#include "print/PrintDestination.h"
+
+#include <QFileInfo>
+#include <QPrinterInfo>
+
+#include "print/PrinterSurface.h"
+
+namespace glyphora {
+
+namespace {
+
+QString ChosenPrinter(const QString& printerName) {
+    if (!printerName.isEmpty() && !QPrinterInfo::printerInfo(printerName).isNull())
+        return printerName;
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (!standard.isNull())
+        return standard.printerName();
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    return names.isEmpty() ? QString() : names.front();
+}
+
+} // namespace
+
+std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
+                                                Prompter& prompt, const std::string& proposedPdf) {
+    PrintTarget target{ChosenPrinter(printerName), {}};
+    if (target.printerName.isEmpty()) {
+        const auto path = prompt.SaveFile("PDF files (*.pdf)|*.pdf", proposedPdf);
+        if (!path)
+            return nullptr;
+        target.pdfPath = QString::fromLocal8Bit(path->c_str());
+        if (QFileInfo(target.pdfPath).suffix().isEmpty())
+            target.pdfPath += ".pdf";
+    }
+    std::string error;
+    auto document = PrinterSurface::Open(target, quality, error);
+    if (!document)
+        prompt.Message(error, "Print", Buttons::OK, Icon::Exclamation);
+    return document;
+}
+
+} // namespace glyphora

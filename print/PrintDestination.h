@@ -1,0 +1,20 @@
+// Choosing where a print document goes: the current printer, or a PDF file when there is none.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "core/Prompter.h"
+#include "print/PrintSurface.h"
+
+namespace glyphora {
+
+/// Opens a document on `printerName` ("" for the system's default printer, or the first one
+/// when no default is set). A machine with no printer prints into a PDF file whose name the
+/// user chooses, starting from `proposedPdf`. nullptr when the file dialog was cancelled or
+/// the document could not start (after a message); the program goes on either way.
+std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
+                                                Prompter& prompt, const std::string& proposedPdf);
+
+} // namespace glyphora

@@ -1,0 +1,87 @@
+// Opening, continuing and ending the print document for the three print commands.
+#include "print/PrintJob.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "print/PaperEstimate.h"
+
+namespace glyphora {
+
+PrintJob::~PrintJob() {
+    // Pages still collected when the program ends are sent rather than lost.
+    if (document_)
+        document_->EndDocument();
+}
+
+bool PrintJob::Open() {
+    if (document_)
+        return true;
+    document_ = open_();
+    if (!document_)
+        return false;
+    printer_ = std::make_unique<CardPrinter>(*document_);
+    return true;
+}
+
+void PrintJob::End() {
+    if (!document_)
+        return;
+    const bool sent = document_->EndDocument();
+    printer_.reset();
+    document_.reset();
+    if (!sent)
+        prompt_.Message("The printer reported an error: the pages may not have been printed.",
+                        "Print", Buttons::OK, Icon::Exclamation);
+}
+
+void PrintJob::PrintOne(const PrintedWord& word) {
+    if (busy_) {
+        prompt_.Beep();
+        return;
+    }
+    if (Open())
+        printer_->PrintWord(word, settings_, Column);
+}
+
+void PrintJob::FormFeed() {
+    if (busy_) {
+        prompt_.Beep();
+        return;
+    }
+    End();
+}
+
+void PrintJob::PrintMultiple(int wordCount, const WordSource& wordAt) {
+    if (busy_) {
+        prompt_.Beep();
+        return;
+    }
+    // Rows outside the table's words would print what lies beyond the dictionary.
+    const double first = std::max(std::nearbyint(settings_.FromWord), 0.0);
+    const double last = std::min(std::nearbyint(settings_.ToWord), double(wordCount));
+    if (wordCount < 0) {
+        prompt_.Message("The dictionary holds no word to print.", "Print", Buttons::OK,
+                        Icon::Exclamation);
+        return;
+    }
+    if (first > last) {
+        prompt_.Message("There is no word in the range chosen: the words are numbered from 0 to " +
+                            std::to_string(wordCount) + ".",
+                        "Print", Buttons::OK, Icon::Exclamation);
+        return;
+    }
+    if (!ConfirmPrint(prompt_, int(last - first) + 1, settings_))
+        return;
+    const bool continuing = document_ != nullptr;
+    if (!Open())
+        return;
+    if (continuing)
+        document_->NewPage();
+    busy_ = true;
+    printer_->PrintRange(int(first), int(last), settings_, wordAt, Column);
+    busy_ = false;
+    End();
+}
+
+} // namespace glyphora

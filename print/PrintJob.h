@@ -1,0 +1,56 @@
+// The print document that Print 1, Form Feed and Print Multiple share.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/Prompter.h"
+#include "print/CardPrinter.h"
+#include "print/PrintSettings.h"
+#include "print/PrintSurface.h"
+
+namespace glyphora {
+
+/// Opens a new document on the current printer (or a PDF file); nullptr when that was
+/// cancelled or failed, after telling the user.
+using DocumentOpener = std::function<std::unique_ptr<PrintSurface>()>;
+/// Makes a row the current word, shows it and returns what its card prints.
+using WordSource = std::function<PrintedWord(int row)>;
+
+/// The document opens with the first output and stays open between Print 1 commands, so that
+/// several words collect on one sheet, until Form Feed or the end of a Print Multiple.
+class PrintJob {
+public:
+    PrintJob(const PrintSettings& settings, Prompter& prompt, DocumentOpener open)
+        : settings_(settings), prompt_(prompt), open_(std::move(open)) {}
+    ~PrintJob();
+
+    /// Print 1: the word at the print position, with the options last confirmed.
+    void PrintOne(const PrintedWord& word);
+    /// Form Feed: ends the document, which sends its pages; nothing when none is open.
+    void FormFeed();
+    /// Print Multiple, once the options window was confirmed: the range limited to rows
+    /// 0..wordCount, the paper estimate, then the cards. A document left open by Print 1 gets
+    /// a new page first; the document ends with the print.
+    void PrintMultiple(int wordCount, const WordSource& wordAt);
+
+    bool DocumentOpen() const { return document_ != nullptr; }
+    /// True while Print Multiple runs (it lets events run between words).
+    bool Busy() const { return busy_; }
+
+    /// 0 while words go into the left column, 1 for the right; kept between commands.
+    int Column = 0;
+
+private:
+    bool Open();
+    void End();
+
+    const PrintSettings& settings_;
+    Prompter& prompt_;
+    DocumentOpener open_;
+    std::unique_ptr<PrintSurface> document_;
+    std::unique_ptr<CardPrinter> printer_;
+    bool busy_ = false;
+};
+
+} // namespace glyphora

@@ -1,0 +1,27 @@
+// The options of a multi-word print, as the Print Options window last confirmed them.
+#pragma once
+
+#include <string>
+
+namespace glyphora {
+
+/// Written by the Print button of the Print Options window (PrintCancelled by every showing).
+/// Before the first Print every field option is off and every number 0, so a Print 1 then
+/// prints an empty line only. The print quality lives in WindowState::PrintQuality, shared with
+/// the preferences window.
+struct PrintSettings {
+    bool PrintCancelled = true; ///< the last showing of the window ended without Print
+    double FromWord = 0;        ///< first row to print
+    double ToWord = 0;          ///< last row to print
+    float LineSpacing = 0;      ///< percent as typed; the layout uses it in twips
+    bool TwoColumns = false;
+    bool PrintGlyphs = false;
+    bool PrintTransliteration = false;
+    bool PrintMeaning = false;
+    bool PrintComment = false;
+    bool PrintGardiner = false;
+    std::string LeftMargin; ///< kept as typed; its numeric value is the margin in twips
+    short TopMargin = 0;    ///< twips
+};
+
+} // namespace glyphora

@@ -1,0 +1,43 @@
+// The few printer operations word cards need, in twips from the printable area's top-left.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace glyphora {
+
+/// Colours as 0xRRGGBB.
+inline constexpr unsigned kBlack = 0x000000;
+inline constexpr unsigned kWhite = 0xFFFFFF;
+
+/// One open print document. The program prints on QPrinter (PrinterSurface); tests record the
+/// calls. Texts are the program's 8-bit bytes. The print position is kept by CardPrinter, so
+/// every implementation places text by the same rule.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+
+    /// Printable width and height of the page.
+    virtual double PageWidth() = 0;
+    virtual double PageHeight() = 0;
+
+    /// Font by name and size in points; the metrics below follow it.
+    virtual void SetFont(const std::string& name, int points) = 0;
+    virtual double TextWidth(const std::string& text) = 0;
+    virtual double LineHeight() = 0;
+
+    /// A text whose line box has its top-left corner at (x, y).
+    virtual void DrawText(double x, double y, const std::string& text) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2, unsigned colour) = 0;
+    virtual void FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) = 0;
+    /// The picture scaled to width x height with its top-left corner at (x, y).
+    virtual void DrawPicture(const QImage& picture, double x, double y, double width,
+                             double height) = 0;
+
+    /// False when the printer refused the page; printing goes on regardless.
+    virtual bool NewPage() = 0;
+    /// Sends the document; false when the printer or file reported a failure.
+    virtual bool EndDocument() = 0;
+};
+
+} // namespace glyphora

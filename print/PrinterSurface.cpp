@@ -1,0 +1,138 @@
+// QPrinter and QPainter behind the card layout; twips become printer dots here.
+#include "print/PrinterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPrinterInfo>
+#include <cmath>
+#include <cstdlib>
+
+#include "print/PrintFonts.h"
+#include "print/PrintQuality.h"
+#include "ui/Latin1.h"
+
+namespace glyphora {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+// The thinnest line a screen shows (one pixel at 96 dpi).
+constexpr double kLineWidthTwips = 15;
+// A PDF has no resolution of its own; this one keeps positions finer than a twip allows.
+constexpr int kPdfResolution = 1440;
+
+int NearestResolution(const QList<int>& offered, int wanted) {
+    int best = offered.isEmpty() ? wanted : offered.front();
+    for (int dpi : offered)
+        if (std::abs(dpi - wanted) < std::abs(best - wanted))
+            best = dpi;
+    return best;
+}
+
+QColor Colour(unsigned rgb) {
+    return QColor::fromRgb(QRgb(rgb));
+}
+
+} // namespace
+
+std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
+                                                     std::string& error) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    int resolution = QualityResolution(quality);
+    if (!target.pdfPath.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(target.pdfPath);
+        resolution = kPdfResolution;
+    } else {
+        if (QPrinterInfo::printerInfo(target.printerName).isNull()) {
+            error = "The printer " + FromQt(target.printerName) + " is not available.";
+            return nullptr;
+        }
+        printer->setPrinterName(target.printerName);
+        if (resolution > 0)
+            resolution = NearestResolution(printer->supportedResolutions(), resolution);
+    }
+    if (resolution > 0)
+        printer->setResolution(resolution);
+    printer->setDocName("Glyphora word cards");
+    printer->setCopyCount(1);
+    printer->setPageOrientation(QPageLayout::Portrait);
+
+    std::unique_ptr<PrinterSurface> surface(new PrinterSurface(std::move(printer)));
+    if (!surface->painter_.begin(surface->printer_.get())) {
+        error = target.pdfPath.isEmpty()
+                    ? "The printer " + FromQt(target.printerName) + " could not start printing."
+                    : "The file " + FromQt(target.pdfPath) + " could not be written.";
+        return nullptr;
+    }
+    surface->painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    return surface;
+}
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+PrinterSurface::~PrinterSurface() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+double PrinterSurface::Dots(double twips) const {
+    return twips * printer_->resolution() / kTwipsPerInch;
+}
+
+double PrinterSurface::Twips(double dots) const {
+    return dots * kTwipsPerInch / printer_->resolution();
+}
+
+double PrinterSurface::PageWidth() {
+    return Twips(printer_->width());
+}
+
+double PrinterSurface::PageHeight() {
+    return Twips(printer_->height());
+}
+
+void PrinterSurface::SetFont(const std::string& name, int points) {
+    painter_.setFont(PrintFont(name, points));
+}
+
+double PrinterSurface::TextWidth(const std::string& text) {
+    return Twips(QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(ToQt(text)));
+}
+
+double PrinterSurface::LineHeight() {
+    return Twips(QFontMetricsF(painter_.font(), printer_.get()).lineSpacing());
+}
+
+void PrinterSurface::DrawText(double x, double y, const std::string& text) {
+    const double ascent = QFontMetricsF(painter_.font(), printer_.get()).ascent();
+    painter_.setPen(Colour(kBlack));
+    painter_.drawText(QPointF(Dots(x), Dots(y) + ascent), ToQt(text));
+}
+
+void PrinterSurface::DrawLine(double x1, double y1, double x2, double y2, unsigned colour) {
+    painter_.setPen(QPen(Colour(colour), Dots(kLineWidthTwips)));
+    painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
+}
+
+void PrinterSurface::FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) {
+    painter_.fillRect(QRectF(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2))),
+                      Colour(colour));
+}
+
+void PrinterSurface::DrawPicture(const QImage& picture, double x, double y, double width,
+                                 double height) {
+    if (picture.isNull())
+        return;
+    painter_.drawImage(QRectF(Dots(x), Dots(y), Dots(width), Dots(height)), picture);
+}
+
+bool PrinterSurface::NewPage() {
+    return printer_->newPage();
+}
+
+bool PrinterSurface::EndDocument() {
+    const bool ended = painter_.end();
+    return ended && printer_->printerState() != QPrinter::Error;
+}
+
+} // namespace glyphora

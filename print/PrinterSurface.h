@@ -1,0 +1,55 @@
+// Word cards on a real printer or a PDF file, through QPrinter and QPainter.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <string>
+
+#include "print/PrintSurface.h"
+
+namespace glyphora {
+
+/// Where a document goes: a PDF file when pdfPath is set, else the named printer.
+struct PrintTarget {
+    QString printerName;
+    QString pdfPath;
+};
+
+/// An open document. Coordinates arrive in twips and are turned into the printer's dots here,
+/// so fonts keep their point sizes at any resolution.
+class PrinterSurface final : public PrintSurface {
+public:
+    /// Starts a document at the resolution the quality code asks for (the nearest one the
+    /// printer offers); nullptr with `error` set when the printer or file cannot be opened.
+    static std::unique_ptr<PrinterSurface> Open(const PrintTarget& target, int quality,
+                                                std::string& error);
+    ~PrinterSurface() override;
+
+    /// Dots per inch the document is printed at.
+    int Resolution() const { return printer_->resolution(); }
+
+    double PageWidth() override;
+    double PageHeight() override;
+    void SetFont(const std::string& name, int points) override;
+    double TextWidth(const std::string& text) override;
+    double LineHeight() override;
+    void DrawText(double x, double y, const std::string& text) override;
+    void DrawLine(double x1, double y1, double x2, double y2, unsigned colour) override;
+    void FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) override;
+    void DrawPicture(const QImage& picture, double x, double y, double width,
+                     double height) override;
+    bool NewPage() override;
+    bool EndDocument() override;
+
+private:
+    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
+    double Dots(double twips) const;
+    double Twips(double dots) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+};
+
+} // namespace glyphora

@@ -1,0 +1,64 @@
+// Copying and saving the word picture (TemPic) and the border style of the glyph boxes.
+#include "print/WordImageExport.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace glyphora {
+
+namespace {
+// 96 dots per inch, in dots per metre as images store it.
+constexpr int kScreenDotsPerMetre = 3780;
+} // namespace
+
+std::string ProposedImageName(const std::string& gardinerNotation) {
+    std::string name = gardinerNotation;
+    for (char& c : name)
+        if (c == ':' || c == '*' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32)
+            c = '-';
+    return name == "." || name == ".." ? std::string() : name;
+}
+
+QImage ExportedWordImage(const QImage& wordPicture) {
+    if (wordPicture.isNull())
+        return {};
+    QImage image(wordPicture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, wordPicture);
+    }
+    image.setDotsPerMeterX(kScreenDotsPerMetre);
+    image.setDotsPerMeterY(kScreenDotsPerMetre);
+    return image;
+}
+
+void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture) {
+    clipboard.clear();
+    clipboard.setImage(ExportedWordImage(wordPicture));
+}
+
+void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
+                   const std::string& appFolder, Prompter& prompt) {
+    const std::string proposed = appFolder + "/Images/" + ProposedImageName(gardinerNotation);
+    const auto path = prompt.SaveFile("Pictures (*.bmp)|*.bmp", proposed);
+    if (!path)
+        return;
+    QSaveFile file(QString::fromLocal8Bit(path->c_str()));
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       ExportedWordImage(wordPicture).save(&file, "BMP") && file.commit();
+    if (!saved)
+        prompt.Message("The picture could not be saved as " + *path + ".", "Save Glyph Image",
+                       Buttons::OK, Icon::Exclamation);
+}
+
+void SetGlyphBorders(std::span<QLabel* const> glyphBoxes, bool shown) {
+    for (QLabel* box : glyphBoxes) {
+        box->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
+        box->setLineWidth(1);
+    }
+}
+
+} // namespace glyphora

@@ -1,0 +1,36 @@
+// Handing the word's picture to other programs: the clipboard, a bitmap file, glyph borders.
+#pragma once
+
+#include <QImage>
+#include <span>
+#include <string>
+
+#include "core/Prompter.h"
+
+class QClipboard;
+class QLabel;
+
+namespace glyphora {
+
+/// The file name offered for a word's picture: its Gardiner notation with ":" and "*" as "-".
+/// Path separators and control characters become "-" too, so the name stays a plain file name
+/// inside the Images folder; "." and ".." offer no name.
+std::string ProposedImageName(const std::string& gardinerNotation);
+
+/// The picture as exported: opaque (transparent parts white) at 96 dots per inch, so that its
+/// size in twips is its size on screen.
+QImage ExportedWordImage(const QImage& wordPicture);
+
+/// Copy word image: empties the clipboard and puts the picture on it as a bitmap.
+void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture);
+
+/// Save word image: the save dialog in AppFolder/Images offers the proposed name; the picture
+/// is written there as a BMP file, replacing a file of that name. A cancelled dialog ends the
+/// command; a file that cannot be written is reported and nothing is left behind.
+void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
+                   const std::string& appFolder, Prompter& prompt);
+
+/// Show borders: a single-line border around every glyph box when `shown`, none otherwise.
+void SetGlyphBorders(std::span<QLabel* const> glyphBoxes, bool shown);
+
+} // namespace glyphora
