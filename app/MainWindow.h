@@ -9,11 +9,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Command.h"
 #include "core/Clock.h"
+#include "core/DictionaryCommands.h"
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
 #include "core/StoreCommand.h"
@@ -96,15 +98,15 @@ public:
     /// The Store command: copies the word shown into its row. Returns true when stored.
     bool StoreShownWord();
     /// The save command (stores the word shown first, then writes the dictionary file).
-    void SaveDictionary();
-    /// The save-as command.
-    void SaveDictionaryAs();
+    /// Returns false when the file was not written (the message has been shown).
+    bool SaveDictionary();
+    /// The save-as command. Returns true when saved.
+    bool SaveDictionaryAs();
     /// The load command (asks to save pending work, open dialog, LoadWords).
     void LoadCommand();
-    /// LoadWords: reads DictionaryPath into the store (replacing or, with Merge, appending).
+    /// LoadWords: reads DictionaryPath into the store (replacing or, with Merge, appending),
+    /// shows the first word and sets the caption "Glyphora Ver: X.Y.Z    Dictionary: NAME".
     void LoadWords();
-    /// Sets the caption "Glyphora Ver: X.Y.Z    Dictionary: NAME".
-    void SetCaption();
     /// True while the text of the focused field box has changed since it got the focus.
     bool Changed() const { return changed_; }
 
@@ -160,24 +162,30 @@ protected:
 private:
     friend class MainSurface;
 
+    DictionaryCommandContext FileCommandContext();
+    void ActOn(CommandOutcome outcome);
     void BuildControls();
     void BuildMenus();
     void BuildToolbar();
     void BuildCommandButtons();
     void LoadTransliterationFont();
     void LayOutForWidth(int widthTwips);
+    void TakeSlots(bool basicLibrary, bool leftDirection);
     void PlaceGlyphs();
     void UpdateCommandEnabled(Command command);
     void RegisterOwnCommands();
     void ToolbarClicked(int index);
+    void OfferToKeepShownWord(bool save);
     void Navigate(Command command);
     void GoToTypedNumber();
     void ShowRandomWord();
     void OpenPreferences();
     void OpenAbout();
     void OpenDictionaryInfo();
-    bool ShowAboutModal();
     void WatchFieldBox(QLineEdit* box);
+    bool IsFieldBox(const QObject* object) const;
+    void FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason reason);
+    void CommitPendingEdit();
     void SurfaceDoubleClicked();
     void SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos);
     bool CloseSequence();
@@ -202,6 +210,7 @@ private:
         int top = 0;
     };
     std::array<PlacedGlyph, kSlotCount> placed_{};
+    std::array<QImage, kSlotCount> shownPictures_{}; ///< the picture of each glyph box
     int placedWidth_ = 0;
     int placedHeight_ = 0;
     QImage wordPicture_;
@@ -232,9 +241,12 @@ private:
     QPointer<Preferences> preferences_;
     QPointer<About> about_;
 
+    int layoutWidth_ = 0; ///< the width in twips the controls are laid out for
+    double progressFraction_ = 0;
     bool changed_ = false;
     bool fillingFields_ = false;
     int previousKey_ = 0;
+    bool started_ = false; ///< Start() has finished: loads no longer happen at start-up
     bool ended_ = false;
     bool closing_ = false;
 };

@@ -1,0 +1,172 @@
+// Which control reaches which command: the menu bar, the pop-up menu, the toolbar and the
+// command buttons of the main window.
+#include "app/CommandTable.h"
+
+#include <array>
+
+namespace glyphora {
+
+namespace {
+
+using K = MenuRow::Kind;
+using C = Command;
+
+constexpr MenuRow Menu(const char* name, const char* caption) {
+    return {K::Menu, name, caption, "", std::nullopt};
+}
+constexpr MenuRow Item(const char* name, const char* caption, const char* shortcut, Command c) {
+    return {K::Item, name, caption, shortcut, c};
+}
+constexpr MenuRow Separator(const char* name) {
+    return {K::Separator, name, "-", "", std::nullopt};
+}
+constexpr MenuRow End() {
+    return {K::EndMenu, "", "", "", std::nullopt};
+}
+
+constexpr std::array kMenuBar{
+    Menu("mnuFile", "&File"),
+    Item("mnuNewDictionary", "&New", "", C::NewDictionary),
+    Item("mnuOpen", "&Open", "Ctrl+O", C::OpenDictionary),
+    Item("mnuMerge", "Merge", "", C::MergeDictionary),
+    Item("mnuSave", "&Save", "Ctrl+S", C::SaveDictionary),
+    Item("mnuSaveAs", "Save &As", "", C::SaveDictionaryAs),
+    Separator("mnusep0"),
+    Item("mnuPrint1", "&Print 1", "Ctrl+P", C::PrintOne),
+    Item("mnuFF", "&Form Feed", "", C::FormFeed),
+    Item("mnuPrintMultiple", "Print &Multiple", "", C::PrintMultiple),
+    Separator("mnusep1"),
+    Item("mnuQuit", "&Quit", "Ctrl+F4", C::Quit),
+    End(),
+
+    Menu("mnuWord", "&Word"),
+    Item("mnuNew", "&New", "Ctrl+N", C::NewWord),
+    Item("mnuInsert", "&Insert", "Ctrl+I", C::InsertWord),
+    Item("mnuEdit", "&Edit", "Ctrl+E", C::EditWord),
+    Separator("mnusep2"),
+    Item("mnuShowBorder", "Show Borders", "", C::ShowBorders),
+    Separator("mnusep3"),
+    Menu("mnuDirection", "Flip"),
+    Item("mnuLeft", "Left", "", C::FlipLeft),
+    Item("mnuRight", "Right", "", C::FlipRight),
+    Item("mnuFlip", "Invert", "", C::FlipInvert),
+    End(),
+    Item("mnuDuplicate", "&Duplicate", "Ctrl+D", C::DuplicateWord),
+    Item("mnuDelete", "Delete", "", C::DeleteWord),
+    Separator("mnusep4"),
+    Item("cmdCut", "Cut", "", C::CutWord),
+    Item("mnuCopy", "&Copy", "", C::CopyWord),
+    Item("mnuPaste", "Insert &Paste", "", C::PasteWord),
+    Separator("mnudash"),
+    Item("mnuStore", "&Store", "", C::StoreWord),
+    Separator("mnudash1"),
+    Item("mnuCopyGlyphImage", "Copy Glyph Image", "", C::CopyWordImage),
+    Item("mnuSaveGlyphImage", "Save &Glyph Image ", "", C::SaveWordImage),
+    Separator("mnudash2"),
+    Item("mnuFind", "&Find", "Ctrl+F", C::Find),
+    Item("mnuFindNext", "Find Ne&xt", "F3", C::FindNext),
+    Item("mnuFindPrevious", "Find Previous", "Ctrl+F3", C::FindPrevious),
+    Separator("mnudash3"),
+    Item("Random", "&Random", "Ctrl+R", C::RandomWord),
+    End(),
+
+    Menu("mnuTools", "&Tools"),
+    Item("mnuSort", "&Sort", "", C::Sort),
+    Item("mnuShuffle", "Shuffle", "", C::Shuffle),
+    Item("mnuSortGardiner", "Sort &Gardiner", "", C::SortGardiner),
+    Menu("mnuChangeAllDir", "Flip All"),
+    Item("mnuAllFlip_0", "Left", "", C::FlipAllLeft),
+    Item("mnuAllFlip_1", "Right", "", C::FlipAllRight),
+    Item("mnuAllFlip_2", "Invert", "", C::FlipAllInvert),
+    End(),
+    Item("mnuTypewriter", "Typewriter", "Ctrl+T", C::Typewriter),
+    Item("mnuTransTable", "&Trans Table", "", C::TransTable),
+    Item("mnuOptions", "&Options", "", C::Options),
+    Menu("mnuAbout", "&About"),
+    Item("mnuAboutProgram", "Program", "F1", C::AboutProgram),
+    Item("mnuAboutDictionary", "Dictionary", "", C::AboutDictionary),
+    End(),
+    End(),
+};
+
+constexpr std::array kFieldEditMenu{
+    Menu("mnuFieldEdit", "FieldEdit"),
+    Item("mnuFieldEditWord", "Edit Word", "", C::EditWord),
+    Item("mnuFieldDuplicate", "Duplicate", "", C::DuplicateWord),
+    Item("mnuFieldFlip", "Flip", "", C::FlipInvert),
+    Item("mnuFieldCopyImage", "Copy Image", "", C::CopyWordImage),
+    Item("mnuFieldSaveImage", "Save Image", "", C::SaveWordImage),
+    End(),
+};
+
+using P = ToolPicture;
+
+// Groups: 0-3, 4-7, 8-11, 12-13, then 14, 19, 15, 16, then 17-18; 240 twips within a group,
+// 300 between groups. Button 19 came last into the array but stands between 14 and 15.
+constexpr std::array kToolbar{
+    ToolRow{0, "New Dictionary", C::NewDictionary, "document-new", P::NewDictionary},
+    ToolRow{240, "Open Dictionary", C::OpenDictionary, "document-open", P::OpenDictionary},
+    ToolRow{480, "Save Dictionary", C::SaveDictionary, "document-save", P::SaveDictionary},
+    ToolRow{720, "Print Dictionary", C::PrintMultiple, "document-print", P::PrintDictionary},
+    ToolRow{1020, "New Word", C::NewWord, "", P::NewWord},
+    ToolRow{1260, "Edit Word", C::EditWord, "document-edit", P::EditWord},
+    ToolRow{1500, "Duplicate Word", C::DuplicateWord, "", P::DuplicateWord},
+    ToolRow{1740, "Delete Word", C::DeleteWord, "edit-delete", P::DeleteWord},
+    ToolRow{2040, "Find Word", C::Find, "edit-find", P::Find},
+    ToolRow{2280, "Find Next", C::FindNext, "", P::FindNext},
+    ToolRow{2520, "Find Previous", C::FindPrevious, "", P::FindPrevious},
+    ToolRow{2760, "Random Word", C::RandomWord, "", P::RandomWord},
+    ToolRow{3060, "Copy Word Image", C::CopyWordImage, "", P::CopyImage},
+    ToolRow{3300, "Save Word Image", C::SaveWordImage, "", P::SaveImage},
+    ToolRow{3600, "Sort Dictionary", C::Sort, "view-sort-ascending", P::Sort},
+    ToolRow{4080, "Show Typewriter", C::Typewriter, "input-keyboard", P::Typewriter},
+    ToolRow{4320, "Show Transliteration Table", C::TransTable, "", P::TransTable},
+    ToolRow{4620, "Options", C::Options, "preferences-system", P::Options},
+    ToolRow{4860, "About", C::AboutProgram, "help-about", P::About},
+    ToolRow{3840, "Shuffle Dictionary", C::Shuffle, "media-playlist-shuffle", P::Shuffle},
+};
+
+constexpr std::array kCommandButtons{
+    ButtonRow{"CmdLoad", "Load", "Load a Dictionary", C::LoadDictionary},
+    ButtonRow{"cmdDelete", "Delete", "Delete Cuttent Word", C::DeleteWord},
+    ButtonRow{"CmdSaveAs", "As", "Save the current dictionary on disk and choose a name",
+              C::SaveDictionaryAs},
+    ButtonRow{"cmdQuit", "Quit", "Terminate the program", C::Quit},
+    ButtonRow{"cmdSort", "Sort", "Sort the Dictionary", std::nullopt},
+    ButtonRow{"cmdPreferences", "Options", "Show the Option form", C::Options},
+    ButtonRow{"cmdAbout", "About", "Show information about the program", C::AboutProgram},
+    ButtonRow{"cmdPrint", "Print 1", "Send one word to the printer", C::PrintOne},
+    ButtonRow{"cmdFF", "FF", "\"Form Feed\" print all sent words", C::FormFeed},
+    ButtonRow{"cmdPrintAll", "N.", "Print selected number of words", C::PrintMultiple},
+    ButtonRow{"cmdTransTable", "Trans Table", "Display the MDC Transliteration table",
+              C::TransTable},
+    ButtonRow{"cmdFlip", "Flip", "Invert the direction of the current Word", C::FlipInvert},
+    ButtonRow{"Duplicatecmd", "Duplicate", "Duplecate Cuttent Word", C::DuplicateWord},
+    ButtonRow{"cmdStore", "Store", "Store Current Word in memory", C::StoreWord},
+    ButtonRow{"cmdEdit", "Edit", "Edit current word", C::EditWord},
+    ButtonRow{"NewCmd", "New", "Create New Word", C::NewWord},
+    ButtonRow{"cmdSearch", "Find", "Find a Word", C::Find},
+    ButtonRow{"cmdSearchNext", "Find Next", "Continue Searching", C::FindNext},
+    ButtonRow{"cmdSearchPrevious", "Find Prev", "Continue Searching", C::FindPrevious},
+    ButtonRow{"cmdRandom", "Random", "Display a random Word", C::RandomWord},
+    ButtonRow{"cmdSave", "Save", "Save the current dictionary on disk", C::SaveDictionary},
+    ButtonRow{"cmdTransGuess", "Guess", "Attempt to guess the tranliteration",
+              C::TransliterationGuess},
+};
+
+} // namespace
+
+std::span<const MenuRow> MenuBarRows() {
+    return kMenuBar;
+}
+std::span<const MenuRow> FieldEditMenuRows() {
+    return kFieldEditMenu;
+}
+std::span<const ToolRow> ToolbarRows() {
+    return kToolbar;
+}
+std::span<const ButtonRow> CommandButtonRows() {
+    return kCommandButtons;
+}
+
+} // namespace glyphora

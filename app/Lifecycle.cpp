@@ -1,0 +1,170 @@
+// Start-up, the Quit command, the close sequence and the end of the program; the preferences,
+// about and dictionary information windows as the main window opens them.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/MainWindow.h"
+#include "core/SettingsFile.h"
+#include "dialogs/About.h"
+#include "dialogs/DictionaryInfo.h"
+#include "dialogs/Preferences.h"
+#include "glyphs/GlyphListFile.h"
+#include "glyphs/TransliterationFiles.h"
+
+namespace glyphora {
+
+namespace {
+
+constexpr int kDraftQuality = -1;
+
+} // namespace
+
+std::string MainWindow::SettingsPath() const {
+    return store_.AppFolder + "/System/Settings.gls";
+}
+
+void MainWindow::WriteSettingsFile() {
+    WriteSettings(store_, SettingsPath());
+}
+
+bool MainWindow::Start() {
+    ApplySettings(store_, SettingsPath(), context_.prompt);
+
+    state_.PrintQuality = kDraftQuality;
+    if (SetPrinterQuality)
+        SetPrinterQuality(kDraftQuality);
+
+    for (const char* guide : {"Line1", "Line2"})
+        findChild<QFrame*>(guide)->hide();
+    for (QLabel* box : glyphPics_)
+        box->setFrameShape(QFrame::NoFrame);
+
+    if (LoadGlyphList(glyphs_, store_.AppFolder, store_.LibraryIsBasic, context_.prompt).status ==
+        GlyphListLoad::Status::NotFound) {
+        EndProgram();
+        return false;
+    }
+
+    store_.DictionariesFolder = store_.AppFolder + "/Dictionaries/";
+    store_.DictionaryPath = store_.DictionariesFolder + store_.DictionaryName;
+    // The shell splits an unquoted path with blanks into several arguments: join them again.
+    std::string commandLine;
+    for (const std::string& argument : arguments_)
+        commandLine += (commandLine.empty() ? "" : " ") + argument;
+    if (!commandLine.empty()) {
+        std::erase(commandLine, '"');
+        store_.DictionaryPath = commandLine;
+        const auto slash = commandLine.find_last_of('/');
+        store_.DictionaryName =
+            slash == std::string::npos ? commandLine : commandLine.substr(slash + 1);
+    }
+
+    if (store_.ShowAbout) {
+        About about(context_, this);
+        about.exec();
+    }
+
+    LoadWords();
+    if (ended_)
+        return false;
+
+    if (LoadPhonetic(tables_, store_.AppFolder, context_.prompt) == TableLoad::NotFound ||
+        LoadTrans2Code(tables_, store_.AppFolder, context_.prompt) == TableLoad::NotFound) {
+        EndProgram();
+        return false;
+    }
+    state_.TypewriterTarget = transLitTxt_;
+    SetProgressBar(0);
+    started_ = true;
+    return true;
+}
+
+void MainWindow::Quit() {
+    if (store_.DictionaryChanged || store_.NewWordFlag || store_.EditWordFlag) {
+        const Answer answer =
+            context_.prompt.Message("Do you want to save before quitting?", "Quitting",
+                                    Buttons::YesNoCancel, Icon::Warning);
+        if (answer == Answer::Cancel)
+            return;
+        // A failed save shows its own message; the program ends all the same.
+        if (answer == Answer::Yes)
+            SaveDictionary();
+    }
+    WriteSettingsFile();
+    EndProgram();
+}
+
+bool MainWindow::CloseSequence() {
+    if (store_.DictionaryChanged || store_.EditWordFlag || store_.DialogOK || store_.NewWordFlag) {
+        if (context_.prompt.Message("Do you want to save before quitting?", "", Buttons::YesNo,
+                                    Icon::Question) == Answer::Yes) {
+            StoreShownWord();
+            SaveDictionary();
+        }
+    }
+    WriteSettingsFile();
+    EndProgram();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing cannot be cancelled; once the program has ended nothing more is asked.
+    if (!ended_ && !closing_) {
+        closing_ = true;
+        CommitPendingEdit();
+        CloseSequence();
+    }
+    event->accept();
+}
+
+void MainWindow::EndProgram() {
+    if (ended_)
+        return;
+    ended_ = true;
+    // Every other window goes without further prompts.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->hide();
+    hide();
+    emit ProgramEnded();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::OpenPreferences() {
+    if (!preferences_) {
+        PreferencesHooks hooks;
+        hooks.setPrinterQuality = [this](int quality) {
+            if (SetPrinterQuality)
+                SetPrinterQuality(quality);
+        };
+        hooks.destroyLookupWindow = [this] {
+            if (DestroyLookupWindow)
+                DestroyLookupWindow();
+        };
+        hooks.endProgram = [this] { EndProgram(); };
+        preferences_ = new Preferences(context_, std::move(hooks), this);
+    }
+    // OK hides the window and keeps it for its next showing; Cancel destroys it.
+    if (preferences_->exec() == QDialog::Rejected)
+        delete preferences_;
+}
+
+void MainWindow::OpenAbout() {
+    if (!about_) {
+        about_ = new About(context_, this);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::OpenDictionaryInfo() {
+    DictionaryInfo info(context_, this);
+    info.exec();
+}
+
+} // namespace glyphora

@@ -1,0 +1,510 @@
+// Building the main window: its controls in twips, the menus, toolbar and command buttons from
+// the command table, the dispatch, the resize rule and the window's own mouse and key events.
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "app/CommandRegistration.h"
+#include "app/CommandTable.h"
+#include "app/MainLayout.h"
+#include "app/ToolbarIcons.h"
+#include "dialogs/About.h"
+#include "dialogs/Preferences.h"
+#include "ui/Twips.h"
+
+namespace glyphora {
+
+namespace L = layout;
+
+/// The window's own surface: the central widget that sees presses and double-clicks that no
+/// control took.
+class MainSurface final : public QWidget {
+public:
+    explicit MainSurface(MainWindow& main) : QWidget(&main), main_(main) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        main_.SurfacePressed(event->button(), event->position().toPoint(),
+                             event->globalPosition().toPoint());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        // Only a double-click on the surface itself; controls that let it through do not count.
+        if (!childAt(event->position().toPoint()))
+            main_.SurfaceDoubleClicked();
+    }
+
+private:
+    MainWindow& main_;
+};
+
+namespace {
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                        TwipsToPixels(height));
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+    auto* label = new QLabel(text, parent);
+    if (*name)
+        label->setObjectName(name);
+    Place(label, left, top, width, L::kLabelHeight);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments, Prompter& prompt,
+                       Clock& clock, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), pictures_(appFolder), context_{store_, glyphs_, slots_, tables_,  state_,
+                                                          prompt, clock,   random, pictures_},
+      arguments_(std::move(arguments)) {
+    store_.AppFolder = std::move(appFolder);
+    setObjectName("Main");
+    setWindowTitle("Glyphora");
+
+    LoadTransliterationFont();
+    BuildControls();
+    BuildMenus();
+    BuildToolbar();
+    BuildCommandButtons();
+
+    setMinimumWidth(TwipsToPixels(L::kMinimumWidth));
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + menuHeight);
+    LayOutForWidth(L::kMinimumWidth);
+
+    ShowFieldEditMenu = [this](QPoint globalPos) { fieldEditMenu_->popup(globalPos); };
+
+    RegisterOwnCommands();
+    RegisterAllCommands(*this);
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::LoadTransliterationFont() {
+    const QDir fonts(QString::fromLocal8Bit((store_.AppFolder + "/Fonts").c_str()));
+    for (const QString& file : fonts.entryList({"*.ttf", "*.otf", "*.TTF", "*.OTF"}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    transliterationFont_ = std::make_unique<QFont>(font());
+    if (QFontDatabase::families().contains("Transliteration")) {
+        transliterationFont_->setFamily("Transliteration");
+        transliterationFont_->setPointSizeF(transliterationFont_->pointSizeF() * 1.3);
+    }
+}
+
+const QFont& MainWindow::TransliterationFont() const {
+    return *transliterationFont_;
+}
+
+void MainWindow::BuildControls() {
+    surface_ = new MainSurface(*this);
+    surface_->setObjectName("MainSurface");
+    setCentralWidget(surface_);
+
+    // Drawn first so that the glyph pictures lie above it; presses go through to the surface.
+    dispAreaShp_ = new QFrame(surface_);
+    dispAreaShp_->setObjectName("DispAreaShp");
+    dispAreaShp_->setStyleSheet("QFrame#DispAreaShp { background: white; border: 1px solid "
+                                "#8c8c8c; }");
+    dispAreaShp_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The guide lines of the window design cross the display area; start-up hides them.
+    for (const auto& [name, shape, left, top, width, height] :
+         {std::tuple{"Line1", QFrame::HLine, L::kDisplayLeft,
+                     L::kDisplayTop + L::kDisplayHeight / 2,
+                     L::kMinimumWidth - L::kDisplayWidthLess, 15},
+          std::tuple{"Line2", QFrame::VLine,
+                     L::kDisplayLeft + (L::kMinimumWidth - L::kDisplayWidthLess) / 2,
+                     L::kDisplayTop, 15, L::kDisplayHeight}}) {
+        auto* line = new QFrame(surface_);
+        line->setObjectName(name);
+        line->setFrameShape(shape);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Place(line, left, top, width, height);
+    }
+
+    for (int i = 0; i < kSlotCount; ++i) {
+        auto* box = new QLabel(surface_);
+        box->setObjectName(QString("mainGlyphPic_%1").arg(i));
+        box->setFrameShape(QFrame::NoFrame);
+        box->setAttribute(Qt::WA_NoMousePropagation);
+        box->hide();
+        glyphPics_[static_cast<std::size_t>(i)] = box;
+    }
+
+    auto* hideLabel = Caption(surface_, "lblHide", "Hide", 120, L::kHideLabelTop, 420);
+    hideLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    struct FieldRow {
+        Field field;
+        QLineEdit** box;
+        const char* boxName;
+        const char* labelName;
+        const char* label;
+        const char* boxTip;
+        const char* hideName;
+        const char* hideTip;
+        int labelTop;
+        int top;
+        int height;
+    };
+    const FieldRow rows[] = {
+        {GardinerNotation, &gardinerTxt_, "GardinerTxt", "lblGardiner", "Gardiner's Notation",
+         "Displays the Gardiner's Notation", "ChkHideGardiner", "Hide the Gardiner's notation",
+         L::kGardinerLabelTop, L::kGardinerTop, L::kBoxHeight},
+        {Transliteration, &transLitTxt_, "TransLitTxt", "lblTranslit", "Translitteration",
+         "Transliteration of the word displayed", "ChkHideTrans", "Hide the transliteration",
+         L::kTransLitLabelTop, L::kTransLitTop, L::kTransLitHeight},
+        {Meaning, &meaningTxt_, "MeaningTxt", "lblMeaning", "Meaning", "Meaning of the word",
+         "ChkHideMeaning", "Hide the Meaning", L::kMeaningLabelTop, L::kMeaningTop, L::kBoxHeight},
+        {Comment, &commentTxt_, "CommentTxt", "Commentlbl", "Comment", "Comment", "ChkHideComment",
+         "Hide the comment", L::kCommentLabelTop, L::kCommentTop, L::kBoxHeight},
+    };
+    for (const FieldRow& row : rows) {
+        Caption(surface_, row.labelName, row.label, L::kFieldLeft, row.labelTop, 2400);
+        auto* box = new QLineEdit(surface_);
+        box->setObjectName(row.boxName);
+        box->setToolTip(row.boxTip);
+        Place(box, L::kFieldLeft, row.top, 2000, row.height);
+        *row.box = box;
+        WatchFieldBox(box);
+        auto* hide = new QCheckBox(surface_);
+        hide->setObjectName(row.hideName);
+        hide->setToolTip(row.hideTip);
+        Place(hide, L::kHideLeft, row.top + (row.height - 240) / 2, L::kHideWidth, 240);
+        connect(hide, &QCheckBox::toggled, box, [box](bool hidden) { box->setVisible(!hidden); });
+        hideChecks_[row.field] = hide;
+    }
+    transLitTxt_->setFont(TransliterationFont());
+
+    // The enriched notation lies below the designed area.
+    Caption(surface_, "lblEnriched", "Enriched Notation", L::kFieldLeft, L::kEnrichedLabelTop,
+            2400);
+    richGardinerlbl_ = new QLabel(surface_);
+    richGardinerlbl_->setObjectName("RichGardinerlbl");
+    richGardinerlbl_->setWordWrap(true);
+    richGardinerlbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    richGardinerlbl_->setTextFormat(Qt::PlainText);
+    richGardinerlbl_->setFrameShape(QFrame::Panel);
+    richGardinerlbl_->setFrameShadow(QFrame::Sunken);
+    Place(richGardinerlbl_, L::kFieldLeft, L::kEnrichedTop, 2000, L::kEnrichedHeight);
+    auto* hideEnriched = new QCheckBox(surface_);
+    hideEnriched->setObjectName("ChkHideEnriched");
+    Place(hideEnriched, L::kHideLeft, L::kEnrichedTop + (L::kEnrichedHeight - 240) / 2,
+          L::kHideWidth, 240);
+    connect(hideEnriched, &QCheckBox::toggled, richGardinerlbl_,
+            [this](bool hidden) { richGardinerlbl_->setVisible(!hidden); });
+    hideChecks_[EnrichedNotation] = hideEnriched;
+
+    // The navigation row.
+    struct NavigationRow {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        int left;
+        Command command;
+    };
+    const NavigationRow navigation[] = {
+        {"cmdFirst", "|<--", "Go to first Word", L::kFirstLeft, Command::First},
+        {"cmdPrev", "<--", "Go to previous Word", L::kPrevLeft, Command::Previous},
+        {"cmdNext", "-->", "Go to next Word", L::kNextLeft, Command::Next},
+        {"cmdLast", "-->|", "Go to last Word", L::kLastLeft, Command::Last},
+        {"cmdGo", "Go", "", L::kGoLeft, Command::Go},
+    };
+    for (const NavigationRow& row : navigation) {
+        auto* button = new QPushButton(row.caption, surface_);
+        button->setObjectName(row.name);
+        if (*row.tip)
+            button->setToolTip(row.tip);
+        Place(button, row.left, L::kNavigationTop,
+              row.command == Command::Go ? L::kGoWidth : L::kNavigationButtonWidth,
+              L::kNavigationHeight);
+        connect(button, &QPushButton::clicked, this,
+                [this, command = row.command] { RunCommand(command); });
+        commandControls_[row.command].push_back(button);
+        if (row.command == Command::Next)
+            cmdNext_ = button;
+    }
+    auto* numberLabel = new QLabel("N.", surface_);
+    numberLabel->setObjectName("lblNumber");
+    numberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Place(numberLabel, L::kNumberLabelLeft, L::kNavigationTop, L::kNumberLabelWidth - 60,
+          L::kNavigationHeight);
+    txtNumber_ = new QLineEdit(surface_);
+    txtNumber_->setObjectName("txtNumber");
+    Place(txtNumber_, L::kNumberLeft, L::kNavigationTop, L::kNumberWidth, L::kNavigationHeight);
+    numberLabel->setBuddy(txtNumber_);
+
+    shpProgress_ = new QFrame(surface_);
+    shpProgress_->setObjectName("shpProgress");
+    shpProgress_->setStyleSheet("QFrame#shpProgress { background: #1f3b63; border: none; }");
+    shpProgress_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Place(shpProgress_, L::kProgressLeft, L::kProgressTop, 0, L::kProgressHeight);
+    shpProgress_->hide();
+}
+
+void MainWindow::BuildMenus() {
+    const auto build = [this](std::span<const MenuRow> rows, QMenuBar* bar) {
+        std::vector<QMenu*> open;
+        QMenu* first = nullptr;
+        for (const MenuRow& row : rows) {
+            switch (row.kind) {
+            case MenuRow::Kind::Menu: {
+                QMenu* menu = nullptr;
+                if (!open.empty())
+                    menu = open.back()->addMenu(row.caption);
+                else if (bar)
+                    menu = bar->addMenu(row.caption);
+                else
+                    menu = new QMenu(row.caption, this);
+                menu->setObjectName(row.name);
+                menu->menuAction()->setObjectName(QString(row.name) + "_item");
+                if (!first)
+                    first = menu;
+                open.push_back(menu);
+                break;
+            }
+            case MenuRow::Kind::Item: {
+                QAction* action = open.back()->addAction(row.caption);
+                action->setObjectName(row.name);
+                if (*row.shortcut)
+                    action->setShortcut(QKeySequence(row.shortcut));
+                const Command command = *row.command;
+                connect(action, &QAction::triggered, this,
+                        [this, command] { RunCommand(command); });
+                commandControls_[command].push_back(action);
+                break;
+            }
+            case MenuRow::Kind::Separator:
+                open.back()->addSeparator()->setObjectName(row.name);
+                break;
+            case MenuRow::Kind::EndMenu:
+                open.pop_back();
+                break;
+            }
+        }
+        return first;
+    };
+    build(MenuBarRows(), menuBar());
+    fieldEditMenu_ = build(FieldEditMenuRows(), nullptr);
+}
+
+void MainWindow::BuildToolbar() {
+    fraToolbar_ = new QFrame(surface_);
+    fraToolbar_->setObjectName("fraToolbar");
+    Place(fraToolbar_, L::kToolbarLeft, L::kToolbarTop, L::kToolbarWidth, L::kToolButtonSize);
+    const auto rows = ToolbarRows();
+    const int size = TwipsToPixels(L::kToolButtonSize);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* button = new QToolButton(fraToolbar_);
+        button->setObjectName(QString("cmdTool_%1").arg(i));
+        button->setToolTip(rows[i].toolTip);
+        button->setIcon(ToolIcon(rows[i]));
+        button->setIconSize(QSize(size - 3, size - 3));
+        button->setAutoRaise(true);
+        // Takes the focus like any button, so that a field box being left records its edit.
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(TwipsToPixels(rows[i].left), 0, size, size);
+        connect(button, &QToolButton::clicked, this,
+                [this, index = static_cast<int>(i)] { ToolbarClicked(index); });
+        commandControls_[rows[i].command].push_back(button);
+        toolButtons_.push_back(button);
+    }
+}
+
+void MainWindow::BuildCommandButtons() {
+    int left = 120;
+    for (const ButtonRow& row : CommandButtonRows()) {
+        auto* button = new QPushButton(row.caption, surface_);
+        button->setObjectName(row.name);
+        button->setToolTip(row.toolTip);
+        Place(button, left, L::kHiddenButtonsTop, 900, L::kNavigationHeight);
+        left += 960;
+        if (row.command) {
+            const Command command = *row.command;
+            connect(button, &QPushButton::clicked, this, [this, command] { RunCommand(command); });
+            commandControls_[command].push_back(button);
+        }
+        if (std::string_view(row.name) == "cmdTransGuess")
+            cmdTransGuess_ = button;
+        else
+            button->hide();
+    }
+    // Guess stands beside the transliteration box; LayOutForWidth keeps its Left.
+    Place(cmdTransGuess_, 0, L::kTransLitTop, L::kGuessWidth, L::kTransLitHeight);
+}
+
+void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
+    handlers_[command] = std::move(handler);
+    UpdateCommandEnabled(command);
+}
+
+bool MainWindow::HasCommandHandler(Command command) const {
+    const auto found = handlers_.find(command);
+    return found != handlers_.end() && found->second;
+}
+
+void MainWindow::RunCommand(Command command) {
+    const auto found = handlers_.find(command);
+    if (found == handlers_.end() || !found->second || ended_)
+        return;
+    // A copy: the handler may replace itself while it runs.
+    const std::function<void()> handler = found->second;
+    // A command run by a shortcut leaves the focus in the box being typed in: what was typed
+    // there counts as an edit all the same, so that no prompt to keep it is skipped.
+    CommitPendingEdit();
+    handler();
+}
+
+void MainWindow::UpdateCommandEnabled(Command command) {
+    const bool enabled = HasCommandHandler(command);
+    for (QObject* control : commandControls_[command]) {
+        if (auto* action = qobject_cast<QAction*>(control))
+            action->setEnabled(enabled);
+        else if (auto* widget = qobject_cast<QWidget*>(control))
+            widget->setEnabled(enabled);
+    }
+}
+
+QAction* MainWindow::ActionOf(Command command) const {
+    const auto found = commandControls_.find(command);
+    if (found == commandControls_.end())
+        return nullptr;
+    for (QObject* control : found->second)
+        if (auto* action = qobject_cast<QAction*>(control))
+            return action;
+    return nullptr;
+}
+
+QCheckBox* MainWindow::HideCheck(Field field) const {
+    const auto found = hideChecks_.find(field);
+    return found == hideChecks_.end() ? nullptr : found->second;
+}
+
+void MainWindow::ToolbarClicked(int index) {
+    const auto rows = ToolbarRows();
+    if (index >= 0 && index < static_cast<int>(rows.size()))
+        RunCommand(rows[static_cast<std::size_t>(index)].command);
+    if (!ended_)
+        cmdNext_->setFocus(Qt::OtherFocusReason);
+}
+
+int MainWindow::WidthTwips() const {
+    return layoutWidth_;
+}
+
+void MainWindow::SetWidthTwips(int twips) {
+    resize(TwipsToPixels(twips), height());
+    LayOutForWidth(twips);
+}
+
+void MainWindow::LayOutForWidth(int widthTwips) {
+    const int w = std::max(widthTwips, L::kMinimumWidth);
+    layoutWidth_ = w;
+    Place(dispAreaShp_, L::kDisplayLeft, L::kDisplayTop, w - L::kDisplayWidthLess,
+          L::kDisplayHeight);
+    for (QLineEdit* box : {gardinerTxt_, meaningTxt_, commentTxt_})
+        box->resize(TwipsToPixels(w - L::kFieldWidthLess), box->height());
+    richGardinerlbl_->resize(TwipsToPixels(w - L::kFieldWidthLess), richGardinerlbl_->height());
+    const int transLitWidth = w - L::kTransLitWidthLess;
+    transLitTxt_->resize(TwipsToPixels(transLitWidth), transLitTxt_->height());
+    cmdTransGuess_->move(TwipsToPixels(L::kFieldLeft + transLitWidth + L::kGuessGap),
+                         cmdTransGuess_->y());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    if (PixelsToTwips(width()) < L::kMinimumWidth)
+        resize(TwipsToPixels(L::kMinimumWidth), height());
+    // A width set in twips keeps its exact value while the window has the pixels it asked for.
+    if (width() != TwipsToPixels(layoutWidth_))
+        LayOutForWidth(PixelsToTwips(width()));
+    PlaceGlyphs();
+    SetProgressBar(progressFraction_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        IsFieldBox(watched)) {
+        FieldFocusChanged(watched, event->type() == QEvent::FocusIn,
+                          static_cast<QFocusEvent*>(event)->reason());
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            // The key still goes on to the control that has the focus.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (previousKey_ == Qt::Key_Control && key == Qt::Key_G)
+                HideCheck(GardinerNotation)->toggle();
+            else if (previousKey_ == Qt::Key_Control && key == Qt::Key_M)
+                HideCheck(Meaning)->toggle();
+            previousKey_ = key;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SurfaceDoubleClicked() {
+    RunCommand(Command::EditWord);
+}
+
+void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos) {
+    if (button != Qt::RightButton || surface_->childAt(localPos))
+        return;
+    const QRect area = dispAreaShp_->geometry();
+    // Bounds included on every side.
+    if (localPos.x() >= area.left() && localPos.x() <= area.left() + area.width() &&
+        localPos.y() >= area.top() && localPos.y() <= area.top() + area.height() &&
+        ShowFieldEditMenu)
+        ShowFieldEditMenu(globalPos);
+}
+
+void MainWindow::RegisterOwnCommands() {
+    SetCommandHandler(Command::NewDictionary, [this] {
+        store_.NewDictionaryFlag = true;
+        SaveDictionaryAs();
+    });
+    SetCommandHandler(Command::OpenDictionary, [this] {
+        store_.Merge = false;
+        LoadCommand();
+    });
+    SetCommandHandler(Command::LoadDictionary, [this] { LoadCommand(); });
+    SetCommandHandler(Command::MergeDictionary, [this] {
+        store_.Merge = true;
+        LoadCommand();
+    });
+    SetCommandHandler(Command::SaveDictionary, [this] { SaveDictionary(); });
+    SetCommandHandler(Command::SaveDictionaryAs, [this] { SaveDictionaryAs(); });
+    SetCommandHandler(Command::Quit, [this] { Quit(); });
+    SetCommandHandler(Command::StoreWord, [this] { StoreShownWord(); });
+    for (Command command : {Command::First, Command::Previous, Command::Next, Command::Last})
+        SetCommandHandler(command, [this, command] { Navigate(command); });
+    SetCommandHandler(Command::Go, [this] { GoToTypedNumber(); });
+    SetCommandHandler(Command::RandomWord, [this] { ShowRandomWord(); });
+    SetCommandHandler(Command::Options, [this] { OpenPreferences(); });
+    SetCommandHandler(Command::AboutProgram, [this] { OpenAbout(); });
+    SetCommandHandler(Command::AboutDictionary, [this] { OpenDictionaryInfo(); });
+}
+
+} // namespace glyphora

@@ -1,0 +1,115 @@
+// The dictionary information window. A dictionary gets a header line when at least one of the
+// seven texts is not empty, and loses it when all seven are emptied and confirmed.
+#include "dialogs/DictionaryInfo.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/GlyphFrieze.h"
+#include "ui/Latin1.h"
+
+namespace glyphora {
+
+namespace {
+
+constexpr int kFriezeHeight = 44;
+
+} // namespace
+
+DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+    setObjectName("frmHeader");
+    const DictionaryStore& store = context_.store;
+    setWindowTitle(QString::fromLocal8Bit(store.DictionaryPath.c_str()));
+
+    auto* heading = new QLabel("DICTIONARY INFO", this);
+    heading->setObjectName("Label5");
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    headingFont.setBold(true);
+    headingFont.setLetterSpacing(QFont::PercentageSpacing, 110);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+
+    auto* grid = new QGridLayout;
+    const std::array<std::pair<const char*, const char*>, 4> labels{{{"Label2", "Dictionary Name"},
+                                                                     {"Label1", "Author"},
+                                                                     {"Label3", "Modified"},
+                                                                     {"Label4", "e-mail"}}};
+    for (int i = 0; i < kFieldCount; ++i) {
+        auto* box = new QLineEdit(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]), this);
+        box->setObjectName(QString("txtHeader_%1").arg(i));
+        box->setMinimumWidth(300);
+        boxes_[static_cast<std::size_t>(i)] = box;
+        if (i < static_cast<int>(labels.size())) {
+            auto* label = new QLabel(labels[static_cast<std::size_t>(i)].second, this);
+            label->setObjectName(labels[static_cast<std::size_t>(i)].first);
+            label->setBuddy(box);
+            grid->addWidget(label, i, 0);
+        }
+        grid->addWidget(box, i, 1);
+    }
+
+    auto* chkShowInfo = new QCheckBox("Show this again (may chage in preferences)", this);
+    chkShowInfo->setObjectName("chkShowInfo");
+    chkShowInfo->setChecked(store.ShowDictionaryInfo);
+    connect(chkShowInfo, &QCheckBox::clicked, this,
+            [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Command1");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &DictionaryInfo::Confirm);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(chkShowInfo);
+    bottom->addStretch();
+    bottom->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, kFriezeHeight + 10, 18, kFriezeHeight + 10);
+    layout->addWidget(heading);
+    layout->addSpacing(6);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(bottom);
+    setFixedSize(sizeHint());
+}
+
+void DictionaryInfo::SetBoxTexts(const HeaderTexts& texts) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(ToQt(texts[i]));
+}
+
+void DictionaryInfo::Confirm() {
+    const std::string name = FromQt(boxes_[0]->text());
+    if (name == "R" || name == "L") {
+        context_.prompt.Message("First field cannot be 'L' or 'R'", "", Buttons::OK, Icon::Warning);
+        boxes_[0]->clear();
+        return;
+    }
+    DictionaryStore& store = context_.store;
+    store.HasHeader = false;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        store.DictionaryHeader[i] = FromQt(boxes_[i]->text());
+        if (!store.DictionaryHeader[i].empty())
+            store.HasHeader = true;
+    }
+    accept();
+}
+
+void DictionaryInfo::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintWindowGround(painter, rect());
+    PaintGlyphFrieze(painter, QRect(0, 4, width(), kFriezeHeight), context_.pictures);
+    PaintGlyphFrieze(painter, QRect(0, height() - kFriezeHeight - 4, width(), kFriezeHeight),
+                     context_.pictures);
+}
+
+} // namespace glyphora

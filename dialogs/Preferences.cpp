@@ -1,0 +1,124 @@
+// The preferences window. Library and direction apply at OK; the two show options apply at the
+// click (Cancel does not undo them); Save writes the settings in force.
+#include "dialogs/Preferences.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
+#include "core/SettingsFile.h"
+#include "glyphs/GlyphListFile.h"
+
+namespace glyphora {
+
+namespace {
+
+QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    frame->layout()->addWidget(option);
+    return option;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    new QVBoxLayout(frame);
+    return frame;
+}
+
+} // namespace
+
+Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent)
+    : QDialog(parent), context_(context), hooks_(std::move(hooks)) {
+    setObjectName("Preferences");
+    setWindowTitle("Preferences");
+    DictionaryStore& store = context_.store;
+
+    auto* library = Frame(this, "Frame1", "Library");
+    optBasic_ = Option(library, "OptBasic", "Basic");
+    auto* optExtended = Option(library, "OptExtended", "Extended");
+    optBasic_->setChecked(store.LibraryIsBasic);
+    optExtended->setChecked(!store.LibraryIsBasic);
+
+    auto* direction = Frame(this, "Frame2", "Direction");
+    optLeft_ = Option(direction, "optLeft", "Left");
+    auto* optRight = Option(direction, "optRight", "Right");
+    optLeft_->setChecked(store.DirectionIsLeft);
+    optRight->setChecked(!store.DirectionIsLeft);
+
+    // The quality options start at Draft, whatever PrintQuality holds.
+    auto* quality = Frame(this, "Frame3", "Print Quality");
+    for (const auto& [name, caption, code] :
+         {std::tuple{"optHigh", "High", -4}, std::tuple{"optMedium", "Medium", -3},
+          std::tuple{"optLow", "Low", -2}, std::tuple{"optDraft", "Draft", -1}}) {
+        auto* option = Option(quality, name, caption);
+        option->setChecked(code == -1);
+        connect(option, &QRadioButton::clicked, this,
+                [this, code = code] { context_.state.PrintQuality = code; });
+    }
+
+    auto* chkShowAbout = new QCheckBox("Show About Screeen", this);
+    chkShowAbout->setObjectName("chkShowAbout");
+    chkShowAbout->setChecked(store.ShowAbout);
+    connect(chkShowAbout, &QCheckBox::clicked, this,
+            [this](bool ticked) { context_.store.ShowAbout = ticked; });
+    auto* chkShowInfo = new QCheckBox("Show Dictionary Info", this);
+    chkShowInfo->setObjectName("chkShowInfo");
+    chkShowInfo->setChecked(store.ShowDictionaryInfo);
+    connect(chkShowInfo, &QCheckBox::clicked, this,
+            [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
+
+    auto* cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &Preferences::Confirm);
+    auto* cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("CmdCancel");
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* cmdSave = new QPushButton("Save", this);
+    cmdSave->setObjectName("cmdSave");
+    cmdSave->setAutoDefault(false);
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        WriteSettings(context_.store, context_.store.AppFolder + "/System/Settings.gls");
+    });
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(library);
+    frames->addWidget(direction);
+    frames->addWidget(quality);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addWidget(chkShowAbout);
+    layout->addWidget(chkShowInfo);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+void Preferences::Confirm() {
+    DictionaryStore& store = context_.store;
+    store.LibraryIsBasic = optBasic_->isChecked();
+    store.DirectionIsLeft = optLeft_->isChecked();
+    if (hooks_.setPrinterQuality)
+        hooks_.setPrinterQuality(context_.state.PrintQuality);
+    const GlyphListLoad load =
+        LoadGlyphList(context_.glyphs, store.AppFolder, store.LibraryIsBasic, context_.prompt);
+    if (hooks_.destroyLookupWindow)
+        hooks_.destroyLookupWindow();
+    accept();
+    if (load.status == GlyphListLoad::Status::NotFound && hooks_.endProgram)
+        hooks_.endProgram();
+}
+
+} // namespace glyphora
