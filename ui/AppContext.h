@@ -1,6 +1,7 @@
 // The shared state every window works on, owned by the main window and handed out by reference.
 #pragma once
 
+#include <QPointer>
 #include <string>
 
 #include "core/Clock.h"
@@ -12,13 +13,17 @@
 #include "ui/GlyphPictureCache.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace glyphora {
 
 /// Values the windows hand each other (results of picks and composition, the typewriter's
 /// target, the cancel flag of long work, the print quality).
 struct WindowState {
-    QLineEdit* TypewriterTarget = nullptr;
+    /// Clears itself when the box is destroyed, so the typewriter never types into a dead box.
+    QPointer<QLineEdit> TypewriterTarget;
+    /// The one typewriter window once it exists (dialogs/Typewriter.h creates and shows it).
+    QPointer<QWidget> TypewriterWindow;
     bool CancelRequested = false;
     int PrintQuality = -1; ///< -1 draft, -2 low, -3 medium, -4 high
 
@@ -28,6 +33,10 @@ struct WindowState {
 
     std::string ComposedNotation;
     std::string ComposedEnrichedNotation;
+
+    /// True while a command waits for a window it showed (New word, Edit, and the glyph pick
+    /// inside them): no other command that changes the dictionary may start meanwhile.
+    bool CommandWaiting = false;
 };
 
 // Qt defines `slots` as a keyword macro; keep it away from the member of that name.

@@ -1,0 +1,93 @@
+// The transliteration table's two lines, its Order menu and where it opens.
+#include "dialogs/TransTable.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "dialogs/PlaceTwips.h"
+#include "dialogs/TransliterationAlphabet.h"
+
+namespace glyphora {
+
+namespace {
+
+constexpr int kClientWidth = 8544;
+constexpr int kClientHeight = 1644;
+constexpr int kLetterPointSize = 14;
+
+// The lower line as designed: two blanks before H and before S keep the plain letters under the
+// wider signs. The first choice in the Order menu replaces it with the single-blank text.
+constexpr const char* kDesignPlainLine = "A i y j a w b p f m n r h  H x X z s  S q o k g t T d D";
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                  int left, int top, int width, int height) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    PlaceTwips(*label, left, top, width, height);
+    return label;
+}
+
+} // namespace
+
+frmTransTable::frmTransTable(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
+    setObjectName("frmTransTable");
+    setWindowTitle("Transliteration table: Egyptological order");
+
+    auto* mnuOrder = menuBar()->addMenu("&Order");
+    mnuOrder->setObjectName("mnuOrder");
+    mnuEgypt = mnuOrder->addAction("&Egyptological");
+    mnuEgypt->setObjectName("mnuEgypt");
+    mnuEgypt->setShortcut(QKeySequence("Ctrl+E"));
+    mnuEgypt->setCheckable(true);
+    mnuEgypt->setChecked(true);
+    mnuLatin = mnuOrder->addAction("&Alphabetical");
+    mnuLatin->setObjectName("mnuLatin");
+    mnuLatin->setShortcut(QKeySequence("Ctrl+A"));
+    mnuLatin->setCheckable(true);
+    connect(mnuEgypt, &QAction::triggered, this, [this] { ShowOrder(true); });
+    connect(mnuLatin, &QAction::triggered, this, [this] { ShowOrder(false); });
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setCentralWidget(client);
+    const QFont arial("Arial");
+    MakeLabel(client, "Label3", "Transliteration", arial, 240, 120, 1332, 252);
+    Label2 = MakeLabel(client, "Label2", kEgyptologicalOrder,
+                       QFont("Transliteration", kLetterPointSize), 1560, 360, 6372, 492);
+    MakeLabel(client, "Label4", "MdC equivalent", arial, 120, 840, 1332, 252);
+    Label1 = MakeLabel(client, "Label1", kDesignPlainLine, QFont("Cambria", kLetterPointSize), 1560,
+                       960, 6552, 492);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
+
+void frmTransTable::ShowOrder(bool egyptological) {
+    const QString letters = egyptological ? kEgyptologicalOrder : kAlphabeticalOrder;
+    Label1->setText(letters);
+    Label2->setText(letters);
+    mnuEgypt->setChecked(egyptological);
+    mnuLatin->setChecked(!egyptological);
+    setWindowTitle(egyptological ? "Transliteration Table: Egyptological order"
+                                 : "Transliteration Table: Alphabeticalcal order");
+}
+
+frmTransTable& OpenTransTable(QPointer<frmTransTable>& table, QWidget& main) {
+    if (table == nullptr) {
+        table = new frmTransTable(&main);
+        table->move(main.frameGeometry().left(), table->frameGeometry().top());
+    }
+    const QRect mainFrame = main.frameGeometry();
+    int top = mainFrame.top() - table->frameGeometry().height();
+    if (top < main.screen()->availableVirtualGeometry().top())
+        top = mainFrame.top() + mainFrame.height();
+    table->move(table->frameGeometry().left(), top);
+    table->show();
+    table->raise();
+    return *table;
+}
+
+} // namespace glyphora

@@ -1,0 +1,186 @@
+// The typewriter's keys, its Order menu and where it opens beside the window that asks for it.
+#include "dialogs/Typewriter.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+
+#include "dialogs/PlaceTwips.h"
+#include "dialogs/TransliterationAlphabet.h"
+
+namespace glyphora {
+
+namespace {
+
+constexpr int kClientWidth = 6072;
+constexpr int kClientHeight = 4452;
+constexpr int kKeyWidth = 520;
+constexpr int kKeyHeight = 444;
+constexpr int kKeyPitch = 600;
+constexpr int kKeyPointSize = 12;
+
+struct KeyPlace {
+    int left;
+    int top;
+};
+
+// Rows of digits, signs and letters; the last three letters of the bottom row run from right to
+// left, so on screen the row ends with key 41, 40, 39.
+KeyPlace KeyPosition(int i) {
+    if (i < 10)
+        return {120 + kKeyPitch * i, 600};
+    if (i < 15)
+        return {1440 + kKeyPitch * (i - 10), 1200};
+    if (i < 24)
+        return {360 + kKeyPitch * (i - 15), 1800};
+    if (i < 33)
+        return {120 + kKeyPitch * (i - 24), 2400};
+    if (i < 39)
+        return {240 + kKeyPitch * (i - 33), 3000};
+    return {5040 - kKeyPitch * (i - 39), 3000};
+}
+
+// The one typewriter hangs below the root of the asking window's parents (the main window), so
+// it outlives the Search and lookup windows that open it.
+QWidget* RootOf(QWidget& widget) {
+    QWidget* root = &widget;
+    while (root->parentWidget() != nullptr)
+        root = root->parentWidget();
+    return root;
+}
+
+frmTypewriter& TypewriterFor(AppContext& context, QWidget& asking) {
+    if (auto* existing = qobject_cast<frmTypewriter*>(context.state.TypewriterWindow.data()))
+        return *existing;
+    auto* typewriter = new frmTypewriter(context.state, RootOf(asking));
+    context.state.TypewriterWindow = typewriter;
+    return *typewriter;
+}
+
+void ShowAtLeft(frmTypewriter& typewriter, int left) {
+    typewriter.show();
+    typewriter.move(left, typewriter.frameGeometry().top());
+    typewriter.raise();
+}
+
+} // namespace
+
+std::array<QString, kTypewriterKeys> TypewriterKeyTexts(int order) {
+    const QString letters = order == 0 ? kEgyptologicalOrder : kAlphabeticalOrder;
+    // The trailing blanks of the first two parts make the split give exactly 42 texts.
+    const QStringList parts =
+        (QStringLiteral("1 2 3 4 5 6 7 8 9 0 ") + QStringLiteral("? / . , = ") + letters)
+            .split(' ');
+    std::array<QString, kTypewriterKeys> keys;
+    for (int i = 0; i < kTypewriterKeys && i < parts.size(); ++i)
+        keys[static_cast<std::size_t>(i)] = parts[i];
+    return keys;
+}
+
+frmTypewriter::frmTypewriter(WindowState& state, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool), state_(state) {
+    setObjectName("frmTypewriter");
+    setWindowTitle("Typewriter");
+
+    auto* mnuOrder = menuBar()->addMenu("&Order");
+    mnuOrder->setObjectName("mnuOrder");
+    mnuEgypt = mnuOrder->addAction("&Egyptological");
+    mnuEgypt->setObjectName("mnuEgypt");
+    mnuEgypt->setShortcut(QKeySequence("Ctrl+E"));
+    mnuEgypt->setCheckable(true);
+    mnuLatin = mnuOrder->addAction("&Alphabetical");
+    mnuLatin->setObjectName("mnuLatin");
+    mnuLatin->setShortcut(QKeySequence("Ctrl+A"));
+    mnuLatin->setCheckable(true);
+    connect(mnuEgypt, &QAction::triggered, this, [this] { SetKeyOrder(0); });
+    connect(mnuLatin, &QAction::triggered, this, [this] { SetKeyOrder(-1); });
+
+    auto* keyboard = new QWidget(this);
+    keyboard->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setCentralWidget(keyboard);
+
+    const QFont keyFont("Transliteration", kKeyPointSize);
+    for (int i = 0; i < kTypewriterKeys; ++i) {
+        auto* key = new QPushButton(keyboard);
+        key->setObjectName(QString("btnKey_%1").arg(i));
+        key->setFont(keyFont);
+        key->setAutoDefault(false);
+        key->setFocusPolicy(Qt::NoFocus);
+        const KeyPlace place = KeyPosition(i);
+        PlaceTwips(*key, place.left, place.top, kKeyWidth, kKeyHeight);
+        connect(key, &QPushButton::clicked, this,
+                [this, i] { Append(keys_[static_cast<std::size_t>(i)]); });
+        btnKey[static_cast<std::size_t>(i)] = key;
+    }
+    btnKey[10]->setStyleSheet("background-color: #C0FFC0");
+    btnKey[10]->setToolTip("Wildcard = Any one character");
+    btnKey[11]->setStyleSheet("background-color: #C0FFC0");
+    btnKey[11]->setToolTip("Wildcard = 0 or more characters");
+
+    const QFont plainFont("Calibri");
+    btnSpace = new QPushButton("Space", keyboard);
+    btnSpace->setObjectName("btnSpace");
+    btnSpace->setFont(plainFont);
+    btnSpace->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(*btnSpace, 960, 3600, 3852, 444);
+    connect(btnSpace, &QPushButton::clicked, this, [this] { Append(" "); });
+    btnBksp = new QPushButton("<- BackSpace", keyboard);
+    btnBksp->setObjectName("btnBksp");
+    btnBksp->setFont(plainFont);
+    btnBksp->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(*btnBksp, 4320, 120, 1452, 372);
+    connect(btnBksp, &QPushButton::clicked, this, &frmTypewriter::BackSpace);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetKeyOrder(0);
+    // The placement rules need the window's width before its first showing.
+    adjustSize();
+}
+
+void frmTypewriter::SetKeyOrder(int order) {
+    keys_ = TypewriterKeyTexts(order);
+    mnuEgypt->setChecked(order == 0);
+    mnuLatin->setChecked(order != 0);
+    setWindowTitle(order == 0 ? "Typewriter - Egyptological" : "Typewriter - Alphabetical");
+    for (int i = 0; i < kTypewriterKeys; ++i)
+        btnKey[static_cast<std::size_t>(i)]->setText(keys_[static_cast<std::size_t>(i)]);
+}
+
+// The typewriter always works at the end of the target's text, wherever its cursor stands.
+void frmTypewriter::Append(const QString& text) {
+    if (QLineEdit* target = state_.TypewriterTarget)
+        target->setText(target->text() + text);
+}
+
+void frmTypewriter::BackSpace() {
+    QLineEdit* target = state_.TypewriterTarget;
+    if (target != nullptr && !target->text().isEmpty())
+        target->setText(target->text().chopped(1));
+}
+
+frmTypewriter& OpenTypewriterBesideMain(AppContext& context, QWidget& main) {
+    frmTypewriter& typewriter = TypewriterFor(context, main);
+    const QRect mainFrame = main.frameGeometry();
+    int left = mainFrame.left() - typewriter.frameGeometry().width();
+    if (left < main.screen()->availableVirtualGeometry().left())
+        left = mainFrame.left() + mainFrame.width();
+    ShowAtLeft(typewriter, left);
+    return typewriter;
+}
+
+frmTypewriter& OpenTypewriterBeside(AppContext& context, QWidget& window) {
+    frmTypewriter& typewriter = TypewriterFor(context, window);
+    const QRect frame = window.frameGeometry();
+    const int width = typewriter.frameGeometry().width();
+    const QRect screen = window.screen()->geometry();
+    int left = frame.left() + frame.width();
+    if (left + width > screen.left() + screen.width())
+        left = frame.left() - width;
+    ShowAtLeft(typewriter, left);
+    return typewriter;
+}
+
+} // namespace glyphora
