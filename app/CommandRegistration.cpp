@@ -7,9 +7,12 @@
 #include "app/CommandRegistration.h"
 
 #include "app/MainWindow.h"
+#include "app/WordCommands.h"
 
 namespace glyphora {
 
-void RegisterAllCommands([[maybe_unused]] MainWindow& main) {}
+void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
+    RegisterWordCommands(main);
+}
 
 } // namespace glyphora

@@ -1,0 +1,241 @@
+// New word, Insert and Edit through the Compose window; Duplicate, Delete, Cut, Copy and Paste on
+// the word table and the clipboard.
+#include "app/WordCommands.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "app/MainWindow.h"
+#include "compose/Compose.h"
+#include "compose/WaitWhileVisible.h"
+#include "core/WordEditing.h"
+#include "ui/Latin1.h"
+#include "ui/Twips.h"
+
+namespace glyphora {
+namespace {
+
+class WordCommands final : public QObject {
+public:
+    explicit WordCommands(MainWindow& main) : QObject(&main), main_(main), ctx_(main.Context()) {}
+
+    void Register();
+
+private:
+    void NewWord(bool insert);
+    void Edit();
+    void Duplicate();
+    void Delete();
+    void Cut();
+    void Copy();
+    void Paste();
+
+    /// While a command waits for a window, the commands that change the dictionary refuse.
+    bool Busy() const { return ctx_.state.CommandWaiting; }
+    void OfferToStore();
+    bool RunCompose();
+    ShownArrangement MainArrangement() const;
+    void TakeComposedGlyphs(bool basicLibrary, bool leftDirection, ShownWord shown);
+    void ShowCurrentOrEmpty();
+
+    MainWindow& main_;
+    AppContext& ctx_;
+    QPointer<Compose> compose_;
+    bool cutFlag_ = false;
+    int copyWord_ = 0;
+};
+
+void WordCommands::Register() {
+    main_.SetCommandHandler(Command::NewWord, [this] { NewWord(false); });
+    main_.SetCommandHandler(Command::InsertWord, [this] { NewWord(true); });
+    main_.SetCommandHandler(Command::EditWord, [this] { Edit(); });
+    main_.SetCommandHandler(Command::DuplicateWord, [this] { Duplicate(); });
+    main_.SetCommandHandler(Command::DeleteWord, [this] { Delete(); });
+    main_.SetCommandHandler(Command::CutWord, [this] { Cut(); });
+    main_.SetCommandHandler(Command::CopyWord, [this] { Copy(); });
+    main_.SetCommandHandler(Command::PasteWord, [this] { Paste(); });
+    // The Preferences window's OK rebuilds the lookup window too, also one kept inside a
+    // hidden Compose window.
+    auto previous = main_.DestroyLookupWindow;
+    main_.DestroyLookupWindow = [this, previous] {
+        if (previous)
+            previous();
+        if (compose_)
+            compose_->DestroyLookup();
+    };
+}
+
+void WordCommands::OfferToStore() {
+    const DictionaryStore& store = ctx_.store;
+    if (!store.NewWordFlag && !store.EditWordFlag)
+        return;
+    if (ctx_.prompt.Message("Do you want to store the current item?", "", Buttons::YesNo,
+                            Icon::Question) == Answer::Yes)
+        main_.StoreShownWord();
+}
+
+// What the Compose window's Load copies for Edit: the glyph boxes of the display area.
+ShownArrangement WordCommands::MainArrangement() const {
+    ShownArrangement shown;
+    shown.dispAreaLeft = PixelsToTwips(main_.DispAreaShp()->x());
+    shown.dispAreaTop = PixelsToTwips(main_.DispAreaShp()->y());
+    for (int i = 0; i < kSlotCount; ++i) {
+        const QLabel* box = main_.mainGlyphPic(i);
+        const auto index = static_cast<std::size_t>(i);
+        shown.pictures[index] = box->pixmap().toImage();
+        shown.positions[index] = {PixelsToTwips(box->x()), PixelsToTwips(box->y())};
+    }
+    shown.gardinerNotation = FromQt(main_.GardinerTxt()->text());
+    return shown;
+}
+
+// Shows the Compose window without blocking and waits until it is hidden. The window is created
+// on first use (its Load reads the flags set by the caller) and kept while only hidden.
+bool WordCommands::RunCompose() {
+    if (!compose_) {
+        compose_ = new Compose(ctx_, MainArrangement(), &main_);
+        compose_->SetEndProgramHandler([this] { main_.EndProgram(); });
+        compose_->SetTypewriterHandler([this] { main_.RunCommand(Command::Typewriter); });
+    }
+    compose_->SetWidthTwips(main_.WidthTwips());
+    ctx_.state.CommandWaiting = true;
+    compose_->show();
+    compose_->raise();
+    compose_->activateWindow();
+    WaitWhileVisible(compose_);
+    ctx_.state.CommandWaiting = false;
+    return compose_ && !main_.Ended() && ctx_.store.DialogOK;
+}
+
+// The composed glyphs go into the display area and the notation boxes; the Compose window has
+// done its work and is destroyed.
+void WordCommands::TakeComposedGlyphs(bool basicLibrary, bool leftDirection, ShownWord shown) {
+    main_.SetWidthTwips(compose_->WidthTwips());
+    main_.ShowSlots(basicLibrary, leftDirection);
+    shown.enrichedNotation = ctx_.state.ComposedEnrichedNotation;
+    shown.gardinerNotation = ctx_.state.ComposedNotation;
+    main_.SetShownTexts(shown);
+    delete compose_.data();
+}
+
+// Insert opens its row only once the Compose window returns with OK, so that a cancelled
+// Insert leaves neither an opened row nor InsertFlag behind. A row opened by an Insert whose
+// word was not stored is reused.
+void WordCommands::NewWord(bool insert) {
+    DictionaryStore& store = ctx_.store;
+    if (Busy())
+        return;
+    if (insert && store.WordCount >= 0 && !HasCurrentRow(store))
+        return;
+    if (insert && store.WordCount >= kLastRow) {
+        ctx_.prompt.Message("The dictionary is full: it holds " + std::to_string(kTableRows) +
+                                " words. No word can be added.",
+                            "", Buttons::OK, Icon::Exclamation);
+        return;
+    }
+    OfferToStore();
+    store.NewWordFlag = true;
+    if (!RunCompose()) {
+        store.NewWordFlag = false;
+        return;
+    }
+    if (insert && !store.InsertFlag && OpenRowAfterCurrent(store, ctx_.prompt))
+        store.InsertFlag = true;
+    const bool basic = store.LibraryIsBasic && !store.ExtendedChosen;
+    TakeComposedGlyphs(basic, store.DirectionIsLeft, ShownWord{});
+    // The row the word will take when stored.
+    main_.txtNumber()->setText(
+        QString::number(store.InsertFlag ? store.CurrentWord : store.WordCount + 1));
+}
+
+void WordCommands::Edit() {
+    DictionaryStore& store = ctx_.store;
+    if (Busy())
+        return;
+    OfferToStore();
+    store.EditWordFlag = true;
+    if (!RunCompose()) {
+        store.EditWordFlag = false;
+        return;
+    }
+    // The word keeps its own library and direction when stored (Extended once chosen).
+    bool basic = store.LibraryIsBasic;
+    bool left = store.DirectionIsLeft;
+    if (!store.NewWordFlag && HasCurrentRow(store)) {
+        const WordRecord& row = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+        basic = row[Library] == "B";
+        left = row[Direction] == "L";
+    }
+    TakeComposedGlyphs(basic && !store.ExtendedChosen, left, main_.CurrentShownWord());
+}
+
+void WordCommands::Duplicate() {
+    if (Busy() || !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
+        return;
+    main_.ShowWord();
+}
+
+void WordCommands::Delete() {
+    if (Busy() || !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
+        return;
+    ShowCurrentOrEmpty();
+}
+
+// After the last word is gone there is no row to draw: the display is emptied instead of
+// keeping the deleted word on screen.
+void WordCommands::ShowCurrentOrEmpty() {
+    if (ctx_.store.CurrentWord >= 0) {
+        main_.ShowWord();
+        return;
+    }
+    GlyphSlots& table = SlotsOf(ctx_);
+    table.Clear();
+    table.ComposedWidth = 0;
+    table.ComposedHeight = 0;
+    main_.ShowSlots(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft);
+    main_.SetShownTexts(ShownWord{});
+    main_.txtNumber()->setText("0");
+}
+
+void WordCommands::Cut() {
+    if (Busy())
+        return;
+    cutFlag_ = true;
+    copyWord_ = ctx_.store.CurrentWord;
+    Copy();
+    cutFlag_ = false;
+}
+
+// Copy takes the stored row, not the screen.
+void WordCommands::Copy() {
+    const DictionaryStore& store = ctx_.store;
+    copyWord_ = store.CurrentWord;
+    if (!HasCurrentRow(store))
+        return;
+    const std::string text = PasteItemText(store.Words[static_cast<std::size_t>(copyWord_)]);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(ToQt(text));
+    if (cutFlag_)
+        Delete();
+}
+
+void WordCommands::Paste() {
+    if (Busy())
+        return;
+    const std::string text = FromQt(QGuiApplication::clipboard()->text());
+    if (PasteAfterCurrent(ctx_.store, text, ctx_.prompt))
+        main_.ShowWord();
+}
+
+} // namespace
+
+void RegisterWordCommands(MainWindow& main) {
+    (new WordCommands(main))->Register();
+}
+
+} // namespace glyphora

@@ -1,0 +1,460 @@
+// The Compose window's slots, library options, pick, drag, Delete key, Delete Last and Cancel.
+#include "compose/Compose.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+#include "compose/GlyphBox.h"
+#include "compose/Lookup.h"
+#include "compose/WaitWhileVisible.h"
+#include "glyphs/ComposedOutput.h"
+#include "glyphs/GlyphListFile.h"
+#include "glyphs/NotationToGlyphs.h"
+#include "ui/Latin1.h"
+#include "ui/Twips.h"
+
+namespace glyphora {
+namespace {
+
+constexpr int kDesignWidth = 6744;
+constexpr int kDesignHeight = 6876;
+constexpr int kMinimumWidth = 6960;
+constexpr int kSlotSize = 612;
+constexpr int kLastSlot = kSlotCount - 1;
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                   TwipsToPixels(height));
+}
+
+template <typename W, typename... Args>
+W* Make(QWidget* parent, const char* name, int left, int top, int width, int height,
+        Args&&... args) {
+    auto* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(name);
+    PlaceTwips(w, left, top, width, height);
+    return w;
+}
+
+// Slot i of the grid: 7 columns and 3 rows.
+QRect SlotGridCell(int slot) {
+    return {120 + 960 * (slot % 7), 720 + 720 * (slot / 7), kSlotSize, kSlotSize};
+}
+
+} // namespace
+
+Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* parent)
+    : QDialog(parent), ctx_(context) {
+    setObjectName("Compose");
+    setWindowTitle("Compose");
+
+    menuBar = new QMenuBar(this);
+    mnuLibrary = menuBar->addMenu("Library");
+    mnuLibrary->setObjectName("mnuLibrary");
+    mnuBasic = mnuLibrary->addAction("Basic");
+    mnuBasic->setObjectName("mnuBasic");
+    mnuBasic->setCheckable(true);
+    mnuExtended = mnuLibrary->addAction("Extended");
+    mnuExtended->setObjectName("mnuExtended");
+    mnuExtended->setCheckable(true);
+    menuBar->adjustSize();
+
+    client = new QWidget(this);
+    client->setObjectName("client");
+    client->setGeometry(0, menuBar->height(), TwipsToPixels(kDesignWidth),
+                        TwipsToPixels(kDesignHeight));
+
+    Frame1 = Make<QGroupBox>(client, "Frame1", 120, 120, 3612, 495, "Library");
+    Frame1->setToolTip("Select Basic or Extended Library");
+    OptBasic = Make<QRadioButton>(Frame1, "OptBasic", 720, 120, 972, 255, "Basic");
+    OptBasic->setToolTip("Select Basic Library");
+    OptBasic->setChecked(true);
+    OptExtended = Make<QRadioButton>(Frame1, "OptExtended", 2040, 120, 1095, 255, "Extended");
+    OptExtended->setToolTip("Select Extended Library");
+    cmdDelLast = Make<QPushButton>(client, "cmdDelLast", 4200, 240, 1092, 372, "Delete Last");
+    cmdDelLast->setAutoDefault(false);
+
+    ComposeShp = Make<QFrame>(client, "ComposeShp", 120, 3000, 6372, 2532);
+    ComposeShp->setFrameShape(QFrame::Box);
+    ComposeShp->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int i = 0; i < kSlotCount; ++i) {
+        GlyphPic[i] = new GlyphBox(client, SlotGridCell(i).left(), SlotGridCell(i).top(), kSlotSize,
+                                   kSlotSize);
+        GlyphBox* box = GlyphPic[i];
+        box->setObjectName(QString("GlyphPic_%1").arg(i));
+        box->setToolTip("Double-Click to choose a Glyph");
+        box->SetDraggable(true);
+        connect(box, &GlyphBox::doubleClicked, this, [this, i] { Pick(i); });
+        connect(box, &GlyphBox::dragFinished, this, [this, i] { RecordDrag(i); });
+        connect(box, &GlyphBox::deleteKeyPressed, this, [this, i] { DeleteKey(i); });
+        if (i == 0)
+            MakeTarget(0, ButtonFace());
+        else
+            MakeInactive(i);
+    }
+
+    RichGardinerlbl = Make<QLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615, "RichGardiner");
+    RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MdC = Make<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
+    txtMdC = Make<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
+    cmdGet = Make<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
+    cmdGet->setAutoDefault(false);
+    Gardinerlbl = Make<QLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255, "Gardiner:");
+    OkCmd = Make<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
+    OkCmd->setDefault(true);
+    cmdCancel = Make<QPushButton>(client, "cmdCancel", 3600, 6360, 732, 372, "Cancel");
+    cmdCancel->setAutoDefault(false);
+
+    connect(cmdDelLast, &QPushButton::clicked, this, &Compose::DeleteLast);
+    connect(cmdGet, &QPushButton::clicked, this, &Compose::Get);
+    connect(OkCmd, &QPushButton::clicked, this, &Compose::Ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &Compose::Cancel);
+    // Selecting an option runs its handler, whether the user or the program selects it.
+    connect(OptBasic, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            SwitchLibrary(true, false);
+    });
+    connect(OptExtended, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            SwitchLibrary(false, false);
+    });
+    connect(mnuBasic, &QAction::triggered, this, [this] { SwitchLibrary(true, true); });
+    connect(mnuExtended, &QAction::triggered, this, [this] { SwitchLibrary(false, true); });
+
+    resize(TwipsToPixels(kDesignWidth), menuBar->height() + TwipsToPixels(kDesignHeight));
+    setMinimumWidth(TwipsToPixels(kMinimumWidth));
+    Load(shown);
+}
+
+Compose::~Compose() = default;
+
+QColor Compose::ButtonFace() const {
+    return palette().color(QPalette::Button);
+}
+QColor Compose::ApplicationWorkspace() const {
+    return QColor(0xAB, 0xAB, 0xAB);
+}
+
+void Compose::Load(const ShownArrangement& shown) {
+    TotSelected = 0;
+    ctx_.state.ComposedNotation.clear();
+    ctx_.state.ComposedEnrichedNotation.clear();
+    ctx_.store.DialogOK = false;
+    SyncLibraryMarks();
+    for (int i = 0; i < kSlotCount; ++i)
+        DesignGeometry[i] = SlotGridCell(i);
+
+    GlyphSlots& table = SlotsOf(ctx_);
+    if (ctx_.store.NewWordFlag)
+        table.Clear();
+    if (ctx_.store.EditWordFlag) {
+        const QRect area = ComposeAreaTwips();
+        const int dLeft = area.left() - shown.dispAreaLeft;
+        const int dTop = area.top() - shown.dispAreaTop;
+        const QColor active = GlyphPic[0]->Background();
+        for (int i = 0; i < kSlotCount; ++i) {
+            GlyphSlot& slot = table.slot[i];
+            if (!slot.Filled())
+                continue;
+            SetSlotPicture(i, shown.pictures[i]);
+            slot.left = shown.positions[i].x() + dLeft;
+            slot.top = shown.positions[i].y() + dTop;
+            GlyphPic[i]->MoveTwips(slot.left, slot.top);
+            MakeTarget(i, active);
+            ++TotSelected;
+            if (i < kLastSlot)
+                MakeTarget(i + 1, active);
+        }
+        Gardinerlbl->setText("Gardiner: " + ToQt(shown.gardinerNotation));
+    }
+}
+
+Lookup* Compose::LookupWindow() const {
+    return lookup_.data();
+}
+
+int Compose::WidthTwips() const {
+    return PixelsToTwips(width());
+}
+
+void Compose::SetWidthTwips(int twips) {
+    resize(TwipsToPixels(twips), height());
+}
+
+void Compose::SetTypewriterHandler(std::function<void()> handler) {
+    typewriter_ = std::move(handler);
+    if (lookup_)
+        lookup_->SetTypewriterHandler(typewriter_);
+}
+
+QRect Compose::ComposeAreaTwips() const {
+    return composeArea_;
+}
+
+// The composition area, the notation box and the Get button follow the window's width.
+void Compose::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    int w = WidthTwips();
+    if (w < kMinimumWidth) {
+        w = kMinimumWidth;
+        resize(TwipsToPixels(w), height());
+    }
+    client->resize(width(), client->height());
+    composeArea_.setWidth(w - 500);
+    ComposeShp->resize(TwipsToPixels(composeArea_.width()), ComposeShp->height());
+    cmdGet->move(TwipsToPixels(w - 900), cmdGet->y());
+    txtMdC->resize(TwipsToPixels(w - 1800), txtMdC->height());
+}
+
+void Compose::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activate();
+}
+
+void Compose::Activate() {
+    SyncLibraryMarks();
+}
+
+// The menu marks and the options are both set from LibraryIsBasic; selecting an option that was
+// not selected runs its handler.
+void Compose::SyncLibraryMarks() {
+    const bool basic = ctx_.store.LibraryIsBasic;
+    mnuBasic->setChecked(basic);
+    mnuExtended->setChecked(!basic);
+    (basic ? OptBasic : OptExtended)->setChecked(true);
+}
+
+// The options leave the menu marks alone and the menu items leave the options alone; the next
+// activation brings both back in line. The glyphs already placed stay as they are.
+void Compose::SwitchLibrary(bool basic, bool fromMenu) {
+    if (fromMenu) {
+        mnuBasic->setChecked(basic);
+        mnuExtended->setChecked(!basic);
+    }
+    ctx_.store.LibraryIsBasic = basic;
+    const GlyphListLoad load = LoadGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.prompt);
+    if (!basic)
+        ctx_.store.ExtendedChosen = true;
+    DestroyLookup();
+    if (fromMenu && !basic)
+        ctx_.prompt.Beep();
+    if (load.status == GlyphListLoad::Status::NotFound && endProgram_)
+        endProgram_();
+}
+
+void Compose::DestroyLookup() {
+    delete lookup_.data();
+}
+
+void Compose::SetSlotPicture(int slot, const QImage& picture) {
+    GlyphBox* box = GlyphPic[slot];
+    box->SetPicture(picture);
+    const GlyphSlot& s = SlotsOf(ctx_).slot[slot];
+    box->SetMissingText(picture.isNull() && s.Filled() ? ToQt(s.code) : QString());
+}
+
+void Compose::MakeTarget(int slot, const QColor& background) {
+    GlyphPic[slot]->setEnabled(true);
+    GlyphPic[slot]->SetBackground(background);
+}
+
+void Compose::MakeInactive(int slot) {
+    GlyphPic[slot]->setEnabled(false);
+    GlyphPic[slot]->SetBackground(ApplicationWorkspace());
+}
+
+void Compose::ResetToDesign(int slot) {
+    const QRect& g = DesignGeometry[slot];
+    PlaceTwips(GlyphPic[slot], g.left(), g.top(), g.width(), g.height());
+}
+
+// While the lookup window is open for a pick, this window takes no other command: its
+// controls and menu are disabled and it cannot be closed.
+void Compose::Pick(int slot) {
+    if (picking_)
+        return;
+    picking_ = true;
+    WindowState& state = ctx_.state;
+    if (!lookup_) {
+        lookup_ = new Lookup(ctx_, this);
+        lookup_->SetTypewriterHandler(typewriter_);
+    }
+    const QPointer<QLineEdit> previousTarget = state.TypewriterTarget;
+    state.TypewriterTarget = lookup_->txtTrans;
+    client->setEnabled(false);
+    menuBar->setEnabled(false);
+    lookup_->show();
+    lookup_->raise();
+    lookup_->activateWindow();
+    WaitWhileVisible(lookup_);
+    client->setEnabled(true);
+    menuBar->setEnabled(true);
+    state.TypewriterTarget = previousTarget.data();
+    picking_ = false;
+
+    // Closing the lookup window without a pick repeats the previous pick.
+    const int cell = state.PickedGlyphIndex;
+    const QImage picture =
+        lookup_ && cell >= 0 && cell < kLookupCells ? lookup_->picGlyph[cell]->Picture() : QImage();
+    GlyphSlot& s = SlotsOf(ctx_).slot[slot];
+    s.position = state.PickedGlyphPosition;
+    s.code = state.PickedGlyphCode;
+    SetSlotPicture(slot, picture);
+    GlyphPic[slot]->setCursor(Qt::SizeAllCursor);
+    if (slot < kLastSlot)
+        MakeTarget(slot + 1, GlyphPic[slot]->Background());
+    ++TotSelected;
+    Gardinerlbl->setText(Gardinerlbl->text() + "- " + ToQt(state.PickedGlyphCode));
+}
+
+void Compose::RecordDrag(int slot) {
+    GlyphSlot& s = SlotsOf(ctx_).slot[slot];
+    s.left = GlyphPic[slot]->LeftTwips();
+    s.top = GlyphPic[slot]->TopTwips();
+}
+
+// The glyphs after the removed one keep their places on screen and move one index down; the
+// first empty slot becomes the target. TotSelected is left as it is.
+void Compose::DeleteKey(int slot) {
+    GlyphSlots& table = SlotsOf(ctx_);
+    if (slot < kLastSlot) {
+        for (int k = slot + 1; k < kSlotCount; ++k) {
+            GlyphSlot& to = table.slot[k - 1];
+            const GlyphSlot& from = table.slot[k];
+            to.position = from.position;
+            to.left = from.left;
+            to.top = from.top;
+            to.code = from.code;
+            SetSlotPicture(k - 1, GlyphPic[k]->Picture());
+            GlyphPic[k - 1]->move(GlyphPic[k]->pos());
+        }
+        table.slot[kLastSlot] = GlyphSlot{};
+        SetSlotPicture(kLastSlot, QImage());
+        int first = 0;
+        while (first < kSlotCount && table.slot[first].Filled())
+            ++first;
+        for (int k = first; k < kSlotCount; ++k) {
+            MakeInactive(k);
+            ResetToDesign(k);
+            GlyphPic[k]->unsetCursor();
+        }
+        if (first < kSlotCount)
+            MakeTarget(first, ButtonFace());
+        return;
+    }
+    table.slot[kLastSlot] = GlyphSlot{};
+    SetSlotPicture(kLastSlot, QImage());
+    MakeTarget(kLastSlot, ButtonFace());
+    ResetToDesign(kLastSlot);
+    GlyphPic[kLastSlot]->unsetCursor();
+}
+
+void Compose::DeleteLast() {
+    const int n = TotSelected;
+    if (n <= 1)
+        return;
+    if (n <= kLastSlot)
+        MakeInactive(n);
+    TotSelected = n - 1;
+    if (n - 1 <= kLastSlot) {
+        const int slot = n - 1;
+        ResetToDesign(slot);
+        SlotsOf(ctx_).slot[slot] = GlyphSlot{};
+        SetSlotPicture(slot, QImage());
+        GlyphPic[slot]->unsetCursor();
+    }
+}
+
+// The typed codes and sound values fill the slots from slot 0 and are lined up in one row in
+// the middle of the composition area.
+void Compose::Get() {
+    WindowState& state = ctx_.state;
+    const auto found =
+        NotationToGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
+    if (!found)
+        return;
+    state.PickedGlyphCode.clear();
+    state.PickedGlyphPosition = found->empty() ? 0 : found->back().position;
+    GlyphSlots& table = SlotsOf(ctx_);
+    const int placed = PlaceFoundGlyphs(*found, table);
+    const bool basic = ctx_.store.LibraryIsBasic;
+    const bool left = ctx_.store.DirectionIsLeft;
+    for (int i = 0; i < placed; ++i) {
+        SetSlotPicture(i, ctx_.pictures.Picture(basic, left, table.slot[i].code));
+        GlyphPic[i]->setCursor(Qt::SizeAllCursor);
+        if (i < kLastSlot)
+            MakeTarget(i + 1, GlyphPic[i]->Background());
+    }
+    TotSelected = placed;
+
+    std::vector<PictureSize> boxes;
+    for (int i = 0; i < std::max(placed, 1); ++i)
+        boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
+    const QRect area = ComposeAreaTwips();
+    const std::vector<SlotPoint> points = ArrangeInRow(
+        ComposeArea{area.left(), area.top(), area.width(), area.height()}, boxes, placed);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        table.slot[i].left = points[i].left;
+        table.slot[i].top = points[i].top;
+        GlyphPic[i]->MoveTwips(points[i].left, points[i].top);
+    }
+}
+
+// The arrangement becomes the word's notations and size. The boxes stay where they are; only
+// their pictures follow the slots into reading order.
+void Compose::Ok() {
+    if (picking_)
+        return;
+    ComposeBoxes boxes;
+    std::array<QImage, kSlotCount> pictures;
+    for (int i = 0; i < kSlotCount; ++i) {
+        boxes.size[i] = {GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()};
+        pictures[i] = GlyphPic[i]->Picture();
+    }
+    const ComposedWord word =
+        ComposeWord(SlotsOf(ctx_), boxes, TotSelected, ctx_.store.DirectionIsLeft);
+    ctx_.store.DialogOK = word.DialogOK;
+    if (word.DialogOK) {
+        for (int i = 0; i < kSlotCount; ++i)
+            SetSlotPicture(i, pictures[boxes.picture[i]]);
+        ctx_.state.ComposedNotation = word.ComposedNotation;
+        ctx_.state.ComposedEnrichedNotation = word.ComposedEnrichedNotation;
+        RichGardinerlbl->setText(ToQt(word.ComposedEnrichedNotation));
+        Gardinerlbl->setText(ToQt(word.ComposedNotation));
+    }
+    hide();
+}
+
+void Compose::Cancel() {
+    if (picking_)
+        return;
+    ctx_.store.DialogOK = false;
+    hide();
+}
+
+void Compose::reject() {
+    Cancel();
+}
+
+void Compose::closeEvent(QCloseEvent* event) {
+    if (picking_) {
+        event->ignore();
+        return;
+    }
+    ctx_.store.DialogOK = false;
+    QDialog::closeEvent(event);
+}
+
+} // namespace glyphora
