@@ -1,12 +1,29 @@
-// glyphora-cli: dictionary maintenance from the command line.
+// glyphora-cli: dictionary maintenance from the command line; dispatches to the command table.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/CliSupport.h"
+#include "cli/CommandTable.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: glyphora-cli COMMAND [ARGS]\n");
-        return 2;
+    using namespace glyphora::cli;
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    if (all.empty() || all[0] == "--help" || all[0] == "-h" || all[0] == "help") {
+        PrintUsage(all.empty() ? stderr : stdout);
+        return all.empty() ? kExitUsage : kExitOk;
     }
-    std::fprintf(stderr, "glyphora-cli: unknown command '%s'\n", argv[1]);
-    return 2;
+    const Command* command = FindCommand(all[0]);
+    if (!command) {
+        std::fprintf(stderr, "glyphora-cli: unknown command '%s'\n", all[0].c_str());
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    try {
+        return command->run(Args(all.begin() + 1, all.end()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "glyphora-cli %s: %s\n", all[0].c_str(), e.what());
+        return kExitBadInput;
+    }
 }

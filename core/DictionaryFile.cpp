@@ -27,11 +27,19 @@ std::size_t CountLines(const std::string& text) {
     return lines;
 }
 
-DictionaryReadResult Failure(int code, std::string description, int row, std::size_t offset) {
+// The description names the kind of error (the code's name), the problem and where it is.
+DictionaryReadResult Failure(int code, const std::string& problem, int row, std::size_t offset) {
+    static const char* const kPastEnd = "Input past end of file: ";
+    static const char* const kOutOfRoom = "Subscript out of range: ";
+    static const char* const kUnreadable = "Path/File access error: ";
     DictionaryReadResult result;
     result.status = DictionaryReadResult::Status::Failed;
     result.errorCode = code;
-    result.errorDescription = std::move(description);
+    result.errorProblem = problem;
+    result.errorDescription = std::string(code == kLoadErrorPastEnd     ? kPastEnd
+                                          : code == kLoadErrorOutOfRoom ? kOutOfRoom
+                                                                        : kUnreadable) +
+                              problem + " at row";
     result.errorRow = row;
     result.errorOffset = offset;
     return result;
@@ -45,22 +53,18 @@ DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int 
     std::string_view field;
 
     if (!reader.Next(field))
-        return Failure(kLoadErrorPastEnd, "Input past end of file: the file is empty at row",
-                       firstRow, 0);
+        return Failure(kLoadErrorPastEnd, "the file is empty", firstRow, 0);
     if (IsDirection(field)) {
         reader = FieldReader(text); // no header: the first field begins the first record
     } else {
         result.hasHeader = true;
         for (int i = 0; i < kFieldCount; ++i) {
             if (i > 0 && !reader.Next(field))
-                return Failure(kLoadErrorPastEnd,
-                               "Input past end of file: the header has fewer than seven fields at "
-                               "row",
+                return Failure(kLoadErrorPastEnd, "the header has fewer than seven fields",
                                firstRow, 0);
             if (reader.LastFieldUnterminated())
-                return Failure(kLoadErrorPastEnd,
-                               "Input past end of file: a quote in the header never closes at row",
-                               firstRow, 0);
+                return Failure(kLoadErrorPastEnd, "a quote in the header never closes", firstRow,
+                               0);
             if (reader.LastFieldHadStrayQuote())
                 result.strayQuotes.push_back({-1, i, reader.FieldStart()});
             result.header[static_cast<std::size_t>(i)].assign(field);
@@ -81,19 +85,17 @@ DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int 
         }
         if (result.records.size() >= limit)
             return Failure(kLoadErrorOutOfRoom,
-                           "Subscript out of range: more words than the dictionary has room for (" +
-                               std::to_string(limit) + ") at row",
+                           "more words than the dictionary has room for (" + std::to_string(limit) +
+                               ")",
                            row, recordStart);
         WordRecord& record = result.records.emplace_back();
         for (int i = 0; i < kFieldCount; ++i) {
             if (i > 0 && !reader.Next(field))
-                return Failure(kLoadErrorPastEnd,
-                               "Input past end of file: the file ends inside a record at row", row,
+                return Failure(kLoadErrorPastEnd, "the file ends inside a record", row,
                                recordStart);
             if (reader.LastFieldUnterminated())
-                return Failure(kLoadErrorPastEnd,
-                               "Input past end of file: a quote in this record never closes at row",
-                               row, recordStart);
+                return Failure(kLoadErrorPastEnd, "a quote in this record never closes", row,
+                               recordStart);
             if (reader.LastFieldHadStrayQuote())
                 result.strayQuotes.push_back({row, i, reader.FieldStart()});
             record[static_cast<std::size_t>(i)].assign(field);
@@ -111,9 +113,7 @@ DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int f
         return result;
     }
     if (read.status == ReadResult::Status::Failed)
-        return Failure(kLoadErrorUnreadable,
-                       "Path/File access error: " + read.systemDescription + " at row", firstRow,
-                       0);
+        return Failure(kLoadErrorUnreadable, read.systemDescription, firstRow, 0);
     return ParseDictionaryText(text, room, firstRow);
 }
 

@@ -32,7 +32,8 @@ struct DictionaryReadResult {
     int stopRow = 0;                    ///< for stoppedAtBadDirection: the row of that record
     std::size_t stopOffset = 0;         ///< for stoppedAtBadDirection: where that record begins
     int errorCode = 0;                  ///< for Failed: the code shown in the stop message
-    std::string errorDescription;       ///< for Failed
+    std::string errorDescription;       ///< for Failed: the description in the stop message
+    std::string errorProblem;           ///< for Failed: the problem alone, e.g. "the file is empty"
     int errorRow = 0;                   ///< for Failed: index of the row being read
     std::size_t errorOffset = 0;        ///< for Failed: where the record being read begins
     /// Fields that held a double quote of their own (the reader cannot keep such a quote).

@@ -1,0 +1,69 @@
+// What every glyphora-cli command shares: options, messages, and dictionaries read and
+// written exactly as the program reads and writes them.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CommandTable.h"
+#include "core/DictionaryFile.h"
+#include "core/DictionaryStore.h"
+
+namespace glyphora::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 1; ///< bad input, or nothing found
+inline constexpr int kExitUsage = 2;
+
+/// The usage lines of every command.
+void PrintUsage(std::FILE* out);
+
+/// Prints "glyphora-cli COMMAND: MESSAGE" and the command's usage line on stderr; returns 2.
+int UsageError(std::string_view command, const std::string& message);
+/// Prints "glyphora-cli: FILE: PROBLEM" on stderr; returns 1.
+int InputError(const std::string& file, const std::string& problem);
+
+/// A command's arguments: the positional ones in order and the values of the options.
+struct Options {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+/// Splits `args` into positional arguments and options; every option takes the next argument as
+/// its value and must be one of `known`. On wrong usage (an unknown or repeated option, a missing
+/// value, not exactly `positionalCount` positional arguments) prints the message and returns
+/// nullopt; the command then returns kExitUsage.
+std::optional<Options> ParseOptions(std::string_view command, const Args& args,
+                                    std::initializer_list<std::string_view> known,
+                                    std::size_t positionalCount);
+
+/// A whole number in [min, max], or nullopt.
+std::optional<long long> ParseNumber(const std::string& text, long long min, long long max);
+
+/// A dictionary file as the program reads it, with the file's bytes kept for line numbers.
+struct LoadedFile {
+    std::string text;
+    DictionaryReadResult read;
+    /// The line (from 1) on which the byte at `offset` stands.
+    int LineOf(std::size_t offset) const;
+};
+
+/// Reads `path` with the program's reader (room: the whole table). A missing, unreadable or
+/// binary file prints one line and returns nullopt; so does a failed read unless `keepFailure`.
+/// A load that stops at a bad Direction prints a warning line and succeeds, as in the program.
+std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure = false);
+
+/// Loads `path` into `store` as LoadWords does (store.Merge says whether it appends). Prints one
+/// line and returns false when the load fails; the store then stays as it was.
+bool LoadIntoStore(DictionaryStore& store, const std::string& path);
+
+/// Writes the store's header and rows 0 to WordCount to `path` with the program's writer.
+/// Prints one line and returns false on failure.
+bool SaveStore(const DictionaryStore& store, const std::string& path);
+
+} // namespace glyphora::cli

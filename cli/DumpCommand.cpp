@@ -1,0 +1,30 @@
+// glyphora-cli dump FILE: every word on one line, its seven fields joined by "|" as on the
+// clipboard.
+#include <cstdio>
+
+#include "cli/CliSupport.h"
+
+namespace glyphora::cli {
+
+int RunDump(const Args& args) {
+    const auto options = ParseOptions("dump", args, {}, 1);
+    if (!options)
+        return kExitUsage;
+    const auto file = ReadDictionary(options->positional[0]);
+    if (!file)
+        return kExitBadInput;
+    std::string out;
+    out.reserve(file->text.size());
+    for (const WordRecord& record : file->read.records) {
+        for (int i = 0; i < kFieldCount; ++i) {
+            if (i > 0)
+                out += '|';
+            out += record[static_cast<std::size_t>(i)];
+        }
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return kExitOk;
+}
+
+} // namespace glyphora::cli

@@ -1,0 +1,26 @@
+// glyphora-cli info FILE: the number of words and the header texts.
+#include <cstdio>
+
+#include "cli/CliSupport.h"
+
+namespace glyphora::cli {
+
+int RunInfo(const Args& args) {
+    const auto options = ParseOptions("info", args, {}, 1);
+    if (!options)
+        return kExitUsage;
+    const auto file = ReadDictionary(options->positional[0]);
+    if (!file)
+        return kExitBadInput;
+    const DictionaryReadResult& r = file->read;
+    std::string out = "words: " + std::to_string(r.records.size()) + "\n";
+    out += r.hasHeader ? "header: yes\n" : "header: no\n";
+    if (r.hasHeader)
+        for (int i = 0; i < kFieldCount; ++i)
+            out +=
+                "header " + std::to_string(i) + ": " + r.header[static_cast<std::size_t>(i)] + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return kExitOk;
+}
+
+} // namespace glyphora::cli

@@ -1,0 +1,180 @@
+// glyphora-cli print: word cards of a dictionary into a PDF file, as Print Multiple prints them.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/CliSupport.h"
+#include "glyphs/EnrichedNotation.h"
+#include "print/CardPrinter.h"
+#include "print/NumericValue.h"
+#include "print/PrintFonts.h"
+#include "print/PrintQuality.h"
+#include "print/PrinterSurface.h"
+#include "ui/GlyphPictureCache.h"
+
+namespace glyphora::cli {
+
+namespace {
+
+constexpr std::string_view kCommand = "print";
+
+// The fields the print options window ticks when it first opens.
+PrintSettings DefaultSettings() {
+    PrintSettings s;
+    s.PrintCancelled = false;
+    s.LineSpacing = 150;
+    s.TwoColumns = true;
+    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = true;
+    s.LeftMargin = "500";
+    s.TopMargin = 500;
+    return s;
+}
+
+bool SetFields(PrintSettings& s, const std::string& list) {
+    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = false;
+    s.PrintGardiner = false;
+    std::istringstream names(list);
+    std::string name;
+    while (std::getline(names, name, ',')) {
+        bool PrintSettings::* field = name == "glyphs"            ? &PrintSettings::PrintGlyphs
+                                      : name == "transliteration" ? &PrintSettings::PrintTransliteration
+                                      : name == "meaning"         ? &PrintSettings::PrintMeaning
+                                      : name == "comment"         ? &PrintSettings::PrintComment
+                                      : name == "gardiner"        ? &PrintSettings::PrintGardiner
+                                                                  : nullptr;
+        if (!field)
+            return false;
+        s.*field = true;
+    }
+    return true;
+}
+
+// The card of one row, with the pictures of the row's own library and direction.
+PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
+    PrintedWord card;
+    card.transliteration = word[Transliteration];
+    card.meaning = word[Meaning];
+    card.comment = word[Comment];
+    card.gardiner = word[GardinerNotation];
+    GlyphSlots slots;
+    // A notation that does not parse prints the word without glyphs, as the window shows it.
+    ReadEnrichedNotation(word[EnrichedNotation], slots);
+    const bool basic = word[Library] == "B";
+    const bool left = word[Direction] == "L";
+    for (const GlyphSlot& slot : slots.slot) {
+        if (!slot.Filled())
+            continue;
+        const QImage& picture = pictures.Picture(basic, left, slot.code);
+        if (!picture.isNull())
+            card.glyphs.push_back({slot.left, slot.top, pictures.WidthTwips(basic, left, slot.code),
+                                   pictures.HeightTwips(basic, left, slot.code), picture});
+    }
+    return card;
+}
+
+} // namespace
+
+int RunPrint(const Args& args) {
+    Args rest;
+    bool oneColumn = false;
+    for (const std::string& arg : args)
+        if (arg == "--one-column")
+            oneColumn = true;
+        else
+            rest.push_back(arg);
+    const auto options = ParseOptions(
+        kCommand, rest,
+        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields"}, 1);
+    if (!options)
+        return kExitUsage;
+    const auto value = [&](std::string_view name) -> const std::string* {
+        const auto found = options->values.find(name);
+        return found == options->values.end() ? nullptr : &found->second;
+    };
+    if (!value("-o"))
+        return UsageError(kCommand, "the output file is missing (-o OUT.pdf)");
+
+    PrintSettings settings = DefaultSettings();
+    settings.TwoColumns = !oneColumn;
+    if (const std::string* spacing = value("--spacing")) {
+        const auto number = glyphora::ParseNumber(*spacing);
+        if (!number || *number <= 0 || *number > FLT_MAX)
+            return UsageError(kCommand, "--spacing must be a number above 0");
+        settings.LineSpacing = static_cast<float>(*number);
+    }
+    for (const auto& [option, margin] : {std::pair{"--left-margin", 0}, std::pair{"--top-margin", 1}})
+        if (const std::string* text = value(option)) {
+            const auto twips = ParseNumber(*text, -32768, 32767);
+            if (!twips)
+                return UsageError(kCommand, std::string(option) +
+                                                " must be a whole number of twips from -32768 "
+                                                "to 32767");
+            if (margin == 0)
+                settings.LeftMargin = *text;
+            else
+                settings.TopMargin = static_cast<short>(*twips);
+        }
+    if (const std::string* fields = value("--fields"); fields && !SetFields(settings, *fields))
+        return UsageError(kCommand, "--fields takes a list of glyphs, transliteration, meaning, "
+                                    "comment and gardiner separated by commas");
+
+    const std::string& path = options->positional[0];
+    const auto file = ReadDictionary(path);
+    if (!file)
+        return kExitBadInput;
+    const std::vector<WordRecord>& words = file->read.records;
+    if (words.empty())
+        return InputError(path, "holds no word to print");
+    const long long last = static_cast<long long>(words.size()) - 1;
+    long long first = 0;
+    long long to = last;
+    for (const auto& [option, row] : {std::pair{"--from", &first}, std::pair{"--to", &to}})
+        if (const std::string* text = value(option)) {
+            const auto number = ParseNumber(*text, 0, last);
+            if (!number)
+                return UsageError(kCommand, std::string(option) + " must be a word number from 0 to " +
+                                                std::to_string(last));
+            *row = *number;
+        }
+    if (first > to)
+        return UsageError(kCommand, "--from must not be after --to");
+
+    // Printing needs Qt's fonts and painting, but no screen.
+    int qtArgc = 3;
+    char programName[] = "glyphora-cli";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* qtArgv[] = {programName, platformOption, platform, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    const std::string appFolder = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
+    LoadTransliterationFont(appFolder);
+    GlyphPictureCache pictures(appFolder);
+
+    // Written beside the output and moved over it once complete: no half-written PDF is left.
+    const std::filesystem::path out = *value("-o");
+    std::filesystem::path partial = out;
+    partial += ".part";
+    std::string error;
+    auto document = PrinterSurface::Open({{}, QString::fromLocal8Bit(partial.c_str())},
+                                         kHighQuality, error);
+    if (!document)
+        return InputError(out.string(), "cannot be written");
+    CardPrinter printer(*document);
+    int column = 0;
+    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
+                       [&](int row) { return CardOf(words[std::size_t(row)], pictures); }, column);
+    std::error_code renamed;
+    if (!document->EndDocument() || (std::filesystem::rename(partial, out, renamed), renamed)) {
+        std::filesystem::remove(partial, renamed);
+        return InputError(out.string(), "cannot be written");
+    }
+    std::printf("printed %lld words to %s\n", to - first + 1, out.c_str());
+    return kExitOk;
+}
+
+} // namespace glyphora::cli
