@@ -8,8 +8,13 @@
 
 namespace glyphora {
 
-/// Fills `slots` from a word's enriched notation. A text that breaks the syntax (or names more
-/// than 21 glyphs) leaves every slot empty and returns false.
+/// Fills `slots` from a word's enriched notation: slot i gets the i-th code with its Left and
+/// Top, GlyphList position 0. Blanks around codes, numbers and the joining hyphens are ignored,
+/// so both number styles read alike; a fraction is rounded to whole twips. A text that breaks
+/// the syntax (an item without "(", "," or ")", an offset that is no number or lies beyond
+/// 100000000, no hyphen between items, more than 21 items) leaves every slot empty and returns
+/// false: the word is shown without glyphs. ComposedWidth and ComposedHeight are left to
+/// ComputeComposedSize.
 bool ReadEnrichedNotation(const std::string& text, GlyphSlots& slots);
 
 /// How numbers are written: the compose window writes them bare ("A1(0,0)"), flipping and

@@ -17,10 +17,17 @@ struct GlyphListLoad {
 };
 
 /// LoadGlyphList: fills `library` from the list of the chosen library. A missing file shows
-/// the "was not found. The program will stop" message (the caller ends the program).
+/// the "was not found. The program will stop" message and a file that cannot be read a "could
+/// not be read" one, both NotFound: the caller ends the program; `library` is left as it was.
+///
+/// More than 7000 entries, or an empty entry after the last "A1", or one whose first character
+/// is not ? @ A to Z (in upper case), ends the list before that entry: StoppedAtBadEntry, with
+/// a message naming the entry (program title, exclamation icon). The category index always
+/// describes exactly the glyphs kept, and nothing of a list loaded before remains. A list
+/// without "A1" has no monoliterals: the counting covers the whole list.
 GlyphListLoad LoadGlyphList(GlyphLibrary& library, const std::string& appFolder,
                             bool libraryIsBasic, Prompter& prompt);
-/// The same on text in memory (no message shown).
+/// The same on text in memory: no message is shown, `message` holds it.
 GlyphListLoad LoadGlyphListText(GlyphLibrary& library, const std::string& text);
 
 } // namespace glyphora

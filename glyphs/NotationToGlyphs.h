@@ -49,7 +49,8 @@ struct FoundGlyph {
 ///
 /// The window then sets PickedGlyphPosition to the last glyph's position (0 when none) and
 /// PickedGlyphCode to "", fills the slots with PlaceFoundGlyphs, loads the pictures into the boxes
-/// and lines them up with ArrangeInRow.
+/// and lines them up with ArrangeInRow. A glyph whose picture file is missing keeps its slot and
+/// its code (its box stays empty at the size it has), so the word's notation is not lost.
 std::optional<std::vector<FoundGlyph>> NotationToGlyphs(const std::string& text,
                                                         const GlyphLibrary& library,
                                                         const TransliterationTables& tables,

@@ -11,11 +11,14 @@ namespace glyphora {
 enum class TableLoad { Ok, NotFound, Partial };
 
 /// LoadPhonetic from AppFolder/Lists/Phonetic.csv. NotFound shows the stop message (the caller
-/// ends the program); Partial (too many records, a read failure) is reported and what was read
-/// is kept.
+/// ends the program); Partial (more than 501 records, a record cut off after its code, a read
+/// failure) is reported with the exclamation icon and what was read is kept: PhoneticLast is
+/// the last row filled, rows after it are empty.
 TableLoad LoadPhonetic(TransliterationTables& tables, const std::string& appFolder,
                        Prompter& prompt);
-/// LoadTrans2Code from AppFolder/Lists/Trans2Code.csv, as LoadPhonetic.
+/// LoadTrans2Code from AppFolder/Lists/Trans2Code.csv, as LoadPhonetic. A file of fewer than 225
+/// records is Partial: the characters without a record keep empty entries and vanish when
+/// mapped. Records after the 225th are not read.
 TableLoad LoadTrans2Code(TransliterationTables& tables, const std::string& appFolder,
                          Prompter& prompt);
 
