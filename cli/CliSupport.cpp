@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 #include "core/DictionaryCommands.h"
 #include "core/FileIO.h"
@@ -33,12 +34,20 @@ int InputError(const std::string& file, const std::string& problem) {
 
 std::optional<Options> ParseOptions(std::string_view command, const Args& args,
                                     std::initializer_list<std::string_view> known,
-                                    std::size_t positionalCount) {
+                                    std::size_t positionalCount,
+                                    std::initializer_list<std::string_view> flags) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() < 2 || arg[0] != '-') {
             options.positional.push_back(arg);
+            continue;
+        }
+        if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
+            if (!options.values.emplace(arg, "").second) {
+                UsageError(command, "option '" + arg + "' is given twice");
+                return std::nullopt;
+            }
             continue;
         }
         if (std::find(known.begin(), known.end(), arg) == known.end()) {
@@ -63,6 +72,19 @@ std::optional<Options> ParseOptions(std::string_view command, const Args& args,
     return options;
 }
 
+std::string ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : binary.parent_path().string();
+}
+
+Answer StderrPrompter::Message(const std::string& text, const std::string& title, Buttons buttons,
+                               Icon) {
+    std::fprintf(stderr, "glyphora-cli: %s%s%s\n", title.c_str(), title.empty() ? "" : ": ",
+                 text.c_str());
+    return buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+}
+
 std::optional<long long> ParseNumber(const std::string& text, long long min, long long max) {
     long long value = 0;
     const char* end = text.data() + text.size();
@@ -79,8 +101,10 @@ int LoadedFile::LineOf(std::size_t offset) const {
 
 namespace {
 
-// Reads with the program's reader; `room` and `firstRow` as LoadWords gives them.
-std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure) {
+// Reads with the program's reader; `room` and `firstRow` as LoadWords gives them. Without
+// `onRecord` the records are kept in the result.
+std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure,
+                               const std::function<void(const RecordView&)>& onRecord) {
     LoadedFile file;
     const ReadResult read = ReadFileContents(path, file.text);
     if (read.status == ReadResult::Status::NotFound) {
@@ -96,7 +120,8 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
         InputError(path, "holds binary data: not a dictionary file");
         return std::nullopt;
     }
-    file.read = ParseDictionaryText(file.text, room, firstRow);
+    file.read = onRecord ? ScanDictionaryText(file.text, room, firstRow, onRecord)
+                         : ParseDictionaryText(file.text, room, firstRow);
     const DictionaryReadResult& r = file.read;
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.errorOffset)) + ": " +
@@ -113,12 +138,14 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
 
 } // namespace
 
-std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure) {
-    return Read(path, kTableRows, 0, keepFailure);
+std::optional<LoadedFile> ScanDictionary(const std::string& path,
+                                         const std::function<void(const RecordView&)>& onRecord,
+                                         bool keepFailure) {
+    return Read(path, kTableRows, 0, keepFailure, onRecord);
 }
 
 bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
-    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false);
+    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false, nullptr);
     if (!file)
         return false;
     TakeRecords(store, std::move(file->read));

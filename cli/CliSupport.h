@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "cli/CommandTable.h"
 #include "core/DictionaryFile.h"
 #include "core/DictionaryStore.h"
+#include "core/Prompter.h"
 
 namespace glyphora::cli {
 
@@ -35,12 +37,37 @@ struct Options {
 };
 
 /// Splits `args` into positional arguments and options; every option takes the next argument as
-/// its value and must be one of `known`. On wrong usage (an unknown or repeated option, a missing
-/// value, not exactly `positionalCount` positional arguments) prints the message and returns
-/// nullopt; the command then returns kExitUsage.
+/// its value and must be one of `known`, or is one of `flags`, which take no value and appear in
+/// `values` with an empty one. On wrong usage (an unknown or repeated option, a missing value,
+/// not exactly `positionalCount` positional arguments) prints the message and returns nullopt;
+/// the command then returns kExitUsage.
 std::optional<Options> ParseOptions(std::string_view command, const Args& args,
                                     std::initializer_list<std::string_view> known,
-                                    std::size_t positionalCount);
+                                    std::size_t positionalCount,
+                                    std::initializer_list<std::string_view> flags = {});
+
+/// The program folder: the folder of the running glyphora-cli binary, where the pictures, the
+/// lists and the tables lie.
+std::string ProgramFolder();
+
+/// The prompter of the command-line tool: messages go to stderr, questions and dialogs are
+/// answered as cancelled.
+class StderrPrompter final : public Prompter {
+public:
+    Answer Message(const std::string& text, const std::string& title, Buttons buttons,
+                   Icon icon) override;
+    std::optional<std::string> Input(const std::string&, const std::string&,
+                                     const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void Beep() override {}
+};
 
 /// A whole number in [min, max], or nullopt.
 std::optional<long long> ParseNumber(const std::string& text, long long min, long long max);
@@ -53,10 +80,13 @@ struct LoadedFile {
     int LineOf(std::size_t offset) const;
 };
 
-/// Reads `path` with the program's reader (room: the whole table). A missing, unreadable or
-/// binary file prints one line and returns nullopt; so does a failed read unless `keepFailure`.
-/// A load that stops at a bad Direction prints a warning line and succeeds, as in the program.
-std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure = false);
+/// Reads `path` with the program's reader (room: the whole table), handing each record to
+/// `onRecord` as it is read instead of keeping it. A missing, unreadable or binary file prints one
+/// line and returns nullopt; so does a failed read unless `keepFailure`. A load that stops at a
+/// bad Direction prints a warning line (unless `keepFailure`) and succeeds, as in the program.
+std::optional<LoadedFile> ScanDictionary(const std::string& path,
+                                         const std::function<void(const RecordView&)>& onRecord,
+                                         bool keepFailure = false);
 
 /// Loads `path` into `store` as LoadWords does (store.Merge says whether it appends). Prints one
 /// line and returns false when the load fails; the store then stays as it was.

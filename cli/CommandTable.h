@@ -18,7 +18,18 @@ using Args = std::vector<std::string>;
     X(dump, RunDump, "dump FILE")                                                                  \
     X(merge, RunMerge, "merge FILE OTHER -o OUT")                                                  \
     X(validate, RunValidate, "validate FILE")                                                      \
-    X(synth, RunSynth, "synth --words N --seed S -o OUT")
+    X(synth, RunSynth, "synth --words N --seed S -o OUT")                                          \
+    X(sort, RunSort,                                                                               \
+      "sort FILE --key meaning|comment|gardiner|mdc|classic [--reverse] "                          \
+      "[--ignore-case] -o OUT")                                                                    \
+    X(find, RunFind,                                                                               \
+      "find FILE --field meaning|transliteration|gardiner|comment "                                \
+      "[--exact-match | --exact-word] [--ignore-case] [--ignore-variants] [--all] "                \
+      "PATTERN")                                                                                   \
+    X(shuffle, RunShuffle, "shuffle FILE [--seed N] -o OUT")                                       \
+    X(flip, RunFlip, "flip FILE --mode left|right|invert -o OUT")                                  \
+    X(sort_gardiner, RunSortGardiner, "sort-gardiner FILE [--overlap PERCENT] -o OUT")             \
+    X(guess, RunGuess, "guess FILE")
 
 #define GLYPHORA_CLI_DECLARE(name, function, usage) int function(const Args& args);
 GLYPHORA_CLI_COMMANDS(GLYPHORA_CLI_DECLARE)

@@ -1,0 +1,73 @@
+// glyphora-cli find FILE --field meaning|transliteration|gardiner|comment [--exact-match |
+// --exact-word] [--ignore-case] [--ignore-variants] [--all] PATTERN: a new search from the first
+// word, as the Search window starts it; prints the row of the first match, or of every match.
+#include <cstdio>
+#include <string_view>
+
+#include "cli/CliSupport.h"
+#include "search/FindWord.h"
+
+namespace glyphora::cli {
+
+namespace {
+
+std::optional<int> FieldNamed(std::string_view name) {
+    if (name == "meaning")
+        return Meaning;
+    if (name == "transliteration")
+        return Transliteration;
+    if (name == "gardiner")
+        return GardinerNotation;
+    if (name == "comment")
+        return Comment;
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunFind(const Args& args) {
+    const auto options = ParseOptions(
+        "find", args, {"--field"}, 2,
+        {"--exact-match", "--exact-word", "--ignore-case", "--ignore-variants", "--all"});
+    if (!options)
+        return kExitUsage;
+    const auto fieldName = options->values.find("--field");
+    if (fieldName == options->values.end())
+        return UsageError("find", "the field to search (--field) is missing");
+    const auto field = FieldNamed(fieldName->second);
+    if (!field)
+        return UsageError("find", "unknown field '" + fieldName->second +
+                                      "' (meaning, transliteration, gardiner or comment)");
+    SearchOptions search;
+    search.text = options->positional[1];
+    search.exactMatch = options->values.contains("--exact-match");
+    search.exactWord = options->values.contains("--exact-word");
+    search.caseSensitive = !options->values.contains("--ignore-case");
+    search.ignoreVariants = options->values.contains("--ignore-variants");
+    // The Search window ticks at most one of the two boxes.
+    if (search.exactMatch && search.exactWord)
+        return UsageError("find", "--exact-match and --exact-word exclude each other");
+    if (search.text.empty())
+        return UsageError("find", "You must write something in the search box");
+
+    DictionaryStore store;
+    if (!LoadIntoStore(store, options->positional[0]))
+        return kExitBadInput;
+    const SearchState state = PrepareSearch(search);
+    const bool all = options->values.contains("--all");
+    std::string rows;
+    for (auto found = FindWord(store, *field, state, 0, store.WordCount, 1); found;
+         found = FindWord(store, *field, state, *found + 1, store.WordCount, 1)) {
+        rows += std::to_string(*found) + "\n";
+        if (!all)
+            break;
+    }
+    if (rows.empty()) {
+        std::fprintf(stderr, "Not Found!\n");
+        return kExitBadInput;
+    }
+    std::fwrite(rows.data(), 1, rows.size(), stdout);
+    return kExitOk;
+}
+
+} // namespace glyphora::cli

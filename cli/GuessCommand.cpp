@@ -1,0 +1,36 @@
+// glyphora-cli guess FILE: the transliteration the Guess button proposes for every word, from
+// the phonetic table of the program folder; one line per word: row, a tab, the guess.
+#include <cstdio>
+
+#include "cli/CliSupport.h"
+#include "glyphs/EnrichedNotation.h"
+#include "glyphs/TransliterationFiles.h"
+#include "glyphs/TransliterationGuess.h"
+
+namespace glyphora::cli {
+
+int RunGuess(const Args& args) {
+    const auto options = ParseOptions("guess", args, {}, 1);
+    if (!options)
+        return kExitUsage;
+    TransliterationTables tables;
+    StderrPrompter prompt;
+    if (LoadPhonetic(tables, ProgramFolder(), prompt) == TableLoad::NotFound)
+        return kExitBadInput;
+    DictionaryStore store;
+    if (!LoadIntoStore(store, options->positional[0]))
+        return kExitBadInput;
+
+    const PhoneticLookup lookup(tables);
+    GlyphSlots slots;
+    std::string lines;
+    for (int row = 0; row <= store.WordCount; ++row) {
+        // A notation that cannot be read shows no glyphs, and so guesses nothing.
+        ReadEnrichedNotation(store.Words[row][EnrichedNotation], slots);
+        lines += std::to_string(row) + "\t" + GuessTransliteration(slots, lookup) + "\n";
+    }
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    return kExitOk;
+}
+
+} // namespace glyphora::cli
