@@ -101,10 +101,8 @@ int LoadedFile::LineOf(std::size_t offset) const {
 
 namespace {
 
-// Reads with the program's reader; `room` and `firstRow` as LoadWords gives them. Without
-// `onRecord` the records are kept in the result.
-std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure,
-                               const std::function<void(const RecordView&)>& onRecord) {
+// Reads with the program's reader; `room` and `firstRow` as LoadWords gives them.
+std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure) {
     LoadedFile file;
     const ReadResult read = ReadFileContents(path, file.text);
     if (read.status == ReadResult::Status::NotFound) {
@@ -120,8 +118,7 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
         InputError(path, "holds binary data: not a dictionary file");
         return std::nullopt;
     }
-    file.read = onRecord ? ScanDictionaryText(file.text, room, firstRow, onRecord)
-                         : ParseDictionaryText(file.text, room, firstRow);
+    file.read = ParseDictionaryText(file.text, room, firstRow);
     const DictionaryReadResult& r = file.read;
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.errorOffset)) + ": " +
@@ -138,14 +135,12 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
 
 } // namespace
 
-std::optional<LoadedFile> ScanDictionary(const std::string& path,
-                                         const std::function<void(const RecordView&)>& onRecord,
-                                         bool keepFailure) {
-    return Read(path, kTableRows, 0, keepFailure, onRecord);
+std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure) {
+    return Read(path, kTableRows, 0, keepFailure);
 }
 
 bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
-    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false, nullptr);
+    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false);
     if (!file)
         return false;
     TakeRecords(store, std::move(file->read));

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -80,13 +79,10 @@ struct LoadedFile {
     int LineOf(std::size_t offset) const;
 };
 
-/// Reads `path` with the program's reader (room: the whole table), handing each record to
-/// `onRecord` as it is read instead of keeping it. A missing, unreadable or binary file prints one
-/// line and returns nullopt; so does a failed read unless `keepFailure`. A load that stops at a
-/// bad Direction prints a warning line (unless `keepFailure`) and succeeds, as in the program.
-std::optional<LoadedFile> ScanDictionary(const std::string& path,
-                                         const std::function<void(const RecordView&)>& onRecord,
-                                         bool keepFailure = false);
+/// Reads `path` with the program's reader (room: the whole table). A missing, unreadable or
+/// binary file prints one line and returns nullopt; so does a failed read unless `keepFailure`.
+/// A load that stops at a bad Direction prints a warning line and succeeds, as in the program.
+std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure = false);
 
 /// Loads `path` into `store` as LoadWords does (store.Merge says whether it appends). Prints one
 /// line and returns false when the load fails; the store then stays as it was.
