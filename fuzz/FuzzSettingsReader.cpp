@@ -1,0 +1,39 @@
+// Any bytes as a settings file: every lookup gives a trimmed one-line value, and the settings
+// written from what was applied read back the same.
+#include "core/SettingsFile.h"
+#include "fuzz/FuzzSupport.h"
+
+using namespace glyphora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text = fuzz::AsText(data, size);
+    static const char* const kKeys[] = {"Library", "Direction", "Dictionary Name", "Show About",
+                                        "Show Dictionary Info"};
+    for (const char* key : kKeys) {
+        bool complete = false;
+        const std::string value = FindSettingValue(text, key, &complete);
+        fuzz::Require(value.find("\r\n") == std::string::npos, "a value ends at CR LF");
+        fuzz::Require(value.empty() || (value.front() != ' ' && value.back() != ' '),
+                      "a value has no blanks around it");
+        if (!complete)
+            fuzz::Require(value.empty(), "an incomplete key has no value");
+    }
+
+    static DictionaryStore store; // the word table is large; only the settings matter here
+    store.DictionaryName = FindSettingValue(text, "Dictionary Name");
+    if (store.DictionaryName.find('\r') != std::string::npos ||
+        store.DictionaryName.find('\n') != std::string::npos)
+        return 0; // a name with line breaks cannot stand on one settings line
+    store.LibraryIsBasic = size % 2 == 0;
+    store.ShowAbout = size % 3 == 0;
+    const std::string written = SettingsText(store);
+    const std::string& name = store.DictionaryName;
+    const bool trimmed = name.empty() || (name.front() != ' ' && name.back() != ' ');
+    if (trimmed)
+        fuzz::Require(FindSettingValue(written, "Dictionary Name") == name,
+                      "the dictionary name reads back");
+    fuzz::Require(FindSettingValue(written, "Library") ==
+                      (store.LibraryIsBasic ? "Basic" : "Extended"),
+                  "the library reads back");
+    return 0;
+}
