@@ -7,12 +7,14 @@
 #include "app/CommandRegistration.h"
 
 #include "app/MainWindow.h"
+#include "app/SearchCommands.h"
 #include "app/WordCommands.h"
 
 namespace glyphora {
 
 void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterWordCommands(main);
+    RegisterSearchCommands(main);
 }
 
 } // namespace glyphora

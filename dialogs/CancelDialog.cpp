@@ -40,6 +40,25 @@ frmCancelDialog::frmCancelDialog(WindowState& state, QWidget* parent)
     setMinimumWidth(280);
 }
 
+void frmCancelDialog::Start(const QString& process) {
+    // Modality only changes while the window is hidden.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    lblProcess->setText(process);
+    prgProgress->setValue(0);
+    show();
+    raise();
+}
+
+void frmCancelDialog::Finish(bool keepShown) {
+    // After Cancel the window is already gone and stays so.
+    const bool shown = isVisible();
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (keepShown && shown)
+        show();
+}
+
 void frmCancelDialog::SetProgress(double fraction) {
     const double clamped = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
     prgProgress->setValue(static_cast<int>(std::lround(clamped * kProgressSteps)));

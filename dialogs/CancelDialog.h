@@ -19,8 +19,15 @@ public:
     /// Shown without blocking; Cancel (and closing the window) sets CancelRequested and hides it.
     explicit frmCancelDialog(WindowState& state, QWidget* parent = nullptr);
 
+    /// Shows the window for a run of long work: `process` in lblProcess and no progress yet.
+    /// Until Finish the program's other windows take no input, so that no other command
+    /// changes the dictionary meanwhile; Cancel stays usable.
+    void Start(const QString& process);
     /// Shows `fraction` (0 to 1) of the work as done.
     void SetProgress(double fraction);
+    /// The work is over: the window hides, or with `keepShown` stays up (unless Cancel hid it)
+    /// without holding the other windows any longer.
+    void Finish(bool keepShown);
 
     QLabel* lblProcess = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,0 +1,358 @@
+// Find, Find Next and Find Previous; Sort, Sort Gardiner and Shuffle; the flips of one word and of
+// all; the transliteration guess; and the typewriter and transliteration table of the main window.
+#include "app/SearchCommands.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <cmath>
+#include <tuple>
+
+#include "app/MainWindow.h"
+#include "compose/WaitWhileVisible.h"
+#include "dialogs/Typewriter.h"
+#include "glyphs/TransliterationGuess.h"
+#include "search/ShuffleWords.h"
+#include "search/SortGardiner.h"
+#include "search/SortWords.h"
+#include "ui/Latin1.h"
+
+namespace glyphora {
+
+namespace {
+
+// Long work lets events run, and moves its progress bar, once every so many words: often enough
+// to keep the window responsive, rarely enough to cost nothing beside the work itself.
+constexpr int kWordsPerEventRound = 256;
+constexpr double kSecondsPerDay = 86400.0;
+
+// A separator the 8-bit texts cannot hold (a narrow no-break space, say) becomes a no-break space.
+QString Latin1Separator(const QString& separator) {
+    for (const QChar ch : separator)
+        if (ch.unicode() > 0xFF)
+            return QString(QChar(0xA0));
+    return separator;
+}
+
+void ShowNoMoreWords(Prompter& prompt) {
+    prompt.Message("No more words to search", "END OF FILE", Buttons::OK, Icon::Information);
+}
+
+} // namespace
+
+QString FormatGroupedCount(long long count, const QLocale& locale) {
+    if (count == 0)
+        return {};
+    const QString digits = QString::number(count < 0 ? -count : count);
+    const QString separator = Latin1Separator(locale.groupSeparator());
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return count < 0 ? "-" + grouped : grouped;
+}
+
+QString FormatSeconds(double seconds, const QLocale& locale) {
+    const long long thousandths = std::llround(std::fabs(seconds) * 1000.0);
+    QString decimals = QString::number(thousandths % 1000).rightJustified(3, '0');
+    while (decimals.endsWith('0'))
+        decimals.chop(1);
+    const QString sign = seconds < 0 && thousandths != 0 ? "-" : "";
+    return sign + QString::number(thousandths / 1000) + Latin1Separator(locale.decimalPoint()) +
+           decimals;
+}
+
+SearchCommands::SearchCommands(MainWindow& main) : QObject(&main), main_(main) {
+    setObjectName("SearchCommands");
+}
+
+// ---- Find ---------------------------------------------------------------------------------
+
+void SearchCommands::Find() {
+    AppContext& context = main_.Context();
+    DictionaryStore& store = context.store;
+    // A second Find while the first one waits only brings its window forward.
+    if (findWaiting_) {
+        search_->raise();
+        search_->activateWindow();
+        return;
+    }
+    if (store.NewWordFlag || store.EditWordFlag || store.DialogOK) {
+        const Answer answer =
+            context.prompt.Message("Do you want to store this word before searching?", "",
+                                   Buttons::YesNoCancel, Icon::Question);
+        if (answer == Answer::Cancel)
+            return;
+        if (answer == Answer::Yes)
+            main_.StoreShownWord();
+    }
+
+    if (search_ == nullptr)
+        search_ = new Search(context, main_.TransLitTxt(), &main_);
+    context.state.TypewriterTarget = search_->txtSearch;
+    search_->show();
+    search_->raise();
+    search_->activateWindow();
+    search_->txtSearch->setFocus();
+    findWaiting_ = true;
+    WaitWhileVisible(search_);
+    findWaiting_ = false;
+    if (search_ == nullptr || main_.Ended())
+        return;
+
+    if (!search_->SearchConfirmed()) {
+        // Cancel and closing discard the window with its settings.
+        search_->deleteLater();
+        search_ = nullptr;
+        return;
+    }
+    searchState_ = PrepareSearch(search_->Options());
+    searchField_ = search_->SearchField();
+    RunFindWord(0, store.WordCount, 1);
+}
+
+void SearchCommands::FindNext() {
+    const DictionaryStore& store = main_.Context().store;
+    if (store.CurrentWord < store.WordCount)
+        RunFindWord(store.CurrentWord + 1, store.WordCount, 1);
+    else
+        ShowNoMoreWords(main_.Context().prompt);
+}
+
+void SearchCommands::FindPrevious() {
+    const DictionaryStore& store = main_.Context().store;
+    if (store.CurrentWord >= 1)
+        RunFindWord(store.CurrentWord - 1, 0, -1);
+    else
+        ShowNoMoreWords(main_.Context().prompt);
+}
+
+void SearchCommands::RunFindWord(int first, int last, int step) {
+    AppContext& context = main_.Context();
+    DictionaryStore& store = context.store;
+    const int wordCount = store.WordCount;
+    // The position bar follows the rows examined; it is moved every few hundred rows, and at
+    // the end to the last row that did not match.
+    int lastMiss = -1;
+    const SearchMissed onMiss = [&](int row) {
+        if (wordCount <= 0)
+            return;
+        lastMiss = row;
+        if (row % kWordsPerEventRound == 0)
+            main_.SetProgressBar(static_cast<double>(row) / wordCount);
+    };
+    const std::optional<int> found =
+        FindWord(store, searchField_, searchState_, first, last, step, onMiss);
+    if (found) {
+        store.CurrentWord = *found;
+        main_.ShowWord();
+        return;
+    }
+    if (lastMiss >= 0)
+        main_.SetProgressBar(static_cast<double>(lastMiss) / wordCount);
+    context.prompt.Message("Not Found!", "Not Found", Buttons::OK, Icon::Exclamation);
+}
+
+// ---- Sort, Sort Gardiner, Shuffle -----------------------------------------------------------
+
+frmCancelDialog& SearchCommands::ShowCancelDialog(const QString& process) {
+    if (cancelDialog_ == nullptr)
+        cancelDialog_ = new frmCancelDialog(main_.Context().state, &main_);
+    cancelDialog_->Start(process);
+    return *cancelDialog_;
+}
+
+void SearchCommands::SortDictionary() {
+    AppContext& context = main_.Context();
+    DictionaryStore& store = context.store;
+    if (store.NewWordFlag || store.EditWordFlag || store.DialogOK || store.DictionaryChanged) {
+        const Answer answer = context.prompt.Message("Do you want to save before sorting?", "",
+                                                     Buttons::YesNoCancel, Icon::Question);
+        if (answer == Answer::Cancel)
+            return;
+        // The save stores the word shown first; a failed save has shown its message and
+        // leaves the flags as they are, so the changes are still offered for saving later.
+        if (answer == Answer::Yes && main_.SaveDictionary()) {
+            store.NewWordFlag = false;
+            store.EditWordFlag = false;
+            store.DialogOK = false;
+            store.DictionaryChanged = false;
+        }
+    }
+
+    if (sort_ == nullptr)
+        sort_ = new Sort(&main_);
+    if (sort_->Ask() == SortKey::Cancelled)
+        return;
+    if (context.prompt.Message("Do you want to proceed?\nAction cannot be undone!", "",
+                               Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
+        return;
+
+    frmCancelDialog& progress = ShowCancelDialog("Sorting Started");
+    context.state.CancelRequested = false;
+    const double started = context.clock.SecondsSinceMidnight();
+    SortWords(store, sort_->Options(), context.tables, [&](const SortProgress& pass) {
+        progress.SetProgress(pass.fraction);
+        QCoreApplication::processEvents();
+        return !context.state.CancelRequested;
+    });
+
+    store.DictionaryChanged = true;
+    store.CurrentWord = 0;
+    main_.ShowWord();
+    context.state.CancelRequested = false;
+    progress.Finish(false);
+
+    double elapsed = context.clock.SecondsSinceMidnight() - started;
+    // A sort that runs past midnight.
+    if (elapsed < 0)
+        elapsed += kSecondsPerDay;
+    context.prompt.Message("Done in " + FromQt(FormatSeconds(elapsed)) + " s", "DONE", Buttons::OK,
+                           Icon::Information);
+}
+
+FolderPictureSizeOf SearchCommands::PictureSizes() const {
+    GlyphPictureCache& pictures = main_.Context().pictures;
+    return [&pictures](bool basic, bool left, const std::string& code) {
+        return PictureSize{pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
+}
+
+// The commands that rewrite rows take a new word shown but not stored yet into the table first,
+// so that they work on it as a row and no other row takes its place.
+bool SearchCommands::StorePendingNewWord() {
+    AppContext& context = main_.Context();
+    return glyphora::StorePendingNewWord(context.store, main_.CurrentShownWord(), context.prompt);
+}
+
+void SearchCommands::SortGardiner() {
+    AppContext& context = main_.Context();
+    DictionaryStore& store = context.store;
+    const std::optional<std::string> answer =
+        context.prompt.Input("How much % overlap do you want to allow?", "Choose Overlap", "20");
+    if (!answer || answer->empty())
+        return;
+    if (!StorePendingNewWord())
+        return;
+
+    // Not cancellable: events run for the screen's sake, but no input reaches the windows.
+    const int wordCount = store.WordCount;
+    SortGardinerWords(store, OverlapFactor(*answer), PictureSizes(), [&](int row, int) {
+        if ((row + 1) % kWordsPerEventRound == 0) {
+            main_.SetProgressBar(static_cast<double>(row) / wordCount);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return true;
+    });
+    store.CurrentWord = store.WordCount;
+    main_.ShowWord();
+}
+
+void SearchCommands::Shuffle() {
+    AppContext& context = main_.Context();
+    DictionaryStore& store = context.store;
+    if (context.prompt.Message("Are you sure you want to shuffle the dictionary?\nThis cannot be "
+                               "undone",
+                               "Confirm", Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
+        return;
+    if (store.DictionaryChanged) {
+        const Answer answer = context.prompt.Message(
+            "Do you want so save the dictionary?", "Confirm", Buttons::YesNoCancel, Icon::Question);
+        if (answer == Answer::Cancel)
+            return;
+        // The shuffle goes on whether or not a file was written.
+        if (answer == Answer::Yes)
+            main_.SaveDictionaryAs();
+    }
+    context.random.Seed(ClockSeed(context.clock));
+    ShuffleWords(store, context.random);
+    store.CurrentWord = 0;
+    store.DictionaryChanged = true;
+    main_.ShowWord();
+}
+
+// ---- Flipping -----------------------------------------------------------------------------
+
+void SearchCommands::FlipShown(FlipMode mode) {
+    AppContext& context = main_.Context();
+    ShownWord shown = main_.CurrentShownWord();
+    if (FlipShownWord(context.store, shown, mode, PictureSizes(), context.prompt) ==
+        ShownFlip::Refused)
+        return;
+    // Left marks the word as edited, flipped or not, so that leaving it offers to store it.
+    if (mode == FlipMode::Left)
+        context.store.EditWordFlag = true;
+    main_.ShowWord();
+}
+
+void SearchCommands::FlipAll(FlipMode mode) {
+    AppContext& context = main_.Context();
+    DictionaryStore& store = context.store;
+    const long long count = static_cast<long long>(store.WordCount) + 1;
+    if (context.prompt.Message("It may take a while to flip " + FromQt(FormatGroupedCount(count)) +
+                                   " words",
+                               "Warning", Buttons::OKCancel, Icon::Warning) != Answer::OK)
+        return;
+    if (!StorePendingNewWord())
+        return;
+
+    context.state.CancelRequested = false;
+    frmCancelDialog& progress = ShowCancelDialog("Flipping Started");
+    const int shownRow = store.CurrentWord;
+    // The press of Cancel is seen after the word that follows it, as the check comes after
+    // each word's flip and before events run.
+    FlipAllWords(store, mode, PictureSizes(), [&](int row, int words) {
+        if (context.state.CancelRequested)
+            return false;
+        if ((row + 1) % kWordsPerEventRound == 0) {
+            progress.SetProgress(static_cast<double>(row + 1) / words);
+            QCoreApplication::processEvents();
+        }
+        return true;
+    });
+    if (!context.state.CancelRequested)
+        progress.SetProgress(1.0);
+    store.CurrentWord = shownRow;
+    main_.ShowWord();
+    // The window stays up until its Cancel is pressed.
+    progress.Finish(true);
+}
+
+// ---- Guess, typewriter, table ---------------------------------------------------------------
+
+void SearchCommands::Guess() {
+    AppContext& context = main_.Context();
+    main_.TransLitTxt()->setText(ToQt(GuessTransliteration(SlotsOf(context), context.tables)));
+}
+
+void SearchCommands::OpenTypewriter() {
+    OpenTypewriterBesideMain(main_.Context(), main_);
+}
+
+void SearchCommands::OpenTransTable() {
+    glyphora::OpenTransTable(transTable_, main_);
+}
+
+void RegisterSearchCommands(MainWindow& main) {
+    auto* commands = new SearchCommands(main);
+    main.SetCommandHandler(Command::Find, [commands] { commands->Find(); });
+    main.SetCommandHandler(Command::FindNext, [commands] { commands->FindNext(); });
+    main.SetCommandHandler(Command::FindPrevious, [commands] { commands->FindPrevious(); });
+    main.SetCommandHandler(Command::Sort, [commands] { commands->SortDictionary(); });
+    main.SetCommandHandler(Command::SortGardiner, [commands] { commands->SortGardiner(); });
+    main.SetCommandHandler(Command::Shuffle, [commands] { commands->Shuffle(); });
+    for (const auto& [command, allCommand, mode] :
+         {std::tuple{Command::FlipLeft, Command::FlipAllLeft, FlipMode::Left},
+          std::tuple{Command::FlipRight, Command::FlipAllRight, FlipMode::Right},
+          std::tuple{Command::FlipInvert, Command::FlipAllInvert, FlipMode::Invert}}) {
+        main.SetCommandHandler(command, [commands, mode = mode] { commands->FlipShown(mode); });
+        main.SetCommandHandler(allCommand, [commands, mode = mode] { commands->FlipAll(mode); });
+    }
+    main.SetCommandHandler(Command::TransliterationGuess, [commands] { commands->Guess(); });
+    main.SetCommandHandler(Command::Typewriter, [commands] { commands->OpenTypewriter(); });
+    main.SetCommandHandler(Command::TransTable, [commands] { commands->OpenTransTable(); });
+}
+
+} // namespace glyphora
