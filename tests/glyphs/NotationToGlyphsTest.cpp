@@ -30,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"Colon", "A1:G17", {"A1", "G17"}}, TokenCase{"Star", "A1*G17", {"A1", "G17"}},
         TokenCase{"OtherCharacterIsSkipped", "A1#G17", {"A1G17"}},
         TokenCase{"TabIsSkippedToo", "A1\tG17", {"A1G17"}},
-        TokenCase{"HighByteIsSkipped", "\xC4n\xE9" "fr", {"nfr"}},
+        TokenCase{"HighByteIsSkipped",
+                  "\xC4n\xE9"
+                  "fr",
+                  {"nfr"}},
         TokenCase{"TwoSeparatorsGiveAnEmptyToken", "A1--G17", {"A1", "", "G17"}},
         TokenCase{"BlanksAroundAHyphen", "A1 - G17", {"A1", "", "", "G17"}},
         TokenCase{"LeadingSeparatorsVanish", " -:*A1", {"A1"}},
