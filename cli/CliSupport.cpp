@@ -95,16 +95,19 @@ std::optional<long long> ParseNumber(const std::string& text, long long min, lon
 }
 
 int LoadedFile::LineOf(std::size_t offset) const {
+    const std::string_view text = Text();
     const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
 namespace {
 
-// Reads with the program's reader; `room` and `firstRow` as LoadWords gives them.
-std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure) {
+// Reads with the program's reader; `room` and `firstRow` as LoadWords gives them. Without
+// `onRecord` the records are kept in the result.
+std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure,
+                               const std::function<void(const RecordView&)>& onRecord) {
     LoadedFile file;
-    const ReadResult read = ReadFileContents(path, file.text);
+    const ReadResult read = file.contents.Open(path);
     if (read.status == ReadResult::Status::NotFound) {
         InputError(path, "not found");
         return std::nullopt;
@@ -114,11 +117,12 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
         return std::nullopt;
     }
     // A dictionary is text: a NUL byte means some other kind of file.
-    if (std::memchr(file.text.data(), '\0', file.text.size())) {
+    if (std::memchr(file.Text().data(), '\0', file.Text().size())) {
         InputError(path, "holds binary data: not a dictionary file");
         return std::nullopt;
     }
-    file.read = ParseDictionaryText(file.text, room, firstRow);
+    file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
+                         : ParseDictionaryText(file.Text(), room, firstRow);
     const DictionaryReadResult& r = file.read;
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.errorOffset)) + ": " +
@@ -135,12 +139,14 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
 
 } // namespace
 
-std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure) {
-    return Read(path, kTableRows, 0, keepFailure);
+std::optional<LoadedFile> ScanDictionary(const std::string& path,
+                                         const std::function<void(const RecordView&)>& onRecord,
+                                         bool keepFailure) {
+    return Read(path, kTableRows, 0, keepFailure, onRecord);
 }
 
 bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
-    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false);
+    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false, nullptr);
     if (!file)
         return false;
     TakeRecords(store, std::move(file->read));

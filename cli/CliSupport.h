@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "cli/CommandTable.h"
 #include "core/DictionaryFile.h"
 #include "core/DictionaryStore.h"
+#include "core/FileIO.h"
 #include "core/Prompter.h"
 
 namespace glyphora::cli {
@@ -73,16 +75,20 @@ std::optional<long long> ParseNumber(const std::string& text, long long min, lon
 
 /// A dictionary file as the program reads it, with the file's bytes kept for line numbers.
 struct LoadedFile {
-    std::string text;
+    FileContents contents;
     DictionaryReadResult read;
+    std::string_view Text() const { return contents.Text(); }
     /// The line (from 1) on which the byte at `offset` stands.
     int LineOf(std::size_t offset) const;
 };
 
-/// Reads `path` with the program's reader (room: the whole table). A missing, unreadable or
-/// binary file prints one line and returns nullopt; so does a failed read unless `keepFailure`.
-/// A load that stops at a bad Direction prints a warning line and succeeds, as in the program.
-std::optional<LoadedFile> ReadDictionary(const std::string& path, bool keepFailure = false);
+/// Reads `path` with the program's reader (room: the whole table), handing each record to
+/// `onRecord` as it is read instead of keeping it. A missing, unreadable or binary file prints one
+/// line and returns nullopt; so does a failed read unless `keepFailure`. A load that stops at a
+/// bad Direction prints a warning line (unless `keepFailure`) and succeeds, as in the program.
+std::optional<LoadedFile> ScanDictionary(const std::string& path,
+                                         const std::function<void(const RecordView&)>& onRecord,
+                                         bool keepFailure = false);
 
 /// Loads `path` into `store` as LoadWords does (store.Merge says whether it appends). Prints one
 /// line and returns false when the load fails; the store then stays as it was.

@@ -10,19 +10,17 @@ int RunDump(const Args& args) {
     const auto options = ParseOptions("dump", args, {}, 1);
     if (!options)
         return kExitUsage;
-    const auto file = ReadDictionary(options->positional[0]);
-    if (!file)
-        return kExitBadInput;
     std::string out;
-    out.reserve(file->text.size());
-    for (const WordRecord& record : file->read.records) {
+    const auto file = ScanDictionary(options->positional[0], [&out](const RecordView& record) {
         for (int i = 0; i < kFieldCount; ++i) {
             if (i > 0)
                 out += '|';
             out += record[static_cast<std::size_t>(i)];
         }
         out += '\n';
-    }
+    });
+    if (!file)
+        return kExitBadInput;
     std::fwrite(out.data(), 1, out.size(), stdout);
     return kExitOk;
 }

@@ -9,11 +9,11 @@ int RunInfo(const Args& args) {
     const auto options = ParseOptions("info", args, {}, 1);
     if (!options)
         return kExitUsage;
-    const auto file = ReadDictionary(options->positional[0]);
+    const auto file = ScanDictionary(options->positional[0], [](const RecordView&) {});
     if (!file)
         return kExitBadInput;
     const DictionaryReadResult& r = file->read;
-    std::string out = "words: " + std::to_string(r.records.size()) + "\n";
+    std::string out = "words: " + std::to_string(r.recordCount) + "\n";
     out += r.hasHeader ? "header: yes\n" : "header: no\n";
     if (r.hasHeader)
         for (int i = 0; i < kFieldCount; ++i)

@@ -22,7 +22,8 @@ int RunValidate(const Args& args) {
     if (!options)
         return kExitUsage;
     const std::string& path = options->positional[0];
-    const auto file = ReadDictionary(path, true);
+    const auto file = ScanDictionary(
+        path, [](const RecordView&) {}, true);
     if (!file)
         return kExitBadInput;
     const DictionaryReadResult& r = file->read;

@@ -15,7 +15,7 @@ bool IsDirection(std::string_view field) {
 }
 
 // Lines in the text: an upper bound for the number of records, so the list is allocated once.
-std::size_t CountLines(const std::string& text) {
+std::size_t CountLines(std::string_view text) {
     std::size_t lines = 1;
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -47,7 +47,8 @@ DictionaryReadResult Failure(int code, const std::string& problem, int row, std:
 
 } // namespace
 
-DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int firstRow) {
+DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
+                                        const std::function<void(const RecordView&)>& onRecord) {
     DictionaryReadResult result;
     FieldReader reader(text);
     std::string_view field;
@@ -71,26 +72,25 @@ DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int 
         }
     }
 
-    const auto limit = static_cast<std::size_t>(std::max(room, 0));
-    result.records.reserve(std::min(limit, CountLines(text)));
+    const int limit = std::max(room, 0);
+    RecordView record;
     while (!reader.AtEnd()) {
-        const int row = firstRow + static_cast<int>(result.records.size());
-        reader.Next(field);
+        const int row = firstRow + result.recordCount;
+        reader.Next(record[0]);
         const std::size_t recordStart = reader.FieldStart();
-        if (!IsDirection(field)) {
+        if (!IsDirection(record[0])) {
             result.stoppedAtBadDirection = true;
             result.stopRow = row;
             result.stopOffset = recordStart;
             break;
         }
-        if (result.records.size() >= limit)
+        if (result.recordCount >= limit)
             return Failure(kLoadErrorOutOfRoom,
                            "more words than the dictionary has room for (" + std::to_string(limit) +
                                ")",
                            row, recordStart);
-        WordRecord& record = result.records.emplace_back();
         for (int i = 0; i < kFieldCount; ++i) {
-            if (i > 0 && !reader.Next(field))
+            if (i > 0 && !reader.Next(record[static_cast<std::size_t>(i)]))
                 return Failure(kLoadErrorPastEnd, "the file ends inside a record", row,
                                recordStart);
             if (reader.LastFieldUnterminated())
@@ -98,13 +98,29 @@ DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int 
                                recordStart);
             if (reader.LastFieldHadStrayQuote())
                 result.strayQuotes.push_back({row, i, reader.FieldStart()});
-            record[static_cast<std::size_t>(i)].assign(field);
         }
+        onRecord(record);
+        ++result.recordCount;
     }
     return result;
 }
 
+DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int firstRow) {
+    std::vector<WordRecord> records;
+    records.reserve(std::min(static_cast<std::size_t>(std::max(room, 0)), CountLines(text)));
+    DictionaryReadResult result =
+        ScanDictionaryText(text, room, firstRow, [&records](const RecordView& view) {
+            WordRecord& record = records.emplace_back();
+            for (int i = 0; i < kFieldCount; ++i)
+                record[static_cast<std::size_t>(i)].assign(view[static_cast<std::size_t>(i)]);
+        });
+    if (result.status == DictionaryReadResult::Status::Ok)
+        result.records = std::move(records);
+    return result;
+}
+
 DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int firstRow) {
+    // Read, not mapped: a disk that fails midway must give a message, not end the program.
     std::string text;
     const ReadResult read = ReadFileContents(path, text);
     if (read.status == ReadResult::Status::NotFound) {

@@ -1,8 +1,11 @@
 // Dictionary files: reading a whole file into records, and writing records safely.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DictionaryStore.h"
@@ -27,7 +30,8 @@ struct DictionaryReadResult {
     Status status = Status::Ok;
     HeaderTexts header;
     bool hasHeader = false;
-    std::vector<WordRecord> records;
+    std::vector<WordRecord> records;    ///< empty after ScanDictionaryText
+    int recordCount = 0;                ///< the number of records read
     bool stoppedAtBadDirection = false; ///< the caller beeps
     int stopRow = 0;                    ///< for stoppedAtBadDirection: the row of that record
     std::size_t stopOffset = 0;         ///< for stoppedAtBadDirection: where that record begins
@@ -45,11 +49,20 @@ inline constexpr int kLoadErrorOutOfRoom = 9;   ///< more records than the table
 inline constexpr int kLoadErrorPastEnd = 62;    ///< empty file, or it ends inside a record
 inline constexpr int kLoadErrorUnreadable = 75; ///< the file cannot be opened or read
 
+/// The seven fields of a record as read, pointing into the file's text.
+using RecordView = std::array<std::string_view, kFieldCount>;
+
+/// Reads the records of a dictionary file's text one after the other, handing each to
+/// `onRecord` without copying, and returns what a read finds (with `records` left empty).
+/// The one reader of the format: ParseDictionaryText keeps the records it gets from here.
+DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
+                                        const std::function<void(const RecordView&)>& onRecord);
+
 /// Reads a dictionary file; at most `room` records are accepted (more is a failure).
 /// `firstRow` is the table row the first record would fill (used for error rows).
 DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int firstRow = 0);
 /// The same on text already in memory.
-DictionaryReadResult ParseDictionaryText(const std::string& text, int room, int firstRow = 0);
+DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int firstRow = 0);
 
 /// The stop message of a failed read: code, two blanks, description, one blank, row.
 std::string LoadFailureMessage(const DictionaryReadResult& result);

@@ -43,13 +43,13 @@ bool FieldReader::Next(std::string_view& out) {
     while (pos_ < size && (IsBlank(data[pos_]) || (atLineStart_ && IsLineEnd(data[pos_]))))
         ++pos_;
     fieldStart_ = pos_;
-    if (AtEnd()) {
-        pos_ = size;
-        return false;
+    // Past the skipped blank lines only a comma can have opened a field (an empty one).
+    if (pos_ >= size) {
+        const bool opened = afterComma_;
+        afterComma_ = false;
+        return opened;
     }
     afterComma_ = false;
-    if (pos_ >= size)
-        return true; // a comma at the very end opens one last, empty field
 
     if (data[pos_] == '"') {
         const char* start = data + pos_ + 1;
