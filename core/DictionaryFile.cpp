@@ -141,26 +141,27 @@ std::string LoadFailureMessage(const DictionaryReadResult& result) {
 std::string SerializeDictionary(const HeaderTexts* header, const std::vector<WordRecord>& words,
                                 int lastRow) {
     const int last = std::min(lastRow, static_cast<int>(words.size()) - 1);
-    // Every field adds its two quotes and a comma or half a CR LF.
+    // Every field adds its two quotes and a comma, the last one CR LF instead of the comma.
     auto lineSize = [](const std::array<std::string, kFieldCount>& fields) {
-        std::size_t size = 0;
+        std::size_t size = 1;
         for (const auto& f : fields)
             size += f.size() + 3;
-        return size + 1;
+        return size;
     };
     std::size_t size = header ? lineSize(*header) : 0;
     for (int row = 0; row <= last; ++row)
         size += lineSize(words[static_cast<std::size_t>(row)]);
 
-    std::string out;
-    out.reserve(size);
-    auto appendLine = [&out](const std::array<std::string, kFieldCount>& fields) {
+    // One allocation, filled with plain copies: the writer runs over the whole table.
+    std::string out(size, '\0');
+    char* p = out.data();
+    auto appendLine = [&p](const std::array<std::string, kFieldCount>& fields) {
         for (int i = 0; i < kFieldCount; ++i) {
-            if (i > 0)
-                out += ',';
-            AppendQuotedField(out, fields[static_cast<std::size_t>(i)]);
+            p = WriteQuotedField(p, fields[static_cast<std::size_t>(i)]);
+            *p++ = ',';
         }
-        out += "\r\n";
+        p[-1] = '\r';
+        *p++ = '\n';
     };
     if (header)
         appendLine(*header);

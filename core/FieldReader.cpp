@@ -102,11 +102,19 @@ bool FieldReader::Next(std::string_view& out) {
 }
 
 void AppendQuotedField(std::string& out, std::string_view text) {
-    out += '"';
-    const std::size_t from = out.size();
-    out += text;
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '"', '\'');
-    out += '"';
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + 2);
+    WriteQuotedField(out.data() + at, text);
+}
+
+char* WriteQuotedField(char* out, std::string_view text) {
+    *out++ = '"';
+    std::memcpy(out, text.data(), text.size());
+    if (std::memchr(out, '"', text.size()))
+        std::replace(out, out + text.size(), '"', '\'');
+    out += text.size();
+    *out++ = '"';
+    return out;
 }
 
 } // namespace glyphora

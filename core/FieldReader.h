@@ -47,5 +47,7 @@ private:
 /// Appends one field as the writer writes it: the text between double quotes. A double quote
 /// inside the text would end the field early on reading, so it is written as a single quote.
 void AppendQuotedField(std::string& out, std::string_view text);
+/// The same into a buffer with room for text.size() + 2 bytes; returns the end of what it wrote.
+char* WriteQuotedField(char* out, std::string_view text);
 
 } // namespace glyphora
