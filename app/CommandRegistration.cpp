@@ -7,6 +7,7 @@
 #include "app/CommandRegistration.h"
 
 #include "app/MainWindow.h"
+#include "app/PrintCommands.h"
 #include "app/SearchCommands.h"
 #include "app/WordCommands.h"
 
@@ -14,6 +15,7 @@ namespace glyphora {
 
 void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterWordCommands(main);
+    RegisterPrintCommands(main);
     RegisterSearchCommands(main);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/PrintCommand.h"
+
 namespace glyphora::cli {
 
 using Args = std::vector<std::string>;
@@ -29,7 +31,8 @@ using Args = std::vector<std::string>;
     X(shuffle, RunShuffle, "shuffle FILE [--seed N] -o OUT")                                       \
     X(flip, RunFlip, "flip FILE --mode left|right|invert -o OUT")                                  \
     X(sort_gardiner, RunSortGardiner, "sort-gardiner FILE [--overlap PERCENT] -o OUT")             \
-    X(guess, RunGuess, "guess FILE")
+    X(guess, RunGuess, "guess FILE")                                                               \
+    GLYPHORA_CLI_PRINT_COMMAND(X)
 
 #define GLYPHORA_CLI_DECLARE(name, function, usage) int function(const Args& args);
 GLYPHORA_CLI_COMMANDS(GLYPHORA_CLI_DECLARE)

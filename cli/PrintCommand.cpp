@@ -1,9 +1,6 @@
 // glyphora-cli print: word cards of a dictionary into a PDF file, as Print Multiple prints them.
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -61,12 +58,12 @@ PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
     card.meaning = word[Meaning];
     card.comment = word[Comment];
     card.gardiner = word[GardinerNotation];
-    GlyphSlots slots;
+    GlyphSlots arrangement;
     // A notation that does not parse prints the word without glyphs, as the window shows it.
-    ReadEnrichedNotation(word[EnrichedNotation], slots);
+    ReadEnrichedNotation(word[EnrichedNotation], arrangement);
     const bool basic = word[Library] == "B";
     const bool left = word[Direction] == "L";
-    for (const GlyphSlot& slot : slots.slot) {
+    for (const GlyphSlot& slot : arrangement.slot) {
         if (!slot.Filled())
             continue;
         const QImage& picture = pictures.Picture(basic, left, slot.code);
@@ -80,16 +77,10 @@ PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
 } // namespace
 
 int RunPrint(const Args& args) {
-    Args rest;
-    bool oneColumn = false;
-    for (const std::string& arg : args)
-        if (arg == "--one-column")
-            oneColumn = true;
-        else
-            rest.push_back(arg);
     const auto options = ParseOptions(
-        kCommand, rest,
-        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields"}, 1);
+        kCommand, args,
+        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields"}, 1,
+        {"--one-column"});
     if (!options)
         return kExitUsage;
     const auto value = [&](std::string_view name) -> const std::string* {
@@ -100,14 +91,15 @@ int RunPrint(const Args& args) {
         return UsageError(kCommand, "the output file is missing (-o OUT.pdf)");
 
     PrintSettings settings = DefaultSettings();
-    settings.TwoColumns = !oneColumn;
+    settings.TwoColumns = !value("--one-column");
     if (const std::string* spacing = value("--spacing")) {
         const auto number = glyphora::ParseNumber(*spacing);
         if (!number || *number <= 0 || *number > FLT_MAX)
             return UsageError(kCommand, "--spacing must be a number above 0");
         settings.LineSpacing = static_cast<float>(*number);
     }
-    for (const auto& [option, margin] : {std::pair{"--left-margin", 0}, std::pair{"--top-margin", 1}})
+    for (const auto& [option, margin] :
+         {std::pair{"--left-margin", 0}, std::pair{"--top-margin", 1}})
         if (const std::string* text = value(option)) {
             const auto twips = ParseNumber(*text, -32768, 32767);
             if (!twips)
@@ -124,20 +116,20 @@ int RunPrint(const Args& args) {
                                     "comment and gardiner separated by commas");
 
     const std::string& path = options->positional[0];
-    const auto file = ReadDictionary(path);
-    if (!file)
+    DictionaryStore store;
+    if (!LoadIntoStore(store, path))
         return kExitBadInput;
-    const std::vector<WordRecord>& words = file->read.records;
-    if (words.empty())
+    if (store.WordCount < 0)
         return InputError(path, "holds no word to print");
-    const long long last = static_cast<long long>(words.size()) - 1;
+    const long long last = store.WordCount;
     long long first = 0;
     long long to = last;
     for (const auto& [option, row] : {std::pair{"--from", &first}, std::pair{"--to", &to}})
         if (const std::string* text = value(option)) {
             const auto number = ParseNumber(*text, 0, last);
             if (!number)
-                return UsageError(kCommand, std::string(option) + " must be a word number from 0 to " +
+                return UsageError(kCommand, std::string(option) +
+                                                " must be a word number from 0 to " +
                                                 std::to_string(last));
             *row = *number;
         }
@@ -151,7 +143,8 @@ int RunPrint(const Args& args) {
     char platform[] = "offscreen";
     char* qtArgv[] = {programName, platformOption, platform, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    const std::string appFolder = QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
+    const std::string appFolder =
+        QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     LoadTransliterationFont(appFolder);
     GlyphPictureCache pictures(appFolder);
 
@@ -160,17 +153,22 @@ int RunPrint(const Args& args) {
     std::filesystem::path partial = out;
     partial += ".part";
     std::string error;
-    auto document = PrinterSurface::Open({{}, QString::fromLocal8Bit(partial.c_str())},
-                                         kHighQuality, error);
+    auto document =
+        PrinterSurface::Open({{}, QString::fromLocal8Bit(partial.c_str())}, kHighQuality, error);
     if (!document)
         return InputError(out.string(), "cannot be written");
     CardPrinter printer(*document);
     int column = 0;
-    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
-                       [&](int row) { return CardOf(words[std::size_t(row)], pictures); }, column);
-    std::error_code renamed;
-    if (!document->EndDocument() || (std::filesystem::rename(partial, out, renamed), renamed)) {
-        std::filesystem::remove(partial, renamed);
+    printer.PrintRange(
+        static_cast<int>(first), static_cast<int>(to), settings,
+        [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); }, column);
+    std::error_code failure;
+    if (document->EndDocument())
+        std::filesystem::rename(partial, out, failure);
+    else
+        failure = std::make_error_code(std::errc::io_error);
+    if (failure) {
+        std::filesystem::remove(partial, failure);
         return InputError(out.string(), "cannot be written");
     }
     std::printf("printed %lld words to %s\n", to - first + 1, out.c_str());

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QSaveFile>
 
 namespace glyphora {
@@ -58,6 +59,10 @@ void SetGlyphBorders(std::span<QLabel* const> glyphBoxes, bool shown) {
     for (QLabel* box : glyphBoxes) {
         box->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
         box->setLineWidth(1);
+        // The border goes around the picture, which keeps its natural size.
+        const QPixmap picture = box->pixmap();
+        if (!picture.isNull())
+            box->resize(picture.size() + QSize(2, 2) * box->frameWidth());
     }
 }
 

@@ -30,7 +30,8 @@ void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture);
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
                    const std::string& appFolder, Prompter& prompt);
 
-/// Show borders: a single-line border around every glyph box when `shown`, none otherwise.
+/// Show borders: a single-line border around every glyph box when `shown`, none otherwise; a
+/// box with a picture grows or shrinks so that the picture keeps its size.
 void SetGlyphBorders(std::span<QLabel* const> glyphBoxes, bool shown);
 
 } // namespace glyphora

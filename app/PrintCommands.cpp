@@ -1,0 +1,130 @@
+// Wiring the printing and the word picture export into the main window's commands.
+#include "app/PrintCommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "print/PrintDestination.h"
+#include "print/PrintOptions.h"
+#include "print/Printers.h"
+#include "print/WordImageExport.h"
+#include "ui/Latin1.h"
+#include "ui/Twips.h"
+
+namespace glyphora {
+
+PrintCommands::PrintCommands(MainWindow& main, DocumentOpener open)
+    : QObject(&main), main_(main),
+      job_(settings_, main.Context().prompt,
+           open ? std::move(open) : DocumentOpener([this] { return OpenOnPrinter(); })) {}
+
+void PrintCommands::Register() {
+    main_.SetCommandHandler(Command::PrintOne, [this] { PrintOne(); });
+    main_.SetCommandHandler(Command::FormFeed, [this] { FormFeed(); });
+    main_.SetCommandHandler(Command::PrintMultiple, [this] { PrintMultiple(); });
+    main_.SetCommandHandler(Command::CopyWordImage, [this] { CopyImage(); });
+    main_.SetCommandHandler(Command::SaveWordImage, [this] { SaveImage(); });
+    main_.SetCommandHandler(Command::ShowBorders, [this] { ShowBorders(); });
+    if (QAction* item = main_.ActionOf(Command::ShowBorders)) {
+        item->setCheckable(true);
+        item->setChecked(borders_);
+    }
+}
+
+std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
+    AppContext& context = main_.Context();
+    const QString dictionary =
+        QFileInfo(QString::fromLocal8Bit(context.store.DictionaryName.c_str())).completeBaseName();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = folder + "/" + (dictionary.isEmpty() ? "Words" : dictionary) + ".pdf";
+    return OpenPrintDocument(currentPrinter_, context.state.PrintQuality, context.prompt,
+                             proposed.toLocal8Bit().toStdString());
+}
+
+// The card prints what the window shows: the pictures in the glyph boxes at their offsets in
+// the arrangement, and the texts in the field boxes.
+PrintedWord PrintCommands::ShownWord() const {
+    PrintedWord word;
+    const GlyphSlots& arrangement = SlotsOf(main_.Context());
+    for (int i = 0; i < kSlotCount; ++i) {
+        const GlyphSlot& slot = arrangement.slot[std::size_t(i)];
+        const QLabel* box = main_.mainGlyphPic(i);
+        const QPixmap picture = box->pixmap();
+        if (!slot.Filled() || box->isHidden() || picture.isNull())
+            continue;
+        word.glyphs.push_back({slot.left, slot.top, PixelsToTwips(picture.width()),
+                               PixelsToTwips(picture.height()), picture.toImage()});
+    }
+    const auto shown = main_.CurrentShownWord();
+    word.transliteration = shown.transliteration;
+    word.meaning = shown.meaning;
+    word.comment = shown.comment;
+    word.gardiner = shown.gardinerNotation;
+    return word;
+}
+
+PrintedWord PrintCommands::ShowRow(int row) {
+    main_.Context().store.CurrentWord = row;
+    main_.ShowWord();
+    QCoreApplication::processEvents();
+    return ShownWord();
+}
+
+void PrintCommands::PrintOne() {
+    job_.PrintOne(ShownWord());
+}
+
+void PrintCommands::FormFeed() {
+    job_.FormFeed();
+}
+
+void PrintCommands::PrintMultiple() {
+    AppContext& context = main_.Context();
+    if (job_.Busy()) {
+        context.prompt.Beep();
+        return;
+    }
+    if (!options_)
+        options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
+                                       context.store, context.prompt, InstalledPrinters(),
+                                       PrinterQuality, &main_);
+    options_->ShowModal();
+    if (settings_.PrintCancelled)
+        return;
+    job_.PrintMultiple(context.store.WordCount, [this](int row) { return ShowRow(row); });
+}
+
+void PrintCommands::CopyImage() {
+    CopyWordImage(*QGuiApplication::clipboard(), main_.WordPicture());
+}
+
+void PrintCommands::SaveImage() {
+    AppContext& context = main_.Context();
+    SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()), context.store.AppFolder,
+                  context.prompt);
+}
+
+void PrintCommands::ShowBorders() {
+    borders_ = !borders_;
+    if (QAction* item = main_.ActionOf(Command::ShowBorders)) {
+        item->setCheckable(true);
+        item->setChecked(borders_);
+    }
+    std::vector<QLabel*> boxes;
+    for (int i = 0; i < kSlotCount; ++i)
+        boxes.push_back(main_.mainGlyphPic(i));
+    SetGlyphBorders(boxes, borders_);
+}
+
+void RegisterPrintCommands(MainWindow& main) {
+    (new PrintCommands(main))->Register();
+}
+
+} // namespace glyphora

@@ -1,0 +1,57 @@
+// The print and word picture commands of the main window: Print 1, Form Feed, Print Multiple,
+// Copy and Save word image, Show Borders.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "print/PrintJob.h"
+#include "print/PrintSettings.h"
+#include "print/PrintedWord.h"
+
+namespace glyphora {
+
+class MainWindow;
+class frmPrintOptions;
+
+/// The state of printing for the whole run (PrintSettings, the current printer, the open
+/// document, the column, the options window), a child of the main window.
+class PrintCommands final : public QObject {
+public:
+    /// `open` starts a print document; by default on the current printer, or a PDF file the
+    /// user names when there is no printer.
+    explicit PrintCommands(MainWindow& main, DocumentOpener open = {});
+
+    /// Hands the six commands to the main window.
+    void Register();
+
+    void PrintOne();
+    void FormFeed();
+    void PrintMultiple();
+    void CopyImage();
+    void SaveImage();
+    void ShowBorders();
+
+    const PrintSettings& Settings() const { return settings_; }
+    const PrintJob& Job() const { return job_; }
+    const QString& CurrentPrinter() const { return currentPrinter_; }
+    /// The options window, once Print Multiple has shown it.
+    frmPrintOptions* OptionsWindow() const { return options_; }
+
+private:
+    std::unique_ptr<PrintSurface> OpenOnPrinter();
+    PrintedWord ShownWord() const;
+    PrintedWord ShowRow(int row);
+
+    MainWindow& main_;
+    PrintSettings settings_;
+    QString currentPrinter_;
+    PrintJob job_;
+    frmPrintOptions* options_ = nullptr; // a child of the main window, built once
+    bool borders_ = false;
+};
+
+/// Registers the print commands with the main window; their state lives as long as it.
+void RegisterPrintCommands(MainWindow& main);
+
+} // namespace glyphora

@@ -1,0 +1,217 @@
+// Real prints into PDF files through QPrinter, read back with poppler's pdftotext and pdfimages:
+// the card layout, the PDF a machine without a printer writes, and glyphora-cli print.
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "print/CardPrinter.h"
+#include "print/PrintDestination.h"
+#include "print/PrintFonts.h"
+#include "print/PrinterSurface.h"
+#include "tests/support/ScriptedPrompter.h"
+
+namespace glyphora {
+namespace {
+
+// The output of a poppler tool, or a failed test when it cannot run.
+QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        qWarning("%s did not finish", qPrintable(program));
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& pdf) {
+    return Run("pdftotext", {"-layout", pdf, "-"});
+}
+
+// The number of pictures pdfimages lists (two header lines, then one line per picture).
+int PdfPictures(const QString& pdf) {
+    return int(Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) - 2;
+}
+
+int PdfPages(const QString& pdf) {
+    for (const QString& line : Run("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+PrintedWord Card(const char* transliteration, const char* meaning, const char* comment,
+                 const char* gardiner) {
+    QImage picture(20, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    PrintedWord word;
+    word.glyphs = {{0, 0, 300, 450, picture}};
+    word.transliteration = transliteration;
+    word.meaning = meaning;
+    word.comment = comment;
+    word.gardiner = gardiner;
+    return word;
+}
+
+PrintSettings EveryField() {
+    PrintSettings s;
+    s.PrintCancelled = false;
+    s.LineSpacing = 150;
+    s.TwoColumns = true;
+    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = true;
+    s.PrintGardiner = true;
+    s.LeftMargin = "500";
+    s.TopMargin = 500;
+    return s;
+}
+
+} // namespace
+
+class PrintPdfTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString cli = GLYPHORA_APP_DIR "/glyphora-cli";
+    QString dictionary = GLYPHORA_TEST_DATA "/dictionaries/two-words.gld";
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        LoadTransliterationFont(GLYPHORA_APP_DIR);
+    }
+
+    void printsCardsTheLayoutPlaces() {
+        const QString pdf = dir.filePath("cards.pdf");
+        std::string error;
+        auto document = PrinterSurface::Open({{}, pdf}, -4, error);
+        QVERIFY2(document, error.c_str());
+        QVERIFY(document->PageWidth() > 6200 && document->PageHeight() > 10000);
+
+        const std::vector<PrintedWord> words = {Card("nfr", "good", " (adj.)", "F35"),
+                                                Card("pr", "house", " (noun)", "O1"),
+                                                Card("mw", "water", " (noun)", "N35:N35:N35")};
+        CardPrinter printer(*document);
+        int column = 0;
+        printer.PrintRange(
+            0, 2, EveryField(), [&](int row) { return words[std::size_t(row)]; }, column);
+        QVERIFY(document->EndDocument());
+
+        const QString text = PdfText(pdf);
+        // The texts of a card stand on one line, in order; the page is numbered.
+        QVERIFY2(text.contains(QRegularExpression("good\\s*\\(adj\\.\\)\\s*F35")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("house\\s*\\(noun\\)\\s*O1")));
+        QVERIFY(text.contains(QRegularExpression("water\\s*\\(noun\\)\\s*N35:N35:N35")));
+        QVERIFY(text.indexOf("good") < text.indexOf("house"));
+        QVERIFY(text.indexOf("house") < text.indexOf("water"));
+        QVERIFY(
+            text.contains(QRegularExpression("^\\s*1\\s*$", QRegularExpression::MultilineOption)));
+        QCOMPARE(PdfPictures(pdf), 3);
+        QCOMPARE(PdfPages(pdf), 1);
+    }
+
+    void aFileThatCannotBeWrittenIsReported() {
+        std::string error;
+        const QString pdf = dir.filePath("missing-folder/cards.pdf");
+        QVERIFY(!PrinterSurface::Open({{}, pdf}, -1, error));
+        QCOMPARE(QString::fromStdString(error), "The file " + pdf + " could not be written.");
+    }
+
+    void withoutAPrinterTheUserNamesAPdfFile() {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here, so no PDF file is asked for");
+        testing::ScriptedPrompter prompt;
+        const std::string chosen = dir.filePath("chosen").toStdString();
+        prompt.QueueFile(chosen);
+        auto document = OpenPrintDocument({}, -1, prompt, "/somewhere/Words.pdf");
+        QVERIFY(document);
+        QCOMPARE(prompt.records.size(), std::size_t(1));
+        QCOMPARE(prompt.records[0].kind, testing::PromptRecord::Kind::SaveFile);
+        QCOMPARE(prompt.records[0].text, std::string("PDF files (*.pdf)|*.pdf"));
+        QCOMPARE(prompt.records[0].title, std::string("/somewhere/Words.pdf"));
+        CardPrinter(*document).PrintWord(Card("", "alone", "", ""), EveryField(), 0);
+        QVERIFY(document->EndDocument());
+        // A name without an extension gets ".pdf".
+        QVERIFY(PdfText(dir.filePath("chosen.pdf")).contains("alone"));
+
+        prompt.QueueFile(std::nullopt);
+        QVERIFY(!OpenPrintDocument({}, -1, prompt, "/somewhere/Words.pdf"));
+        QCOMPARE(prompt.Messages().size(), std::size_t(0));
+    }
+
+    void cliPrintsADictionary_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("every word, default fields")
+            << QStringList{} << QStringList{"mouth", "owl, in", "a comment"} << QStringList{"G17"};
+        QTest::newRow("one row, chosen fields")
+            << QStringList{"--from", "1", "--to", "1", "--fields", "meaning,gardiner"}
+            << QStringList{"owl, in", "G17"} << QStringList{"mouth", "a comment"};
+        QTest::newRow("one column, spacing and margins")
+            << QStringList{"--one-column", "--spacing",    "100", "--left-margin",
+                           "800",          "--top-margin", "1000"}
+            << QStringList{"mouth", "owl, in"} << QStringList{};
+    }
+    void cliPrintsADictionary() {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QString pdf = dir.filePath("cli.pdf");
+        QFile::remove(pdf);
+        int status = -1;
+        const QString out =
+            Run(cli, QStringList{"print", dictionary, "-o", pdf} + options, &status);
+        QCOMPARE(status, 0);
+        QVERIFY(out.startsWith("printed "));
+        const QString text = PdfText(pdf);
+        for (const QString& word : present)
+            QVERIFY2(text.contains(word), qPrintable(word + " missing in:\n" + text));
+        for (const QString& word : absent)
+            QVERIFY2(!text.contains(word), qPrintable(word + " printed in:\n" + text));
+        QVERIFY(!QFile::exists(pdf + ".part"));
+    }
+
+    void cliRefusesWrongUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no output") << QStringList{"print", dictionary};
+        QTest::newRow("row beyond the words")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--to", "2"};
+        QTest::newRow("from after to")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--from", "1", "--to", "0"};
+        QTest::newRow("unknown field")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--fields", "meaning,colour"};
+        QTest::newRow("spacing not a number")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--spacing", "wide"};
+        QTest::newRow("spacing zero")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--spacing", "0"};
+        QTest::newRow("margin too large")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--top-margin", "40000"};
+    }
+    void cliRefusesWrongUsage() {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(cli, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardError().contains("glyphora-cli print: "));
+        QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+    }
+
+    void cliReportsABadDictionary() {
+        int status = -1;
+        Run(cli,
+            {"print", GLYPHORA_TEST_DATA "/dictionaries/none.gld", "-o", dir.filePath("y.pdf")},
+            &status);
+        QCOMPARE(status, 1);
+        QVERIFY(!QFile::exists(dir.filePath("y.pdf")));
+    }
+};
+
+} // namespace glyphora
+
+QTEST_MAIN(glyphora::PrintPdfTest)
+#include "PrintPdfTest.moc"
