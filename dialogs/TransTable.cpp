@@ -62,7 +62,6 @@ frmTransTable::frmTransTable(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
                        960, 6552, 492);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
 }
 
 void frmTransTable::ShowOrder(bool egyptological) {
@@ -76,16 +75,17 @@ void frmTransTable::ShowOrder(bool egyptological) {
 }
 
 frmTransTable& OpenTransTable(QPointer<frmTransTable>& table, QWidget& main) {
-    if (table == nullptr) {
+    const bool created = table == nullptr;
+    if (created)
         table = new frmTransTable(&main);
-        table->move(main.frameGeometry().left(), table->frameGeometry().top());
-    }
+    // Shown first: the frame around the window, and so its outer height, is known only then.
+    table->show();
     const QRect mainFrame = main.frameGeometry();
+    const int left = created ? mainFrame.left() : table->frameGeometry().left();
     int top = mainFrame.top() - table->frameGeometry().height();
     if (top < main.screen()->availableVirtualGeometry().top())
         top = mainFrame.top() + mainFrame.height();
-    table->move(table->frameGeometry().left(), top);
-    table->show();
+    table->move(left, top);
     table->raise();
     return *table;
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <functional>
 
 #include "dialogs/PlaceTwips.h"
 #include "dialogs/TransliterationAlphabet.h"
@@ -60,9 +61,10 @@ frmTypewriter& TypewriterFor(AppContext& context, QWidget& asking) {
     return *typewriter;
 }
 
-void ShowAtLeft(frmTypewriter& typewriter, int left) {
+// Shown first: the frame around the window, and so its outer size, is known only then.
+void ShowBeside(frmTypewriter& typewriter, const std::function<int(int width)>& leftFor) {
     typewriter.show();
-    typewriter.move(left, typewriter.frameGeometry().top());
+    typewriter.move(leftFor(typewriter.frameGeometry().width()), typewriter.frameGeometry().top());
     typewriter.raise();
 }
 
@@ -136,8 +138,6 @@ frmTypewriter::frmTypewriter(WindowState& state, QWidget* parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetKeyOrder(0);
-    // The placement rules need the window's width before its first showing.
-    adjustSize();
 }
 
 void frmTypewriter::SetKeyOrder(int order) {
@@ -163,23 +163,24 @@ void frmTypewriter::BackSpace() {
 
 frmTypewriter& OpenTypewriterBesideMain(AppContext& context, QWidget& main) {
     frmTypewriter& typewriter = TypewriterFor(context, main);
-    const QRect mainFrame = main.frameGeometry();
-    int left = mainFrame.left() - typewriter.frameGeometry().width();
-    if (left < main.screen()->availableVirtualGeometry().left())
-        left = mainFrame.left() + mainFrame.width();
-    ShowAtLeft(typewriter, left);
+    ShowBeside(typewriter, [&main](int width) {
+        const QRect frame = main.frameGeometry();
+        const int left = frame.left() - width;
+        return left < main.screen()->availableVirtualGeometry().left()
+                   ? frame.left() + frame.width()
+                   : left;
+    });
     return typewriter;
 }
 
 frmTypewriter& OpenTypewriterBeside(AppContext& context, QWidget& window) {
     frmTypewriter& typewriter = TypewriterFor(context, window);
-    const QRect frame = window.frameGeometry();
-    const int width = typewriter.frameGeometry().width();
-    const QRect screen = window.screen()->geometry();
-    int left = frame.left() + frame.width();
-    if (left + width > screen.left() + screen.width())
-        left = frame.left() - width;
-    ShowAtLeft(typewriter, left);
+    ShowBeside(typewriter, [&window](int width) {
+        const QRect frame = window.frameGeometry();
+        const QRect screen = window.screen()->geometry();
+        const int left = frame.left() + frame.width();
+        return left + width > screen.left() + screen.width() ? frame.left() - width : left;
+    });
     return typewriter;
 }
 

@@ -1,0 +1,208 @@
+// The preferences window: what applies at the click, at OK, at Save, and what Cancel leaves.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "core/SettingsFile.h"
+#include "dialogs/Preferences.h"
+#include "tests/compose/TestContext.h"
+
+using namespace glyphora;
+using namespace glyphora::testing;
+
+namespace {
+
+struct Fixture {
+    Fixture() : test("G17\r\nA1\r\nA2\r\n", "G17,m\r\n", {}) {
+        test.folder.WriteFile("Lists/Extendedlist.csv", "G17\r\nD21\r\nA1\r\nA2\r\nB1\r\n");
+    }
+    Preferences& Open() {
+        PreferencesHooks hooks;
+        hooks.setPrinterQuality = [this](int quality) { printerQuality = quality; };
+        hooks.destroyLookupWindow = [this] { ++lookupsDestroyed; };
+        hooks.endProgram = [this] { ++programEnded; };
+        window = std::make_unique<Preferences>(test.Context(), std::move(hooks));
+        // Laid out and on screen, so that clicks land where a user's would.
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            throw std::runtime_error("preferences window not shown");
+        return *window;
+    }
+    template <typename T> T* Find(const char* name) { return window->findChild<T*>(name); }
+    // On the indicator or the start of the caption: a stretched box is not hit at its centre.
+    void Click(const char* name) {
+        QAbstractButton* button = Find<QAbstractButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    std::string SettingsFile() {
+        return ReadWholeFile(test.store.AppFolder + "/System/Settings.gls");
+    }
+
+    TestContext test;
+    std::unique_ptr<Preferences> window;
+    int printerQuality = 0;
+    int lookupsDestroyed = 0;
+    int programEnded = 0;
+};
+
+} // namespace
+
+class PreferencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheSettingsInForce() {
+        Fixture f;
+        f.test.store.LibraryIsBasic = false;
+        f.test.store.DirectionIsLeft = true;
+        f.test.store.ShowAbout = false;
+        f.test.state.PrintQuality = -4;
+        f.Open();
+        QCOMPARE(f.window->windowTitle(), QString("Preferences"));
+        QVERIFY(f.Find<QRadioButton>("OptExtended")->isChecked());
+        QVERIFY(!f.Find<QRadioButton>("OptBasic")->isChecked());
+        QVERIFY(f.Find<QRadioButton>("optLeft")->isChecked());
+        QVERIFY(!f.Find<QCheckBox>("chkShowAbout")->isChecked());
+        QVERIFY(f.Find<QCheckBox>("chkShowInfo")->isChecked());
+        // The quality options start at Draft whatever PrintQuality holds.
+        QVERIFY(f.Find<QRadioButton>("optDraft")->isChecked());
+        QCOMPARE(f.Find<QCheckBox>("chkShowAbout")->text(), QString("Show About Screeen"));
+        QVERIFY(f.Find<QPushButton>("cmdOK")->isDefault());
+    }
+
+    void captionsAndFrames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("OptBasic") << "OptBasic"
+                                  << "Basic"
+                                  << "Frame1";
+        QTest::newRow("OptExtended") << "OptExtended"
+                                     << "Extended"
+                                     << "Frame1";
+        QTest::newRow("optLeft") << "optLeft"
+                                 << "Left"
+                                 << "Frame2";
+        QTest::newRow("optRight") << "optRight"
+                                  << "Right"
+                                  << "Frame2";
+        QTest::newRow("optHigh") << "optHigh"
+                                 << "High"
+                                 << "Frame3";
+        QTest::newRow("optMedium") << "optMedium"
+                                   << "Medium"
+                                   << "Frame3";
+        QTest::newRow("optLow") << "optLow"
+                                << "Low"
+                                << "Frame3";
+        QTest::newRow("optDraft") << "optDraft"
+                                  << "Draft"
+                                  << "Frame3";
+    }
+    void captionsAndFrames() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, frame);
+        Fixture f;
+        f.Open();
+        auto* option = f.window->findChild<QRadioButton*>(name);
+        QVERIFY(option);
+        QCOMPARE(option->text(), caption);
+        QCOMPARE(option->parent()->objectName(), frame);
+    }
+
+    void qualityAppliesAtTheClick_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("high") << "optHigh" << -4;
+        QTest::newRow("medium") << "optMedium" << -3;
+        QTest::newRow("low") << "optLow" << -2;
+        QTest::newRow("draft") << "optDraft" << -1;
+    }
+    void qualityAppliesAtTheClick() {
+        QFETCH(QString, option);
+        QFETCH(int, quality);
+        Fixture f;
+        f.test.state.PrintQuality = 0;
+        f.Open();
+        f.Click(option.toLatin1().constData());
+        QCOMPARE(f.test.state.PrintQuality, quality);
+    }
+
+    void extendedThenCancelChangesNothing() {
+        Fixture f;
+        f.Open();
+        f.Click("OptExtended");
+        f.Click("optRight");
+        f.Click("CmdCancel");
+        QCOMPARE(f.window->result(), int(QDialog::Rejected));
+        QVERIFY(f.test.store.LibraryIsBasic);
+        QVERIFY(f.test.store.DirectionIsLeft);
+        QCOMPARE(f.test.glyphs.GlyphCount, 3);
+        QCOMPARE(f.lookupsDestroyed, 0);
+    }
+
+    void showOptionsApplyAtTheClickAndSurviveCancel() {
+        Fixture f;
+        f.Open();
+        f.Click("chkShowAbout");
+        f.Click("chkShowInfo");
+        QVERIFY(!f.test.store.ShowAbout);
+        QVERIFY(!f.test.store.ShowDictionaryInfo);
+        f.Click("CmdCancel");
+        QVERIFY(!f.test.store.ShowAbout);
+        QVERIFY(!f.test.store.ShowDictionaryInfo);
+    }
+
+    void saveWritesTheSettingsInForce() {
+        Fixture f;
+        f.Open();
+        f.Click("OptExtended");
+        f.Click("chkShowAbout");
+        f.Click("cmdSave");
+        QVERIFY(f.window->isVisible());
+        f.Click("CmdCancel");
+        QVERIFY(!f.window->isVisible());
+        const std::string text = f.SettingsFile();
+        QVERIFY(text.find("Library = Basic\r\n") != std::string::npos);
+        QVERIFY(text.find("Show About = False\r\n") != std::string::npos);
+    }
+
+    void okAppliesLibraryAndDirectionAndReloadsTheList() {
+        Fixture f;
+        f.test.state.PrintQuality = -1;
+        f.Open();
+        f.Click("OptExtended");
+        f.Click("optRight");
+        f.Click("optMedium");
+        f.Click("cmdOK");
+        QCOMPARE(f.window->result(), int(QDialog::Accepted));
+        QVERIFY(!f.test.store.LibraryIsBasic);
+        QVERIFY(!f.test.store.DirectionIsLeft);
+        QCOMPARE(f.test.glyphs.GlyphCount, 5); // Extendedlist.csv
+        QCOMPARE(f.printerQuality, -3);
+        QCOMPARE(f.lookupsDestroyed, 1);
+        QCOMPARE(f.programEnded, 0);
+        // Hidden, not destroyed: the choices are still there for the next showing.
+        QVERIFY(f.Find<QRadioButton>("OptExtended")->isChecked());
+        QVERIFY(f.Find<QRadioButton>("optMedium")->isChecked());
+    }
+
+    void okWithoutTheListFileEndsTheProgram() {
+        Fixture f;
+        QFile::remove(QString::fromStdString(f.test.store.AppFolder + "/Lists/Extendedlist.csv"));
+        f.Open();
+        f.Click("OptExtended");
+        f.Click("cmdOK");
+        QCOMPARE(f.programEnded, 1);
+        QCOMPARE(f.test.prompt.Messages(),
+                 std::vector<std::string>{"The file: '" + f.test.store.AppFolder +
+                                          "/Lists/Extendedlist.csv' was not found. The program "
+                                          "will stop"});
+    }
+};
+
+QTEST_MAIN(PreferencesTest)
+#include "PreferencesTest.moc"
