@@ -1,0 +1,257 @@
+// The print and word picture commands in the main window: what they print from the window,
+// the options window on the way, the clipboard, the bitmap file and the glyph borders.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/PrintCommands.h"
+#include "print/PrintOptions.h"
+#include "tests/app/AppFixture.h"
+#include "tests/print/RecordingSurface.h"
+#include "ui/Twips.h"
+
+using namespace glyphora;
+using namespace glyphora::testing;
+
+class PrintCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> app;
+    std::vector<DrawCall> log;
+    int opened = 0;
+    PrintCommands* commands = nullptr;
+
+    MainWindow& Main() { return *app->main; }
+    DictionaryStore& Store() { return Main().Context().store; }
+
+    // Print Multiple, answering the options window with `step` and the estimate, if it comes,
+    // with `answer`.
+    void PrintMultiple(ModalScript::Step step, std::optional<Answer> answer = Answer::Yes) {
+        ModalScript script;
+        script.Then(std::move(step));
+        if (answer)
+            app->prompt.QueueAnswer(*answer);
+        Main().RunCommand(Command::PrintMultiple);
+        QCOMPARE(script.windowsSeen, std::vector<std::string>{"frmPrintOptions"});
+    }
+    static ModalScript::Step PrintAll() {
+        return [](QDialog& window) {
+            window.findChild<QCheckBox*>("chkAll")->click();
+            window.findChild<QAbstractButton*>("cmdPrint")->click();
+        };
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<AppFixture>();
+        QVERIFY(app->Start());
+        log.clear();
+        opened = 0;
+        // The program's own print commands, on a recording printer.
+        commands = new PrintCommands(Main(), [this]() -> std::unique_ptr<PrintSurface> {
+            ++opened;
+            return std::make_unique<RecordingSurface>(log, 11520, 15120);
+        });
+        commands->Register();
+    }
+    void cleanup() { app.reset(); }
+
+    void everyCommandHasItsHandler() {
+        for (Command c : {Command::PrintOne, Command::FormFeed, Command::PrintMultiple,
+                          Command::CopyWordImage, Command::SaveWordImage, Command::ShowBorders})
+            QVERIFY(Main().HasCommandHandler(c));
+        QAction* borders = Main().ActionOf(Command::ShowBorders);
+        QVERIFY(borders && borders->isCheckable() && !borders->isChecked());
+    }
+
+    void printOneBeforeTheOptionsPrintsAnEmptyLine() {
+        Main().RunCommand(Command::PrintOne);
+        QCOMPARE(opened, 1);
+        QVERIFY(Drawn(log).empty());
+        QVERIFY(commands->Job().DocumentOpen());
+        Main().RunCommand(Command::FormFeed);
+        QCOMPARE(Drawn(log), std::vector<DrawCall>{testing::EndDocument()});
+    }
+
+    // Row 0 is A1 (20 x 30 pixels: 300 x 450 twips) and A2 (10 x 30) at 300 twips to its right.
+    void printMultiplePrintsWhatTheWindowShowsForEachRow() {
+        PrintMultiple(PrintAll());
+
+        QCOMPARE(commands->Settings().ToWord, 2.0);
+        const std::vector<DrawCall> drawn = Drawn(log);
+        QVERIFY(drawn.size() > 4);
+        QCOMPARE(drawn[0], Picture(500, 500, 150, 225));
+        QCOMPARE(drawn[1], Picture(650, 500, 75, 225));
+        // Right edge 450, bottom edge 450: the text at 500 + 225 + 300, 500 + 112.5 - 120.
+        QCOMPARE(drawn[2], Text(1025, 492.5, "  nfr", 12));
+        QCOMPARE(drawn[3], Text(1525, 492.5, "  good"));
+        QCOMPARE(drawn[4], Text(2125, 492.5, "first"));
+        std::vector<std::string> meanings;
+        for (const DrawCall& call : drawn)
+            if (call.kind == DrawCall::Kind::Text && call.text.rfind("  ", 0) == 0 &&
+                call.points == 10)
+                meanings.push_back(call.text);
+        QCOMPARE(meanings, (std::vector<std::string>{"  good", "  owl", "  mouth"}));
+        QCOMPARE(drawn.back(), testing::EndDocument());
+        QVERIFY(!commands->Job().DocumentOpen());
+        // The last row printed is the word shown.
+        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Main().MeaningTxt()->text(), QString("mouth"));
+        QCOMPARE(app->prompt.Messages(),
+                 std::vector<std::string>{"Are you sure you want to print?\n(this will require "
+                                          "about 1 sheets of paper)"});
+    }
+
+    void cancelOrNoPrintsNothing() {
+        PrintMultiple(ModalScript::Click("cmdCancel"), std::nullopt);
+        QCOMPARE(opened, 0);
+        QVERIFY(app->prompt.Messages().empty());
+        PrintMultiple(PrintAll(), Answer::No);
+        QCOMPARE(opened, 0);
+        QCOMPARE(app->prompt.Messages().size(), std::size_t(1));
+    }
+
+    void theOptionsWindowKeepsWhatWasTyped() {
+        PrintMultiple(
+            [](QDialog& window) {
+                window.findChild<QLineEdit*>("txtSpacing")->setText("90");
+                window.findChild<QAbstractButton*>("cmdCancel")->click();
+            },
+            std::nullopt);
+        QString spacing;
+        PrintMultiple(
+            [&spacing](QDialog& window) {
+                spacing = window.findChild<QLineEdit*>("txtSpacing")->text();
+                window.findChild<QAbstractButton*>("cmdCancel")->click();
+            },
+            std::nullopt);
+        QCOMPARE(spacing, QString("90"));
+    }
+
+    // Print 1 takes the texts the field boxes hold, edited or not.
+    void printOneTakesTheFieldBoxes() {
+        PrintMultiple(PrintAll());
+        log.clear();
+        Main().MeaningTxt()->setText("river");
+        Main().RunCommand(Command::PrintOne);
+        bool found = false;
+        for (const DrawCall& call : log)
+            found |= call.kind == DrawCall::Kind::Text && call.text == "  river";
+        QVERIFY(found);
+    }
+
+    void copyPutsTheWordPictureOnTheClipboard_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<int>("heightTwips");
+        QTest::newRow("two glyphs") << 0 << 450 << 450;
+        QTest::newRow("one glyph") << 1 << 240 << 240;
+    }
+    void copyPutsTheWordPictureOnTheClipboard() {
+        QFETCH(int, row);
+        QFETCH(int, widthTwips);
+        QFETCH(int, heightTwips);
+        Store().CurrentWord = row;
+        Main().ShowWord();
+        QGuiApplication::clipboard()->setText("something else");
+
+        Main().RunCommand(Command::CopyWordImage);
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        // A margin of 32 twips on every side: 64 twips wider and taller than the glyphs.
+        QCOMPARE(copied.size(),
+                 QSize(TwipsToPixels(widthTwips + 64), TwipsToPixels(heightTwips + 64)));
+        QCOMPARE(copied.size(), Main().WordPicture().size());
+        QCOMPARE(copied.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(copied.pixel(copied.width() / 2, copied.height() / 2), qRgb(0, 0, 0));
+    }
+
+    void saveWritesABitmapWithTheProposedName() {
+        Store().CurrentWord = 1;
+        Main().ShowWord();
+        Main().GardinerTxt()->setText("A1:D21*X1");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("owl.bmp");
+        QFile(path).open(QIODevice::WriteOnly); // replaced without asking
+        app->prompt.QueueFile(path.toStdString());
+
+        Main().RunCommand(Command::SaveWordImage);
+
+        const PromptRecord& dialog = app->prompt.records.back();
+        QCOMPARE(dialog.kind, PromptRecord::Kind::SaveFile);
+        QCOMPARE(dialog.text, std::string("Pictures (*.bmp)|*.bmp"));
+        QCOMPARE(dialog.title, app->folder.Path() + "/Images/A1-D21-X1");
+        QImage saved;
+        QVERIFY(saved.load(path, "BMP"));
+        QCOMPARE(saved.size(), Main().WordPicture().size());
+        QVERIFY(app->prompt.Messages().empty());
+    }
+
+    void aCancelledOrFailedSaveLeavesNoFile() {
+        QTemporaryDir dir;
+        app->prompt.QueueFile(std::nullopt);
+        Main().RunCommand(Command::SaveWordImage);
+        QVERIFY(app->prompt.Messages().empty());
+
+        const QString path = dir.filePath("no-such-folder/word.bmp");
+        app->prompt.QueueFile(path.toStdString());
+        Main().RunCommand(Command::SaveWordImage);
+        QCOMPARE(app->prompt.Messages(),
+                 std::vector<std::string>{"The picture could not be saved as " +
+                                          path.toStdString() + "."});
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void showBordersTwiceReturnsToBorderlessBoxes() {
+        QAction* item = Main().ActionOf(Command::ShowBorders);
+        const QSize before = Main().mainGlyphPic(0)->size();
+        Main().RunCommand(Command::ShowBorders);
+        QVERIFY(item->isChecked());
+        for (int i = 0; i < kSlotCount; ++i)
+            QCOMPARE(Main().mainGlyphPic(i)->frameShape(), QFrame::Box);
+        // The border goes around the picture.
+        QCOMPARE(Main().mainGlyphPic(0)->size(), before + QSize(2, 2));
+        // Later words keep it.
+        Store().CurrentWord = 1;
+        Main().ShowWord();
+        QCOMPARE(Main().mainGlyphPic(0)->frameShape(), QFrame::Box);
+
+        Main().RunCommand(Command::ShowBorders);
+        QVERIFY(!item->isChecked());
+        for (int i = 0; i < kSlotCount; ++i)
+            QCOMPARE(Main().mainGlyphPic(i)->frameShape(), QFrame::NoFrame);
+        // Not drawn into the exported picture.
+        QCOMPARE(Main().WordPicture().size(), QSize(TwipsToPixels(304), TwipsToPixels(304)));
+    }
+
+    // The program's own printing, on a machine without a printer: a PDF file the user names.
+    void withoutAPrinterPrintMultipleWritesAPdf() {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here, so the print goes to it rather than to a PDF");
+        app = std::make_unique<AppFixture>();
+        QVERIFY(app->Start());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("cards.pdf");
+        app->prompt.QueueFile(pdf.toStdString());
+        PrintMultiple(PrintAll());
+
+        QVERIFY(QFile::exists(pdf));
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* word : {"good", "owl", "mouth"})
+            QVERIFY2(printed.contains(word), qPrintable(printed));
+    }
+};
+
+QTEST_MAIN(PrintCommandsTest)
+#include "PrintCommandsTest.moc"
