@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "glyphs/GifSize.h"
 
@@ -11,6 +14,11 @@ namespace glyphora {
 namespace {
 
 namespace fs = std::filesystem;
+
+// CTest runs each case in a process of its own, side by side: every process gets its own tree.
+fs::path TreeRoot() {
+    return fs::path(::testing::TempDir()) / ("glyph-paths-" + std::to_string(::getpid()));
+}
 
 TEST(GlyphPicturePath, BuildsLibraryDirectionInitialAndCode) {
     EXPECT_EQ(GlyphPicturePath("/app", true, true, "G17"), "/app/Basic/Left/G/G17.GIF");
@@ -22,7 +30,7 @@ TEST(GlyphPicturePath, BuildsLibraryDirectionInitialAndCode) {
 class HostileCodeTest : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() {
-        root_ = fs::path(::testing::TempDir()) / "glyph-paths";
+        root_ = TreeRoot();
         fs::remove_all(root_);
         const fs::path data = GLYPHORA_TEST_DATA "/glyphs/app/Basic/Left";
         for (const char* library : {"Basic", "Extended"})
@@ -64,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, HostileCodeTest,
                          ::testing::Values("../decoy"s, "../../decoy"s, "../../../decoy"s,
                                            "A/../../decoy"s, "A/../decoy"s, "..\\decoy"s,
                                            "A\\..\\..\\decoy"s, "/decoy"s,
-                                           ::testing::TempDir() + "glyph-paths/decoy", "C:decoy"s,
+                                           (TreeRoot() / "decoy").string(), "C:decoy"s,
                                            "C:\\decoy"s, "c:/decoy"s, "A1\0/../../decoy"s, "\0"s,
                                            "A\0"s, ".."s, "."s, ""s, "A1\n"s, "\x7F"s, "..decoy"s,
                                            "decoy.."s));
