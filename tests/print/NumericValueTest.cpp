@@ -10,6 +10,7 @@ struct NumberCase {
     const char* text;
     double value;                 ///< NumericValue
     std::optional<double> number; ///< ParseNumber
+    friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class Numbers : public ::testing::TestWithParam<NumberCase> {};

@@ -22,6 +22,10 @@ struct SheetCase {
     float spacing;
     bool twoColumns;
     int sheets;
+    friend void PrintTo(const SheetCase& c, std::ostream* os) {
+        *os << c.words << " words at " << c.spacing
+            << (c.twoColumns ? " in two columns" : " in one");
+    }
 };
 
 class Sheets : public ::testing::TestWithParam<SheetCase> {};
