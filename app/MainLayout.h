@@ -25,7 +25,7 @@ inline constexpr int kLabelHeight = 225;
 inline constexpr int kBoxHeight = 330;
 inline constexpr int kTransLitHeight = 405;
 
-inline constexpr int kHideLabelTop = 3075;
+inline constexpr int kHideLabelLeft = 90, kHideLabelTop = 3075, kHideLabelWidth = 375;
 inline constexpr int kGardinerLabelTop = 3075, kGardinerTop = 3300;
 inline constexpr int kTransLitLabelTop = 3690, kTransLitTop = 3915;
 inline constexpr int kMeaningLabelTop = 4380, kMeaningTop = 4605;

@@ -152,7 +152,8 @@ void MainWindow::BuildControls() {
         glyphPics_[static_cast<std::size_t>(i)] = box;
     }
 
-    auto* hideLabel = Caption(surface_, "lblHide", "Hide", 120, L::kHideLabelTop, 420);
+    auto* hideLabel = Caption(surface_, "lblHide", "Hide", L::kHideLabelLeft, L::kHideLabelTop,
+                              L::kHideLabelWidth);
     hideLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     struct FieldRow {

@@ -1,0 +1,446 @@
+// Every way into a command: the menu bar with its shortcuts, the toolbar, the command buttons,
+// the key sequences, the mouse on the window's surface, and the resize rule.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "tests/app/AppFixture.h"
+#include "ui/Twips.h"
+
+using namespace glyphora;
+using namespace glyphora::testing;
+
+namespace {
+
+struct MenuCase {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    Command command;
+};
+
+// The menu bar as the user sees it, item by item.
+const MenuCase kMenuItems[] = {
+    {"mnuFile", "mnuNewDictionary", "&New", "", Command::NewDictionary},
+    {"mnuFile", "mnuOpen", "&Open", "Ctrl+O", Command::OpenDictionary},
+    {"mnuFile", "mnuMerge", "Merge", "", Command::MergeDictionary},
+    {"mnuFile", "mnuSave", "&Save", "Ctrl+S", Command::SaveDictionary},
+    {"mnuFile", "mnuSaveAs", "Save &As", "", Command::SaveDictionaryAs},
+    {"mnuFile", "mnuPrint1", "&Print 1", "Ctrl+P", Command::PrintOne},
+    {"mnuFile", "mnuFF", "&Form Feed", "", Command::FormFeed},
+    {"mnuFile", "mnuPrintMultiple", "Print &Multiple", "", Command::PrintMultiple},
+    {"mnuFile", "mnuQuit", "&Quit", "Ctrl+F4", Command::Quit},
+    {"mnuWord", "mnuNew", "&New", "Ctrl+N", Command::NewWord},
+    {"mnuWord", "mnuInsert", "&Insert", "Ctrl+I", Command::InsertWord},
+    {"mnuWord", "mnuEdit", "&Edit", "Ctrl+E", Command::EditWord},
+    {"mnuWord", "mnuShowBorder", "Show Borders", "", Command::ShowBorders},
+    {"mnuDirection", "mnuLeft", "Left", "", Command::FlipLeft},
+    {"mnuDirection", "mnuRight", "Right", "", Command::FlipRight},
+    {"mnuDirection", "mnuFlip", "Invert", "", Command::FlipInvert},
+    {"mnuWord", "mnuDuplicate", "&Duplicate", "Ctrl+D", Command::DuplicateWord},
+    {"mnuWord", "mnuDelete", "Delete", "", Command::DeleteWord},
+    {"mnuWord", "cmdCut", "Cut", "", Command::CutWord},
+    {"mnuWord", "mnuCopy", "&Copy", "", Command::CopyWord},
+    {"mnuWord", "mnuPaste", "Insert &Paste", "", Command::PasteWord},
+    {"mnuWord", "mnuStore", "&Store", "", Command::StoreWord},
+    {"mnuWord", "mnuCopyGlyphImage", "Copy Glyph Image", "", Command::CopyWordImage},
+    {"mnuWord", "mnuSaveGlyphImage", "Save &Glyph Image ", "", Command::SaveWordImage},
+    {"mnuWord", "mnuFind", "&Find", "Ctrl+F", Command::Find},
+    {"mnuWord", "mnuFindNext", "Find Ne&xt", "F3", Command::FindNext},
+    {"mnuWord", "mnuFindPrevious", "Find Previous", "Ctrl+F3", Command::FindPrevious},
+    {"mnuWord", "Random", "&Random", "Ctrl+R", Command::RandomWord},
+    {"mnuTools", "mnuSort", "&Sort", "", Command::Sort},
+    {"mnuTools", "mnuShuffle", "Shuffle", "", Command::Shuffle},
+    {"mnuTools", "mnuSortGardiner", "Sort &Gardiner", "", Command::SortGardiner},
+    {"mnuChangeAllDir", "mnuAllFlip_0", "Left", "", Command::FlipAllLeft},
+    {"mnuChangeAllDir", "mnuAllFlip_1", "Right", "", Command::FlipAllRight},
+    {"mnuChangeAllDir", "mnuAllFlip_2", "Invert", "", Command::FlipAllInvert},
+    {"mnuTools", "mnuTypewriter", "Typewriter", "Ctrl+T", Command::Typewriter},
+    {"mnuTools", "mnuTransTable", "&Trans Table", "", Command::TransTable},
+    {"mnuTools", "mnuOptions", "&Options", "", Command::Options},
+    {"mnuAbout", "mnuAboutProgram", "Program", "F1", Command::AboutProgram},
+    {"mnuAbout", "mnuAboutDictionary", "Dictionary", "", Command::AboutDictionary},
+    {"mnuFieldEdit", "mnuFieldEditWord", "Edit Word", "", Command::EditWord},
+    {"mnuFieldEdit", "mnuFieldDuplicate", "Duplicate", "", Command::DuplicateWord},
+    {"mnuFieldEdit", "mnuFieldFlip", "Flip", "", Command::FlipInvert},
+    {"mnuFieldEdit", "mnuFieldCopyImage", "Copy Image", "", Command::CopyWordImage},
+    {"mnuFieldEdit", "mnuFieldSaveImage", "Save Image", "", Command::SaveWordImage},
+};
+
+struct ToolCase {
+    int left;
+    const char* toolTip;
+    Command command;
+};
+
+const ToolCase kToolbar[] = {
+    {0, "New Dictionary", Command::NewDictionary},
+    {240, "Open Dictionary", Command::OpenDictionary},
+    {480, "Save Dictionary", Command::SaveDictionary},
+    {720, "Print Dictionary", Command::PrintMultiple},
+    {1020, "New Word", Command::NewWord},
+    {1260, "Edit Word", Command::EditWord},
+    {1500, "Duplicate Word", Command::DuplicateWord},
+    {1740, "Delete Word", Command::DeleteWord},
+    {2040, "Find Word", Command::Find},
+    {2280, "Find Next", Command::FindNext},
+    {2520, "Find Previous", Command::FindPrevious},
+    {2760, "Random Word", Command::RandomWord},
+    {3060, "Copy Word Image", Command::CopyWordImage},
+    {3300, "Save Word Image", Command::SaveWordImage},
+    {3600, "Sort Dictionary", Command::Sort},
+    {4080, "Show Typewriter", Command::Typewriter},
+    {4320, "Show Transliteration Table", Command::TransTable},
+    {4620, "Options", Command::Options},
+    {4860, "About", Command::AboutProgram},
+    {3840, "Shuffle Dictionary", Command::Shuffle},
+};
+
+struct ButtonCase {
+    const char* name;
+    const char* caption;
+    const char* toolTip;
+    std::optional<Command> command;
+};
+
+const ButtonCase kButtons[] = {
+    {"CmdLoad", "Load", "Load a Dictionary", Command::LoadDictionary},
+    {"cmdDelete", "Delete", "Delete Cuttent Word", Command::DeleteWord},
+    {"CmdSaveAs", "As", "Save the current dictionary on disk and choose a name",
+     Command::SaveDictionaryAs},
+    {"cmdQuit", "Quit", "Terminate the program", Command::Quit},
+    {"cmdSort", "Sort", "Sort the Dictionary", std::nullopt},
+    {"cmdPreferences", "Options", "Show the Option form", Command::Options},
+    {"cmdAbout", "About", "Show information about the program", Command::AboutProgram},
+    {"cmdPrint", "Print 1", "Send one word to the printer", Command::PrintOne},
+    {"cmdFF", "FF", "\"Form Feed\" print all sent words", Command::FormFeed},
+    {"cmdPrintAll", "N.", "Print selected number of words", Command::PrintMultiple},
+    {"cmdTransTable", "Trans Table", "Display the MDC Transliteration table", Command::TransTable},
+    {"cmdFlip", "Flip", "Invert the direction of the current Word", Command::FlipInvert},
+    {"Duplicatecmd", "Duplicate", "Duplecate Cuttent Word", Command::DuplicateWord},
+    {"cmdStore", "Store", "Store Current Word in memory", Command::StoreWord},
+    {"cmdEdit", "Edit", "Edit current word", Command::EditWord},
+    {"NewCmd", "New", "Create New Word", Command::NewWord},
+    {"cmdSearch", "Find", "Find a Word", Command::Find},
+    {"cmdSearchNext", "Find Next", "Continue Searching", Command::FindNext},
+    {"cmdSearchPrevious", "Find Prev", "Continue Searching", Command::FindPrevious},
+    {"cmdRandom", "Random", "Display a random Word", Command::RandomWord},
+    {"cmdSave", "Save", "Save the current dictionary on disk", Command::SaveDictionary},
+    {"cmdTransGuess", "Guess", "Attempt to guess the tranliteration",
+     Command::TransliterationGuess},
+};
+
+constexpr int kLastCommand = int(Command::TransliterationGuess);
+
+} // namespace
+
+class CommandHostTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> app;
+    std::vector<Command> reached;
+
+    // Every command records itself instead of running.
+    void RecordAllCommands() {
+        for (int c = 0; c <= kLastCommand; ++c)
+            app->main->SetCommandHandler(Command(c), [this, c] { reached.push_back(Command(c)); });
+    }
+    void ShowActive() {
+        app->main->show();
+        QVERIFY(QTest::qWaitForWindowActive(app->main.get()));
+    }
+
+private slots:
+    void init() {
+        app = std::make_unique<AppFixture>();
+        QVERIFY(app->Start());
+        reached.clear();
+    }
+    void cleanup() { app.reset(); }
+
+    void menuItemsRunTheirCommand() {
+        RecordAllCommands();
+        for (const MenuCase& item : kMenuItems) {
+            auto* menu = app->main->findChild<QMenu*>(item.menu);
+            QVERIFY2(menu, item.menu);
+            QAction* action = menu->findChild<QAction*>(item.name);
+            QVERIFY2(action && menu->actions().contains(action), item.name);
+            QCOMPARE(action->text(), QString(item.caption));
+            QCOMPARE(action->shortcut(), QKeySequence(item.shortcut));
+            reached.clear();
+            action->trigger();
+            QCOMPARE(reached, std::vector<Command>{item.command});
+        }
+    }
+
+    void menuBarHoldsThreeMenusInOrder() {
+        QStringList titles;
+        for (QAction* action : app->main->menuBar()->actions())
+            titles << action->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Word", "&Tools"}));
+        auto* tools = app->main->findChild<QMenu*>("mnuTools");
+        QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("Flip All"));
+        QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));
+        QCOMPARE(app->main->findChild<QMenu*>("mnuDirection")->title(), QString("Flip"));
+    }
+
+    void separatorsStandWhereTheyBelong() {
+        const auto layout = [this](const char* menu) {
+            QStringList items;
+            for (QAction* action : app->main->findChild<QMenu*>(menu)->actions())
+                items << (action->isSeparator() ? "-" : action->objectName());
+            return items;
+        };
+        QCOMPARE(layout("mnuFile"),
+                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuMerge", "mnuSave", "mnuSaveAs",
+                              "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-", "mnuQuit"}));
+        QCOMPARE(layout("mnuWord"), (QStringList{"mnuNew",
+                                                 "mnuInsert",
+                                                 "mnuEdit",
+                                                 "-",
+                                                 "mnuShowBorder",
+                                                 "-",
+                                                 "mnuDirection_item",
+                                                 "mnuDuplicate",
+                                                 "mnuDelete",
+                                                 "-",
+                                                 "cmdCut",
+                                                 "mnuCopy",
+                                                 "mnuPaste",
+                                                 "-",
+                                                 "mnuStore",
+                                                 "-",
+                                                 "mnuCopyGlyphImage",
+                                                 "mnuSaveGlyphImage",
+                                                 "-",
+                                                 "mnuFind",
+                                                 "mnuFindNext",
+                                                 "mnuFindPrevious",
+                                                 "-",
+                                                 "Random"}));
+        QCOMPARE(layout("mnuTools"),
+                 (QStringList{"mnuSort", "mnuShuffle", "mnuSortGardiner", "mnuChangeAllDir_item",
+                              "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item"}));
+    }
+
+    void shortcutsRunTheirCommand_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("command");
+        for (const MenuCase& item : kMenuItems)
+            if (*item.shortcut)
+                QTest::newRow(item.name) << QString(item.shortcut) << int(item.command);
+    }
+    void shortcutsRunTheirCommand() {
+        QFETCH(QString, keys);
+        QFETCH(int, command);
+        RecordAllCommands();
+        ShowActive();
+        app->main->cmdNext()->setFocus();
+        QTest::keySequence(app->main->cmdNext(), QKeySequence(keys));
+        QCOMPARE(reached, std::vector<Command>{Command(command)});
+    }
+
+    void toolbarButtonsRunTheirCommandAndGiveFocusToNext() {
+        RecordAllCommands();
+        ShowActive();
+        for (int i = 0; i < 20; ++i) {
+            auto* button = app->main->findChild<QToolButton*>(QString("cmdTool_%1").arg(i));
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), QString(kToolbar[i].toolTip));
+            QCOMPARE(button->x(), TwipsToPixels(kToolbar[i].left));
+            QCOMPARE(button->size(), QSize(TwipsToPixels(252), TwipsToPixels(252)));
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(button->text().isEmpty());
+            app->main->MeaningTxt()->setFocus();
+            reached.clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(reached, std::vector<Command>{kToolbar[i].command});
+            QCOMPARE(QApplication::focusWidget(), app->main->cmdNext());
+        }
+    }
+
+    // After a toolbar click, Space presses Next.
+    void spaceAfterAToolbarClickMovesOn() {
+        ShowActive();
+        app->main->SetCommandHandler(Command::Find, [] {});
+        QTest::mouseClick(app->main->findChild<QToolButton*>("cmdTool_8"), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(app->main->Context().store.CurrentWord, 1);
+    }
+
+    void commandButtonsCarryTheirCaptions() {
+        RecordAllCommands();
+        for (const ButtonCase& row : kButtons) {
+            auto* button = app->main->findChild<QPushButton*>(row.name);
+            QVERIFY2(button, row.name);
+            QCOMPARE(button->text(), QString(row.caption));
+            QCOMPARE(button->toolTip(), QString(row.toolTip));
+            QCOMPARE(button->isVisibleTo(app->main.get()),
+                     std::string_view(row.name) == "cmdTransGuess");
+            reached.clear();
+            button->click();
+            QCOMPARE(reached,
+                     row.command ? std::vector<Command>{*row.command} : std::vector<Command>{});
+        }
+    }
+
+    void commandsWithoutHandlerAreDisabled() {
+        app->main->SetCommandHandler(Command::Shuffle, nullptr);
+        QVERIFY(!app->main->findChild<QAction*>("mnuShuffle")->isEnabled());
+        QVERIFY(!app->main->findChild<QToolButton*>("cmdTool_19")->isEnabled());
+        app->main->SetCommandHandler(Command::Shuffle, [] {});
+        QVERIFY(app->main->findChild<QAction*>("mnuShuffle")->isEnabled());
+        QVERIFY(app->main->findChild<QToolButton*>("cmdTool_19")->isEnabled());
+        QVERIFY(app->main->findChild<QAction*>("mnuOpen")->isEnabled());
+    }
+
+    void ctrlThenLetterTogglesHiding_data() {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("G") << int(Qt::Key_G) << "ChkHideGardiner"
+                           << "GardinerTxt";
+        QTest::newRow("M") << int(Qt::Key_M) << "ChkHideMeaning"
+                           << "MeaningTxt";
+    }
+    void ctrlThenLetterTogglesHiding() {
+        QFETCH(int, letter);
+        QFETCH(QString, check);
+        QFETCH(QString, field);
+        ShowActive();
+        auto* box = app->main->findChild<QCheckBox*>(check);
+        auto* shown = app->main->findChild<QWidget*>(field);
+        QWidget* focus = app->main->CommentTxt();
+        focus->setFocus();
+        // Ctrl held while the letter is pressed.
+        QTest::keyPress(focus, Qt::Key_Control);
+        QTest::keyClick(focus, Qt::Key(letter), Qt::ControlModifier);
+        QTest::keyRelease(focus, Qt::Key_Control);
+        QVERIFY(box->isChecked());
+        QVERIFY(!shown->isVisible());
+        // Ctrl pressed and released, then the letter: shows the field again.
+        QTest::keyClick(focus, Qt::Key_Control);
+        QTest::keyClick(focus, Qt::Key(letter));
+        QVERIFY(!box->isChecked());
+        QVERIFY(shown->isVisible());
+        // The letter still reached the box that has the focus.
+        QCOMPARE(app->main->CommentTxt()->text().right(1).toUpper(), QString(QChar(letter)));
+        // Another key in between: nothing.
+        QTest::keyClick(focus, Qt::Key_Control);
+        QTest::keyClick(focus, Qt::Key_X);
+        QTest::keyClick(focus, Qt::Key(letter));
+        QVERIFY(!box->isChecked());
+    }
+
+    void resizeRule_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrower springs back") << 4500 << 6960;
+        QTest::newRow("9000") << 9000 << 9000;
+    }
+    void resizeRule() {
+        QFETCH(int, asked);
+        QFETCH(int, width);
+        app->main->show();
+        app->main->resize(TwipsToPixels(asked), app->main->height());
+        QCOMPARE(app->main->width(), TwipsToPixels(width));
+        QCOMPARE(app->main->WidthTwips(), width);
+        QCOMPARE(app->main->DispAreaShp()->width(), TwipsToPixels(width - 500));
+        for (QWidget* box :
+             std::initializer_list<QWidget*>{app->main->MeaningTxt(), app->main->GardinerTxt(),
+                                             app->main->CommentTxt(), app->main->RichGardinerlbl()})
+            QCOMPARE(box->width(), TwipsToPixels(width - 800));
+        QLineEdit* trans = app->main->TransLitTxt();
+        QCOMPARE(trans->width(), TwipsToPixels(width - 1400));
+        QCOMPARE(app->main->cmdTransGuess()->x(), TwipsToPixels(480 + width - 1400 + 100));
+        // The toolbar frame keeps its width; nothing overlaps the Guess button.
+        QCOMPARE(app->main->findChild<QFrame*>("fraToolbar")->width(), TwipsToPixels(6732));
+        QVERIFY(app->main->cmdTransGuess()->geometry().right() < app->main->width());
+        QVERIFY(!app->main->cmdTransGuess()->geometry().intersects(trans->geometry()));
+    }
+
+    void glyphsStayCentredWhenTheWindowWidens() {
+        app->main->show();
+        QLabel* a1 = app->main->mainGlyphPic(0);
+        const int before = a1->x() + 15 - app->main->DispAreaShp()->geometry().center().x();
+        app->main->resize(TwipsToPixels(9000), app->main->height());
+        const int after = a1->x() + 15 - app->main->DispAreaShp()->geometry().center().x();
+        QVERIFY(std::abs(after - before) <= 1);
+    }
+
+    void doubleClickOnTheSurfaceEdits() {
+        RecordAllCommands();
+        app->main->show();
+        QWidget* surface = app->main->centralWidget();
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(4, TwipsToPixels(5000)));
+        QCOMPARE(reached, std::vector<Command>{Command::EditWord});
+        reached.clear();
+        QTest::mouseDClick(app->main->MeaningTxt(), Qt::LeftButton);
+        QVERIFY(reached.empty());
+    }
+
+    void rightPressInTheDisplayAreaOpensThePopUp() {
+        std::vector<QPoint> opened;
+        app->main->ShowFieldEditMenu = [&](QPoint at) { opened.push_back(at); };
+        app->main->show();
+        QWidget* surface = app->main->centralWidget();
+        const QRect area = app->main->DispAreaShp()->geometry();
+        QTest::mousePress(surface, Qt::RightButton, {}, area.topLeft());
+        QTest::mousePress(surface, Qt::RightButton, {}, area.center() + QPoint(100, 0));
+        QTest::mousePress(surface, Qt::LeftButton, {}, area.center() + QPoint(100, 0));
+        QTest::mousePress(surface, Qt::RightButton, {}, QPoint(area.left() - 2, area.top()));
+        QTest::mousePress(app->main->mainGlyphPic(0), Qt::RightButton);
+        QCOMPARE(opened.size(), std::size_t{2});
+        QCOMPARE(opened[0], surface->mapToGlobal(area.topLeft()));
+    }
+
+    void controlsDoNotOverlap() {
+        app->main->show();
+        std::vector<QWidget*> controls;
+        for (const char* name :
+             {"fraToolbar",     "DispAreaShp", "lblHide",         "lblGardiner",  "GardinerTxt",
+              "lblTranslit",    "TransLitTxt", "cmdTransGuess",   "lblMeaning",   "MeaningTxt",
+              "Commentlbl",     "CommentTxt",  "ChkHideGardiner", "ChkHideTrans", "ChkHideMeaning",
+              "ChkHideComment", "cmdFirst",    "cmdPrev",         "cmdNext",      "cmdLast",
+              "lblNumber",      "txtNumber",   "cmdGo",           "lblEnriched",  "RichGardinerlbl",
+              "ChkHideEnriched"}) {
+            auto* control = app->main->centralWidget()->findChild<QWidget*>(name);
+            QVERIFY2(control, name);
+            controls.push_back(control);
+        }
+        for (std::size_t a = 0; a < controls.size(); ++a)
+            for (std::size_t b = a + 1; b < controls.size(); ++b)
+                QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
+                         qPrintable(controls[a]->objectName() + " / " + controls[b]->objectName()));
+        // The designed area: everything but the enriched notation fits into 6804 twips.
+        QVERIFY(app->main->findChild<QWidget*>("shpProgress")->y() + TwipsToPixels(150) <=
+                TwipsToPixels(6804));
+    }
+
+    void theOptionsButtonOpensPreferencesModally() {
+        app->main->show();
+        ModalScript modals;
+        modals.Then(ModalScript::Click("CmdCancel"));
+        QTest::mouseClick(app->main->findChild<QToolButton*>("cmdTool_17"), Qt::LeftButton);
+        QCOMPARE(modals.windowsSeen, std::vector<std::string>{"Preferences"});
+    }
+
+    void theAboutButtonOpensAboutWithoutBlocking() {
+        app->main->show();
+        QTest::mouseClick(app->main->findChild<QToolButton*>("cmdTool_18"), Qt::LeftButton);
+        QWidget* about = app->main->findChild<QDialog*>("About");
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!about->isModal());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(CommandHostTest)
+#include "CommandHostTest.moc"
