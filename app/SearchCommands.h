@@ -54,8 +54,7 @@ public:
     void OpenTypewriter();
     void OpenTransTable();
 
-    /// The search that Find Next and Find Previous repeat, and the field it searches.
-    const SearchState& LastSearch() const { return searchState_; }
+    /// The field that Find Next and Find Previous search (0 before the first confirmed search).
     int SearchField() const { return searchField_; }
 
     /// The windows, once created (nullptr before).
