@@ -15,17 +15,17 @@ inline constexpr int kDisplayLeft = 120, kDisplayTop = 480, kDisplayHeight = 253
 inline constexpr int kDisplayWidthLess = 500;
 
 // Field boxes and their labels; the hide check boxes stand left of them, level with each box.
-inline constexpr int kFieldLeft = 480;
+inline constexpr int kFieldLeft = 540;
 inline constexpr int kFieldWidthLess = 800;     ///< Gardiner, meaning, comment, enriched
 inline constexpr int kTransLitWidthLess = 1400; ///< the transliteration box
 inline constexpr int kGuessGap = 100;           ///< cmdTransGuess right of TransLitTxt
 inline constexpr int kGuessWidth = 660;
-inline constexpr int kHideLeft = 150, kHideWidth = 270;
+inline constexpr int kHideLeft = 180, kHideWidth = 270;
 inline constexpr int kLabelHeight = 225;
 inline constexpr int kBoxHeight = 330;
 inline constexpr int kTransLitHeight = 405;
 
-inline constexpr int kHideLabelLeft = 90, kHideLabelTop = 3075, kHideLabelWidth = 375;
+inline constexpr int kHideLabelLeft = 90, kHideLabelTop = 3075, kHideLabelWidth = 360;
 inline constexpr int kGardinerLabelTop = 3075, kGardinerTop = 3300;
 inline constexpr int kTransLitLabelTop = 3690, kTransLitTop = 3915;
 inline constexpr int kMeaningLabelTop = 4380, kMeaningTop = 4605;
@@ -33,11 +33,11 @@ inline constexpr int kCommentLabelTop = 4995, kCommentTop = 5220;
 
 // The navigation row.
 inline constexpr int kNavigationTop = 5715, kNavigationHeight = 375;
-inline constexpr int kFirstLeft = 480, kPrevLeft = 1200, kNextLeft = 1920, kLastLeft = 2640;
+inline constexpr int kFirstLeft = 540, kPrevLeft = 1260, kNextLeft = 1980, kLastLeft = 2700;
 inline constexpr int kNavigationButtonWidth = 660;
-inline constexpr int kNumberLabelLeft = 3480, kNumberLabelWidth = 300;
-inline constexpr int kNumberLeft = 3780, kNumberWidth = 1080;
-inline constexpr int kGoLeft = 4980, kGoWidth = 600;
+inline constexpr int kNumberLabelLeft = 3540, kNumberLabelWidth = 300;
+inline constexpr int kNumberLeft = 3840, kNumberWidth = 1080;
+inline constexpr int kGoLeft = 5040, kGoWidth = 600;
 
 // The position bar: at most width - 400 wide.
 inline constexpr int kProgressLeft = 200, kProgressTop = 6315, kProgressHeight = 150;

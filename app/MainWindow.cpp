@@ -154,7 +154,7 @@ void MainWindow::BuildControls() {
 
     auto* hideLabel = Caption(surface_, "lblHide", "Hide", L::kHideLabelLeft, L::kHideLabelTop,
                               L::kHideLabelWidth);
-    hideLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hideLabel->setAlignment(Qt::AlignCenter);
 
     struct FieldRow {
         Field field;

@@ -52,7 +52,9 @@ void PaintGlyphFrieze(QPainter& painter, const QRect& band, GlyphPictureCache& p
             width = needed;
             row.emplace_back(&picture, size);
         }
-        painter.setOpacity(0.3);
+        // Multiplied onto the ground, so that a picture's white background leaves no box.
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.setOpacity(0.35);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         int x = band.left() + (band.width() - width) / 2;
         for (const auto& [picture, size] : row) {

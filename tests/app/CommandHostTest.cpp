@@ -230,20 +230,26 @@ private slots:
                               "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item"}));
     }
 
+    // From a button and from a field box being typed in.
     void shortcutsRunTheirCommand_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("command");
-        for (const MenuCase& item : kMenuItems)
-            if (*item.shortcut)
-                QTest::newRow(item.name) << QString(item.shortcut) << int(item.command);
+        QTest::addColumn<QString>("focus");
+        for (const char* focus : {"cmdNext", "MeaningTxt"})
+            for (const MenuCase& item : kMenuItems)
+                if (*item.shortcut)
+                    QTest::addRow("%s in %s", item.name, focus)
+                        << QString(item.shortcut) << int(item.command) << QString(focus);
     }
     void shortcutsRunTheirCommand() {
         QFETCH(QString, keys);
         QFETCH(int, command);
+        QFETCH(QString, focus);
         RecordAllCommands();
         ShowActive();
-        app->main->cmdNext()->setFocus();
-        QTest::keySequence(app->main->cmdNext(), QKeySequence(keys));
+        auto* target = app->main->findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keySequence(target, QKeySequence(keys));
         QCOMPARE(reached, std::vector<Command>{Command(command)});
     }
 
@@ -359,7 +365,8 @@ private slots:
             QCOMPARE(box->width(), TwipsToPixels(width - 800));
         QLineEdit* trans = app->main->TransLitTxt();
         QCOMPARE(trans->width(), TwipsToPixels(width - 1400));
-        QCOMPARE(app->main->cmdTransGuess()->x(), TwipsToPixels(480 + width - 1400 + 100));
+        QCOMPARE(app->main->cmdTransGuess()->x(),
+                 TwipsToPixels(PixelsToTwips(trans->x()) + width - 1400 + 100));
         // The toolbar frame keeps its width; nothing overlaps the Guess button.
         QCOMPARE(app->main->findChild<QFrame*>("fraToolbar")->width(), TwipsToPixels(6732));
         QVERIFY(app->main->cmdTransGuess()->geometry().right() < app->main->width());
