@@ -57,10 +57,12 @@ void CardPrinter::PrintWord(const PrintedWord& word, const PrintSettings& settin
     surface_.SetFont(kPlainFont, 10);
     if (settings.PrintMeaning)
         PrintText("  " + word.meaning);
+    // The comment and the notation are set off like the texts before them, so that they do
+    // not run into the meaning on the card.
     if (settings.PrintComment)
-        PrintText(word.comment);
+        PrintText("  " + word.comment);
     if (settings.PrintGardiner)
-        PrintText(word.gardiner + " ");
+        PrintText("  " + word.gardiner + " ");
     EndLine();
     x_ = origin;
     y_ += 1.4 * settings.LineSpacing;

@@ -92,13 +92,14 @@ private slots:
         // Right edge 450, bottom edge 450: the text at 500 + 225 + 300, 500 + 112.5 - 120.
         QCOMPARE(drawn[2], Text(1025, 492.5, "  nfr", 12));
         QCOMPARE(drawn[3], Text(1525, 492.5, "  good"));
-        QCOMPARE(drawn[4], Text(2125, 492.5, "first"));
-        std::vector<std::string> meanings;
+        QCOMPARE(drawn[4], Text(2125, 492.5, "  first"));
+        // Each row's meaning and comment, in order, and the closing page number.
+        std::vector<std::string> plain;
         for (const DrawCall& call : drawn)
-            if (call.kind == DrawCall::Kind::Text && call.text.rfind("  ", 0) == 0 &&
-                call.points == 10)
-                meanings.push_back(call.text);
-        QCOMPARE(meanings, (std::vector<std::string>{"  good", "  owl", "  mouth"}));
+            if (call.kind == DrawCall::Kind::Text && call.points == 10)
+                plain.push_back(call.text);
+        QCOMPARE(plain, (std::vector<std::string>{"  good", "  first", "  owl", "  second",
+                                                  "  mouth", "  third", " 1 "}));
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
         // The last row printed is the word shown.

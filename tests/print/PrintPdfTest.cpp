@@ -100,9 +100,9 @@ private slots:
 
         const QString text = PdfText(pdf);
         // The texts of a card stand on one line, in order; the page is numbered.
-        QVERIFY2(text.contains(QRegularExpression("good\\s*\\(adj\\.\\)\\s*F35")),
+        QVERIFY2(text.contains(QRegularExpression("nfr\\s+good\\s+\\(adj\\.\\)\\s+F35")),
                  qPrintable(text));
-        QVERIFY(text.contains(QRegularExpression("house\\s*\\(noun\\)\\s*O1")));
+        QVERIFY(text.contains(QRegularExpression("pr\\s+house\\s+\\(noun\\)\\s+O1")));
         QVERIFY(text.contains(QRegularExpression("water\\s*\\(noun\\)\\s*N35:N35:N35")));
         QVERIFY(text.indexOf("good") < text.indexOf("house"));
         QVERIFY(text.indexOf("house") < text.indexOf("water"));
