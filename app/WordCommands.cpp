@@ -11,8 +11,10 @@
 
 #include "app/MainWindow.h"
 #include "compose/Compose.h"
+#include "compose/Lookup.h"
 #include "compose/WaitWhileVisible.h"
 #include "core/WordEditing.h"
+#include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
 #include "ui/Twips.h"
 
@@ -99,7 +101,13 @@ bool WordCommands::RunCompose() {
     if (!compose_) {
         compose_ = new Compose(ctx_, MainArrangement(), &main_);
         compose_->SetEndProgramHandler([this] { main_.EndProgram(); });
-        compose_->SetTypewriterHandler([this] { main_.RunCommand(Command::Typewriter); });
+        // The lookup window's Typewriter button opens the typewriter beside the lookup window.
+        compose_->SetTypewriterHandler([this] {
+            if (Lookup* lookup = compose_->LookupWindow())
+                OpenTypewriterBeside(ctx_, *lookup);
+            else
+                main_.RunCommand(Command::Typewriter);
+        });
     }
     compose_->SetWidthTwips(main_.WidthTwips());
     ctx_.state.CommandWaiting = true;
