@@ -104,22 +104,22 @@ namespace {
 
 // Reads with the program's reader; `room` and `firstRow` as LoadWords gives them. Without
 // `onRecord` the records are kept in the result.
-std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure,
-                               const std::function<void(const RecordView&)>& onRecord) {
-    LoadedFile file;
+// Fills `file` in place, so that views of its text stay valid.
+bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow, bool keepFailure,
+              const std::function<void(const RecordView&)>& onRecord) {
     const ReadResult read = file.contents.Open(path);
     if (read.status == ReadResult::Status::NotFound) {
         InputError(path, "not found");
-        return std::nullopt;
+        return false;
     }
     if (read.status == ReadResult::Status::Failed) {
         InputError(path, "cannot be read: " + read.systemDescription);
-        return std::nullopt;
+        return false;
     }
     // A dictionary is text: a NUL byte means some other kind of file.
     if (std::memchr(file.Text().data(), '\0', file.Text().size())) {
         InputError(path, "holds binary data: not a dictionary file");
-        return std::nullopt;
+        return false;
     }
     file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
                          : ParseDictionaryText(file.Text(), room, firstRow);
@@ -127,14 +127,30 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.errorOffset)) + ": " +
                              r.errorProblem + " (row " + std::to_string(r.errorRow) + ")");
-        return std::nullopt;
+        return false;
     }
     if (r.stoppedAtBadDirection && !keepFailure)
         std::fprintf(stderr,
                      "glyphora-cli: %s: line %d: loading stops at row %d, whose Direction is not "
                      "\"R\" or \"L\"\n",
                      path.c_str(), file.LineOf(r.stopOffset), r.stopRow);
+    return true;
+}
+
+std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, bool keepFailure,
+                               const std::function<void(const RecordView&)>& onRecord) {
+    LoadedFile file;
+    if (!ReadInto(file, path, room, firstRow, keepFailure, onRecord))
+        return std::nullopt;
     return file;
+}
+
+bool Write(const std::string& path, const std::string& content) {
+    const WriteResult written = WriteFileAtomically(path, content);
+    if (written.status == WriteResult::Status::Ok)
+        return true;
+    InputError(path, "cannot be written: " + written.systemDescription);
+    return false;
 }
 
 } // namespace
@@ -157,13 +173,24 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
 }
 
 bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    const std::string content = SerializeDictionary(
-        store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words, store.WordCount);
-    const WriteResult written = WriteFileAtomically(path, content);
-    if (written.status == WriteResult::Status::Ok)
-        return true;
-    InputError(path, "cannot be written: " + written.systemDescription);
-    return false;
+    return Write(path, SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
+                                           store.Words, store.WordCount));
+}
+
+std::string_view RecordTable::Keep(std::string text) {
+    return texts.emplace_back(std::move(text));
+}
+
+bool LoadRecordTable(RecordTable& table, const std::string& path) {
+    table.rows.clear();
+    return ReadInto(table.file, path, kTableRows, 0, false,
+                    [&table](const RecordView& record) { table.rows.push_back(record); });
+}
+
+bool SaveRecordTable(const RecordTable& table, const std::string& path) {
+    const DictionaryReadResult& read = table.file.read;
+    return Write(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr, table.rows,
+                                           table.LastRow()));
 }
 
 } // namespace glyphora::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -97,5 +98,29 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path);
 /// Writes the store's header and rows 0 to WordCount to `path` with the program's writer.
 /// Prints one line and returns false on failure.
 bool SaveStore(const DictionaryStore& store, const std::string& path);
+
+/// A dictionary read without copying, for the commands that rework every row: the rows point into
+/// the file's text, and into `texts` where a command wrote a field anew. It stays where it was
+/// made, since the rows point into it.
+struct RecordTable {
+    RecordTable() = default;
+    RecordTable(const RecordTable&) = delete;
+    RecordTable& operator=(const RecordTable&) = delete;
+
+    /// Keeps `text` for as long as the table lives and returns a view of it for a row's field.
+    std::string_view Keep(std::string text);
+    int LastRow() const { return static_cast<int>(rows.size()) - 1; }
+
+    LoadedFile file;
+    std::vector<RecordView> rows;
+    std::deque<std::string> texts;
+};
+
+/// Reads `path` into `table` as LoadIntoStore reads it into a fresh store. Prints one line and
+/// returns false when the load fails.
+bool LoadRecordTable(RecordTable& table, const std::string& path);
+
+/// Writes the table's header and rows to `path` with the program's writer, as SaveStore does.
+bool SaveRecordTable(const RecordTable& table, const std::string& path);
 
 } // namespace glyphora::cli

@@ -50,18 +50,23 @@ int RunFind(const Args& args) {
     if (search.text.empty())
         return UsageError("find", "You must write something in the search box");
 
-    DictionaryStore store;
-    if (!LoadIntoStore(store, options->positional[0]))
-        return kExitBadInput;
+    // A new search from row 0 examines the rows in file order: they are matched as they are
+    // read, with the matcher FindWord uses.
     const SearchState state = PrepareSearch(search);
+    SearchMatcher matcher(state);
     const bool all = options->values.contains("--all");
     std::string rows;
-    for (auto found = FindWord(store, *field, state, 0, store.WordCount, 1); found;
-         found = FindWord(store, *field, state, *found + 1, store.WordCount, 1)) {
-        rows += std::to_string(*found) + "\n";
-        if (!all)
-            break;
-    }
+    int row = 0;
+    bool found = false;
+    const auto file = ScanDictionary(options->positional[0], [&](const RecordView& record) {
+        if ((all || !found) && matcher.Matches(record[*field])) {
+            rows += std::to_string(row) + "\n";
+            found = true;
+        }
+        ++row;
+    });
+    if (!file)
+        return kExitBadInput;
     if (rows.empty()) {
         std::fprintf(stderr, "Not Found!\n");
         return kExitBadInput;

@@ -37,15 +37,25 @@ int RunFlip(const Args& args) {
     if (out == options->values.end())
         return UsageError("flip", "the output file (-o OUT) is missing");
 
-    DictionaryStore store;
-    if (!LoadIntoStore(store, options->positional[0]))
+    RecordTable table;
+    if (!LoadRecordTable(table, options->positional[0]))
         return kExitBadInput;
     GifSizeCache pictures(ProgramFolder());
     const FolderPictureSizeOf sizes = [&pictures](bool basic, bool left, const std::string& code) {
         return pictures.Size(basic, left, code);
     };
-    FlipAllWords(store, *mode, sizes);
-    return SaveStore(store, out->second) ? kExitOk : kExitBadInput;
+    // Flip All, word by word, on the rows as read.
+    std::string notation;
+    for (RecordView& row : table.rows) {
+        notation.assign(row[EnrichedNotation]);
+        auto flipped = FlipFields(row[Direction], row[Library], notation, *mode, sizes);
+        if (!flipped)
+            continue;
+        row[Direction] = flipped->direction;
+        if (flipped->enrichedNotation)
+            row[EnrichedNotation] = table.Keep(std::move(*flipped->enrichedNotation));
+    }
+    return SaveRecordTable(table, out->second) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

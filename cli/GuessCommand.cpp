@@ -17,18 +17,19 @@ int RunGuess(const Args& args) {
     StderrPrompter prompt;
     if (LoadPhonetic(tables, ProgramFolder(), prompt) == TableLoad::NotFound)
         return kExitBadInput;
-    DictionaryStore store;
-    if (!LoadIntoStore(store, options->positional[0]))
-        return kExitBadInput;
-
     const PhoneticLookup lookup(tables);
     GlyphSlots slots;
+    std::string notation;
     std::string lines;
-    for (int row = 0; row <= store.WordCount; ++row) {
+    int row = 0;
+    const auto file = ScanDictionary(options->positional[0], [&](const RecordView& record) {
         // A notation that cannot be read shows no glyphs, and so guesses nothing.
-        ReadEnrichedNotation(store.Words[row][EnrichedNotation], slots);
-        lines += std::to_string(row) + "\t" + GuessTransliteration(slots, lookup) + "\n";
-    }
+        notation.assign(record[EnrichedNotation]);
+        ReadEnrichedNotation(notation, slots);
+        lines += std::to_string(row++) + "\t" + GuessTransliteration(slots, lookup) + "\n";
+    });
+    if (!file)
+        return kExitBadInput;
     std::fwrite(lines.data(), 1, lines.size(), stdout);
     return kExitOk;
 }

@@ -27,12 +27,12 @@ int RunShuffle(const Args& args) {
         seed = ClockSeed(clock);
     }
 
-    DictionaryStore store;
-    if (!LoadIntoStore(store, options->positional[0]))
+    RecordTable table;
+    if (!LoadRecordTable(table, options->positional[0]))
         return kExitBadInput;
     StandardRandom random(seed);
-    ShuffleWords(store, random);
-    return SaveStore(store, out->second) ? kExitOk : kExitBadInput;
+    ShuffleRecords(table.rows, table.LastRow(), random);
+    return SaveRecordTable(table, out->second) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

@@ -52,11 +52,11 @@ int RunSort(const Args& args) {
         if (LoadTrans2Code(tables, ProgramFolder(), prompt) == TableLoad::NotFound)
             return kExitBadInput;
     }
-    DictionaryStore store;
-    if (!LoadIntoStore(store, options->positional[0]))
+    RecordTable table;
+    if (!LoadRecordTable(table, options->positional[0]))
         return kExitBadInput;
-    SortWords(store, sort, tables);
-    return SaveStore(store, out->second) ? kExitOk : kExitBadInput;
+    SortRecords(table.rows, table.LastRow(), sort, tables);
+    return SaveRecordTable(table, out->second) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

@@ -21,15 +21,24 @@ int RunSortGardiner(const Args& args) {
     if (overlap.empty())
         return UsageError("sort-gardiner", "the overlap (--overlap PERCENT) is empty");
 
-    DictionaryStore store;
-    if (!LoadIntoStore(store, options->positional[0]))
+    RecordTable table;
+    if (!LoadRecordTable(table, options->positional[0]))
         return kExitBadInput;
     GifSizeCache pictures(ProgramFolder());
     const FolderPictureSizeOf sizes = [&pictures](bool basic, bool left, const std::string& code) {
         return pictures.Size(basic, left, code);
     };
-    SortGardinerWords(store, OverlapFactor(overlap), sizes);
-    return SaveStore(store, out->second) ? kExitOk : kExitBadInput;
+    const float f = OverlapFactor(overlap);
+    std::string notation;
+    for (RecordView& row : table.rows) {
+        notation.assign(row[EnrichedNotation]);
+        auto texts = SortGardinerFields(row[Direction], row[Library], notation, f, sizes);
+        if (!texts)
+            continue;
+        row[EnrichedNotation] = table.Keep(std::move(texts->enrichedNotation));
+        row[GardinerNotation] = table.Keep(std::move(texts->gardinerNotation));
+    }
+    return SaveRecordTable(table, out->second) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

@@ -138,11 +138,13 @@ std::string LoadFailureMessage(const DictionaryReadResult& result) {
            std::to_string(result.errorRow);
 }
 
-std::string SerializeDictionary(const HeaderTexts* header, const std::vector<WordRecord>& words,
-                                int lastRow) {
+namespace {
+
+template <class Row>
+std::string Serialize(const HeaderTexts* header, const std::vector<Row>& words, int lastRow) {
     const int last = std::min(lastRow, static_cast<int>(words.size()) - 1);
     // Every field adds its two quotes and a comma, the last one CR LF instead of the comma.
-    auto lineSize = [](const std::array<std::string, kFieldCount>& fields) {
+    auto lineSize = [](const auto& fields) {
         std::size_t size = 1;
         for (const auto& f : fields)
             size += f.size() + 3;
@@ -155,7 +157,7 @@ std::string SerializeDictionary(const HeaderTexts* header, const std::vector<Wor
     // One allocation, filled with plain copies: the writer runs over the whole table.
     std::string out(size, '\0');
     char* p = out.data();
-    auto appendLine = [&p](const std::array<std::string, kFieldCount>& fields) {
+    auto appendLine = [&p](const auto& fields) {
         for (int i = 0; i < kFieldCount; ++i) {
             p = WriteQuotedField(p, fields[static_cast<std::size_t>(i)]);
             *p++ = ',';
@@ -168,6 +170,18 @@ std::string SerializeDictionary(const HeaderTexts* header, const std::vector<Wor
     for (int row = 0; row <= last; ++row)
         appendLine(words[static_cast<std::size_t>(row)]);
     return out;
+}
+
+} // namespace
+
+std::string SerializeDictionary(const HeaderTexts* header, const std::vector<WordRecord>& words,
+                                int lastRow) {
+    return Serialize(header, words, lastRow);
+}
+
+std::string SerializeDictionary(const HeaderTexts* header, const std::vector<RecordView>& rows,
+                                int lastRow) {
+    return Serialize(header, rows, lastRow);
 }
 
 } // namespace glyphora

@@ -71,5 +71,8 @@ std::string LoadFailureMessage(const DictionaryReadResult& result);
 /// in double quotes, separated by commas, every line ending in CR LF.
 std::string SerializeDictionary(const HeaderTexts* header, const std::vector<WordRecord>& words,
                                 int lastRow);
+/// The same for records held as views (the command-line tool's rows).
+std::string SerializeDictionary(const HeaderTexts* header, const std::vector<RecordView>& rows,
+                                int lastRow);
 
 } // namespace glyphora

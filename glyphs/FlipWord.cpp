@@ -14,9 +14,10 @@ int Clamped(long long value) {
 
 } // namespace
 
-PictureSizeOf WordPictureSizes(const FolderPictureSizeOf& sizes, const WordRecord& word) {
-    const bool basic = word[Library] == "B";
-    const bool left = word[Direction] == "L";
+PictureSizeOf WordPictureSizes(const FolderPictureSizeOf& sizes, std::string_view library,
+                               std::string_view direction) {
+    const bool basic = library == "B";
+    const bool left = direction == "L";
     return [&sizes, basic, left](const std::string& code) { return sizes(basic, left, code); };
 }
 
@@ -37,19 +38,29 @@ void MirrorSlots(GlyphSlots& slots, const PictureSizeOf& sizeOf) {
         slots.slot[i].left = Clamped(right - rightEdges[i]);
 }
 
-bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes) {
-    const bool wasLeft = word[Direction] == "L";
-    if ((mode == FlipMode::Left && wasLeft) || (mode == FlipMode::Right && word[Direction] == "R"))
-        return false;
-    // The widths are those of the pictures shown so far, from the old direction's folder.
-    const PictureSizeOf sizeOf = WordPictureSizes(sizes, word);
+std::optional<FlippedWord> FlipFields(std::string_view direction, std::string_view library,
+                                      const std::string& enrichedNotation, FlipMode mode,
+                                      const FolderPictureSizeOf& sizes) {
+    const bool wasLeft = direction == "L";
+    if ((mode == FlipMode::Left && wasLeft) || (mode == FlipMode::Right && direction == "R"))
+        return std::nullopt;
+    FlippedWord flipped{wasLeft ? "R" : "L", std::nullopt};
     GlyphSlots slots;
-    const bool readable = ReadEnrichedNotation(word[EnrichedNotation], slots);
-    word[Direction].assign(1, wasLeft ? 'R' : 'L');
-    if (!readable)
-        return true;
-    MirrorSlots(slots, sizeOf);
-    word[EnrichedNotation] = WriteEnrichedNotation(slots, NumberStyle::LeadingBlank);
+    if (ReadEnrichedNotation(enrichedNotation, slots)) {
+        // The widths are those of the pictures shown so far, from the old direction's folder.
+        MirrorSlots(slots, WordPictureSizes(sizes, library, direction));
+        flipped.enrichedNotation = WriteEnrichedNotation(slots, NumberStyle::LeadingBlank);
+    }
+    return flipped;
+}
+
+bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes) {
+    auto flipped = FlipFields(word[Direction], word[Library], word[EnrichedNotation], mode, sizes);
+    if (!flipped)
+        return false;
+    word[Direction].assign(flipped->direction);
+    if (flipped->enrichedNotation)
+        word[EnrichedNotation] = std::move(*flipped->enrichedNotation);
     return true;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
@@ -24,11 +26,24 @@ using FolderPictureSizeOf =
 
 /// The sizes of the pictures a word shows: the folders its own Library ("B" Basic, anything
 /// else Extended) and Direction ("L" Left, anything else Right) name.
-PictureSizeOf WordPictureSizes(const FolderPictureSizeOf& sizes, const WordRecord& word);
+PictureSizeOf WordPictureSizes(const FolderPictureSizeOf& sizes, std::string_view library,
+                               std::string_view direction);
 
 /// Mirrors the filled slots from slot 0 up to the first empty one inside their own width: with
 /// R the largest Left + width, each Left becomes R - (Left + width). Tops and order stay.
 void MirrorSlots(GlyphSlots& slots, const PictureSizeOf& sizeOf);
+
+/// A word's new direction and, when its glyphs could be read, its new enriched notation.
+struct FlippedWord {
+    std::string_view direction;                  ///< "L" or "R"
+    std::optional<std::string> enrichedNotation; ///< nullopt: the text stays as it is
+};
+
+/// The flip of a word given by its fields, as FlipWord applies it; nullopt when the mode asks
+/// for the direction the word already has.
+std::optional<FlippedWord> FlipFields(std::string_view direction, std::string_view library,
+                                      const std::string& enrichedNotation, FlipMode mode,
+                                      const FolderPictureSizeOf& sizes);
 
 /// `FlipWord(mode)` on one row. Left on an "L" word and Right on an "R" word change nothing;
 /// otherwise Direction turns over and the enriched notation is mirrored with the widths of the

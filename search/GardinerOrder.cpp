@@ -62,6 +62,7 @@ std::size_t GardinerKeys::Add(std::string_view notation) {
             d = digitsEnd = numberEnd;
         p.digits = p.start + static_cast<std::uint32_t>(d);
         p.digitCount = static_cast<std::uint32_t>(digitsEnd - d);
+        p.packed = Packable(p) ? PieceHead(p, 0) : 0;
         pieces_.push_back(p);
         if (pieceEnd == changed.size())
             break;
@@ -88,6 +89,11 @@ bool GardinerKeys::Greater(std::size_t a, std::size_t b) const {
     for (std::uint32_t k = 0; k < common; ++k) {
         const Piece& pa = pieces_[ea.firstPiece + k];
         const Piece& pb = pieces_[eb.firstPiece + k];
+        if (Packable(pa) && Packable(pb)) {
+            if (pa.packed != pb.packed)
+                return pa.packed > pb.packed;
+            continue;
+        }
         // Pieces whose first characters differ compare as texts, which that character decides.
         if (pa.first != pb.first)
             return pa.first > pb.first;
@@ -97,6 +103,58 @@ bool GardinerKeys::Greater(std::size_t a, std::size_t b) const {
             return pa.suffix > pb.suffix;
     }
     return Text(ea.start, ea.length) > Text(eb.start, eb.length);
+}
+
+// A piece packed as 9 bits for its first character (-1 for none becomes 0), 30 for its number
+// (nine digits at most, see Packable) and 9 for its suffix, below `above`.
+std::uint64_t GardinerKeys::PieceHead(const Piece& p, std::uint64_t above) const {
+    std::uint64_t number = 0;
+    for (const char digit : Text(p.digits, p.digitCount))
+        number = number * 10 + static_cast<std::uint64_t>(digit - '0');
+    return above << 48 | static_cast<std::uint64_t>(p.first + 1) << 39 | number << 9 |
+           static_cast<std::uint64_t>(p.suffix + 1);
+}
+
+GardinerKeys::Summary GardinerKeys::Summarize(std::size_t key) const {
+    const Entry& e = entries_[key];
+    const Piece& first = pieces_[e.firstPiece];
+    Summary summary;
+    summary.firstExact = Packable(first);
+    // A number too long to pack leaves the head with the first characters alone, which still
+    // decide whenever they differ.
+    summary.head = summary.firstExact ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
+                                      : static_cast<std::uint64_t>(e.first + 1) << 48 |
+                                            static_cast<std::uint64_t>(first.first + 1) << 39 |
+                                            ((1u << 30) - 1) << 9;
+    summary.hasSecond = e.pieceCount >= 2;
+    summary.moreThanTwo = e.pieceCount > 2;
+    if (summary.hasSecond) {
+        const Piece& second = pieces_[e.firstPiece + 1];
+        summary.secondExact = Packable(second);
+        if (summary.secondExact)
+            summary.second = PieceHead(second, 0);
+    }
+    return summary;
+}
+
+void GardinerKeys::Reorder(const std::vector<std::uint32_t>& keys) {
+    GardinerKeys laid;
+    laid.Reserve(keys.size(), text_.size());
+    for (const std::uint32_t key : keys) {
+        Entry entry = entries_[key];
+        const std::uint32_t textShift = static_cast<std::uint32_t>(laid.text_.size());
+        laid.text_.append(Text(entry.start, entry.length));
+        entry.firstPiece = static_cast<std::uint32_t>(laid.pieces_.size());
+        for (std::uint32_t k = 0; k < entry.pieceCount; ++k) {
+            Piece piece = pieces_[entries_[key].firstPiece + k];
+            piece.start = piece.start - entry.start + textShift;
+            piece.digits = piece.digits - entry.start + textShift;
+            laid.pieces_.push_back(piece);
+        }
+        entry.start = textShift;
+        laid.entries_.push_back(entry);
+    }
+    *this = std::move(laid);
 }
 
 bool GardinerGreater(std::string_view a, std::string_view b) {

@@ -21,12 +21,33 @@ public:
     /// `GardinerGreater` on two parsed notations: true when notation `a` sorts after `b`.
     bool Greater(std::size_t a, std::size_t b) const;
 
+    /// What the sort compares before it asks Greater: the first character and the first piece
+    /// packed into `head`, the second piece into `second`, and flags saying how far these decide.
+    struct Summary {
+        std::uint64_t head = 0;
+        std::uint64_t second = 0;
+        bool firstExact = false;  ///< the first piece's number fits the head
+        bool hasSecond = false;   ///< there is a second piece
+        bool secondExact = false; ///< and its number fits `second`
+        bool moreThanTwo = false; ///< there are more than two pieces
+    };
+    Summary Summarize(std::size_t key) const;
+    /// The notation as compared last: spaces removed, ":" and "*" turned into "-".
+    std::string_view Changed(std::size_t key) const {
+        return Text(entries_[key].start, entries_[key].length);
+    }
+
+    /// Lays the notations out again in the order `keys` gives: afterwards notation k is the one
+    /// that was keys[k], and neighbours in that order lie side by side in memory.
+    void Reorder(const std::vector<std::uint32_t>& keys);
+
 private:
     struct Piece {
         std::uint32_t start, length;      // in text_
         std::uint32_t digits, digitCount; // the number's digits in text_, leading zeros gone
         int first;                        // first character, -1 for an empty piece
         int suffix;                       // last character when it is not a digit, else -1
+        std::uint64_t packed;             // PieceHead, when the piece is Packable
     };
     struct Entry {
         int first; // first character of the notation as given, -1 when it is empty
@@ -38,6 +59,8 @@ private:
         return std::string_view(text_).substr(start, length);
     }
     int CompareNumbers(const Piece& a, const Piece& b) const;
+    std::uint64_t PieceHead(const Piece& piece, std::uint64_t above) const;
+    static bool Packable(const Piece& piece) { return piece.digitCount <= 9; }
 
     std::string text_;
     std::vector<Piece> pieces_;

@@ -4,21 +4,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "search/SwapRows.h"
-
 namespace glyphora {
 
 std::uint64_t ClockSeed(Clock& clock) {
     return static_cast<std::uint64_t>(std::llround(clock.SecondsSinceMidnight() * 1e6));
 }
 
-void ShuffleWords(DictionaryStore& store, RandomSource& random) {
-    store.DictionaryChanged = true;
-    for (int i = std::min(store.WordCount, kLastRow); i >= 1; --i) {
+namespace {
+
+template <class Row> void Shuffle(std::vector<Row>& rows, int lastRow, RandomSource& random) {
+    for (int i = std::min(lastRow, static_cast<int>(rows.size()) - 1); i >= 1; --i) {
         // A source that ever returned 1.0 must not pick a row above i.
         const int j = std::min(i, static_cast<int>(random.Next() * (i + 1)));
-        SwapRows(store, i, std::max(j, 0));
+        std::swap(rows[i], rows[std::max(j, 0)]);
     }
+}
+
+} // namespace
+
+void ShuffleWords(DictionaryStore& store, RandomSource& random) {
+    store.DictionaryChanged = true;
+    Shuffle(store.Words, store.WordCount, random);
+}
+
+void ShuffleRecords(std::vector<RecordView>& rows, int lastRow, RandomSource& random) {
+    Shuffle(rows, lastRow, random);
 }
 
 } // namespace glyphora

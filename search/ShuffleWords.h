@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Clock.h"
+#include "core/DictionaryFile.h"
 #include "core/DictionaryStore.h"
 
 namespace glyphora {
@@ -16,5 +18,8 @@ std::uint64_t ClockSeed(Clock& clock);
 /// (from ClockSeed, or a given seed). Fewer than two words stay as they are. Sets
 /// DictionaryChanged.
 void ShuffleWords(DictionaryStore& store, RandomSource& random);
+
+/// The same shuffle on rows 0 to `lastRow` of records held as views.
+void ShuffleRecords(std::vector<RecordView>& rows, int lastRow, RandomSource& random);
 
 } // namespace glyphora

@@ -79,14 +79,24 @@ GardinerTexts SortGardinerTexts(const GlyphSlots& slots) {
     return texts;
 }
 
-bool SortGardinerWord(WordRecord& word, float f, const FolderPictureSizeOf& sizes) {
+std::optional<GardinerTexts> SortGardinerFields(std::string_view direction,
+                                                std::string_view library,
+                                                const std::string& enrichedNotation, float f,
+                                                const FolderPictureSizeOf& sizes) {
     GlyphSlots slots;
-    if (!ReadEnrichedNotation(word[EnrichedNotation], slots) || slots.FilledCount() == 0)
+    if (!ReadEnrichedNotation(enrichedNotation, slots) || slots.FilledCount() == 0)
+        return std::nullopt;
+    OrderWordGlyphs(slots, WordPictureSizes(sizes, library, direction), direction == "L", f);
+    return SortGardinerTexts(slots);
+}
+
+bool SortGardinerWord(WordRecord& word, float f, const FolderPictureSizeOf& sizes) {
+    auto texts =
+        SortGardinerFields(word[Direction], word[Library], word[EnrichedNotation], f, sizes);
+    if (!texts)
         return false;
-    OrderWordGlyphs(slots, WordPictureSizes(sizes, word), word[Direction] == "L", f);
-    GardinerTexts texts = SortGardinerTexts(slots);
-    word[EnrichedNotation] = std::move(texts.enrichedNotation);
-    word[GardinerNotation] = std::move(texts.gardinerNotation);
+    word[EnrichedNotation] = std::move(texts->enrichedNotation);
+    word[GardinerNotation] = std::move(texts->gardinerNotation);
     return true;
 }
 

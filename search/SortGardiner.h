@@ -1,6 +1,7 @@
 // Sort Gardiner: every word's glyphs put into reading order and its notations written anew.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ struct GardinerTexts {
     std::string gardinerNotation; ///< "A1 - A2 "
 };
 GardinerTexts SortGardinerTexts(const GlyphSlots& slots);
+
+/// The two texts of a word given by its fields, or nullopt when it has no glyphs (or a notation
+/// that cannot be read), as SortGardinerWord applies them.
+std::optional<GardinerTexts> SortGardinerFields(std::string_view direction,
+                                                std::string_view library,
+                                                const std::string& enrichedNotation, float f,
+                                                const FolderPictureSizeOf& sizes);
 
 /// Sort Gardiner on one row: a row without glyphs (or with a notation that cannot be read) is
 /// left as it is and false returned; otherwise its glyphs are ordered and its enriched and

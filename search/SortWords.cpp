@@ -22,6 +22,8 @@ struct TextKey {
     const char* data;
     std::uint32_t size;
     std::uint32_t row;
+
+    std::string_view Text() const { return {data, size}; }
 };
 
 std::uint64_t Head(std::string_view s) {
@@ -31,10 +33,47 @@ std::uint64_t Head(std::string_view s) {
     return head;
 }
 
-bool TextGreater(const TextKey& a, const TextKey& b) {
+bool TextLess(const TextKey& a, const TextKey& b) {
     if (a.head != b.head)
-        return a.head > b.head;
-    return std::string_view(a.data, a.size) > std::string_view(b.data, b.size);
+        return a.head < b.head;
+    return a.Text() < b.Text();
+}
+
+// A text key reduced to its rank among the distinct keys: byte order is a total order, so two
+// ranks compare exactly as their texts do, and the comb sort makes the same exchanges on them.
+struct RankedRow {
+    std::uint32_t rank;
+    std::uint32_t row;
+};
+
+// A Gardiner key: its summary, the rank of its changed text among all of them (that text is
+// compared by bytes, a total order), its index in GardinerKeys and its row.
+struct GardinerItem {
+    GardinerKeys::Summary summary;
+    std::uint32_t textRank;
+    std::uint32_t key;
+    std::uint32_t row;
+};
+
+// GardinerKeys::Greater, answered from the summaries where they suffice: equal heads that are
+// exact mean equal first pieces, so the second pieces come next, and when either notation has
+// no more pieces the changed texts decide.
+bool GardinerItemGreater(const GardinerKeys& keys, const GardinerItem& a, const GardinerItem& b) {
+    const GardinerKeys::Summary& x = a.summary;
+    const GardinerKeys::Summary& y = b.summary;
+    if (x.head != y.head)
+        return x.head > y.head;
+    if (!x.firstExact || !y.firstExact)
+        return keys.Greater(a.key, b.key);
+    if (!x.hasSecond || !y.hasSecond)
+        return a.textRank > b.textRank;
+    if (!x.secondExact || !y.secondExact)
+        return keys.Greater(a.key, b.key);
+    if (x.second != y.second)
+        return x.second > y.second;
+    if (!x.moreThanTwo || !y.moreThanTwo)
+        return a.textRank > b.textRank;
+    return keys.Greater(a.key, b.key);
 }
 
 int ExpectedPasses(int lastRow) {
@@ -44,8 +83,11 @@ int ExpectedPasses(int lastRow) {
     return passes;
 }
 
-template <class Item, class Greater>
-SortOutcome CombSort(std::vector<Item>& items, Greater greater, const SortPassDone& afterPass) {
+// The comb sort itself. `beforeGapOne` runs once, before the first pass of gap 1: those passes
+// compare neighbours, so the keys are laid out in memory in the items' order there.
+template <class Item, class Greater, class Relayout>
+SortOutcome CombSort(std::vector<Item>& items, Greater greater, Relayout beforeGapOne,
+                     const SortPassDone& afterPass) {
     const int last = static_cast<int>(items.size()) - 1;
     if (last < 1)
         return SortOutcome::Sorted;
@@ -53,8 +95,13 @@ SortOutcome CombSort(std::vector<Item>& items, Greater greater, const SortPassDo
     int gap = last;
     int passes = 0;
     bool swapped = false;
+    bool laidOut = false;
     do {
         gap = NextCombGap(gap);
+        if (gap == 1 && !laidOut) {
+            beforeGapOne(items);
+            laidOut = true;
+        }
         swapped = false;
         for (int i = 0; i + gap <= last; ++i) {
             if (greater(items[i], items[i + gap])) {
@@ -76,65 +123,94 @@ SortOutcome CombSort(std::vector<Item>& items, Greater greater, const SortPassDo
 
 // Puts the rows into the order the keys reached: row k becomes the row that was at order[k].
 // Follows each cycle of the permutation, so only one row is ever held aside.
-void ApplyOrder(DictionaryStore& store, std::vector<std::uint32_t>& order) {
+template <class Row> void ApplyOrder(std::vector<Row>& rows, std::vector<std::uint32_t>& order) {
     for (std::uint32_t start = 0; start < order.size(); ++start) {
         if (order[start] == start)
             continue;
-        WordRecord held = std::move(store.Words[start]);
+        Row held = std::move(rows[start]);
         std::uint32_t k = start;
         while (order[k] != start) {
             const std::uint32_t from = order[k];
-            store.Words[k] = std::move(store.Words[from]);
+            rows[k] = std::move(rows[from]);
             order[k] = k;
             k = from;
         }
-        store.Words[k] = std::move(held);
+        rows[k] = std::move(held);
         order[k] = k;
     }
 }
 
-template <class Item, class Greater, class RowOf>
-SortOutcome SortItems(DictionaryStore& store, std::vector<Item>& items, bool reverse,
-                      Greater greater, RowOf rowOf, const SortPassDone& afterPass) {
+template <class Row, class Item, class Greater, class Relayout>
+SortOutcome SortItems(std::vector<Row>& rows, std::vector<Item>& items, bool reverse,
+                      Greater greater, Relayout relayout, const SortPassDone& afterPass) {
     const SortOutcome outcome =
         reverse ? CombSort(
-                      items, [&](const Item& a, const Item& b) { return greater(b, a); }, afterPass)
-                : CombSort(items, greater, afterPass);
+                      items, [&](const Item& a, const Item& b) { return greater(b, a); }, relayout,
+                      afterPass)
+                : CombSort(items, greater, relayout, afterPass);
     std::vector<std::uint32_t> order(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
-        order[k] = rowOf(items[k]);
-    ApplyOrder(store, order);
+        order[k] = items[k].row;
+    ApplyOrder(rows, order);
     return outcome;
 }
 
-SortOutcome SortByGardiner(DictionaryStore& store, int count, const SortOptions& options,
+template <class Row>
+SortOutcome SortByGardiner(std::vector<Row>& rows, int count, const SortOptions& options,
                            const SortPassDone& afterPass) {
     GardinerKeys keys;
     std::size_t bytes = 0;
     for (int row = 0; row < count; ++row)
-        bytes += store.Words[row][GardinerNotation].size();
+        bytes += rows[row][GardinerNotation].size();
     keys.Reserve(static_cast<std::size_t>(count), bytes);
     std::string upper;
     for (int row = 0; row < count; ++row) {
-        const std::string& notation = store.Words[row][GardinerNotation];
+        const std::string_view notation = rows[row][GardinerNotation];
         if (options.caseSensitive) {
             keys.Add(notation);
         } else {
-            upper = notation;
+            upper.assign(notation);
             UpperCaseInPlace(upper);
             keys.Add(upper);
         }
     }
-    std::vector<std::uint32_t> items(static_cast<std::size_t>(count));
+    std::vector<std::uint32_t> byText(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row)
-        items[row] = static_cast<std::uint32_t>(row);
-    return SortItems(
-        store, items, options.reverse,
-        [&keys](std::uint32_t a, std::uint32_t b) { return keys.Greater(a, b); },
-        [](std::uint32_t row) { return row; }, afterPass);
+        byText[row] = static_cast<std::uint32_t>(row);
+    std::sort(byText.begin(), byText.end(), [&keys](std::uint32_t a, std::uint32_t b) {
+        return keys.Changed(a) < keys.Changed(b);
+    });
+    std::vector<GardinerItem> items(static_cast<std::size_t>(count));
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < byText.size(); ++k) {
+        if (k > 0 && keys.Changed(byText[k - 1]) < keys.Changed(byText[k]))
+            ++rank;
+        items[byText[k]] = {keys.Summarize(byText[k]), rank, byText[k], byText[k]};
+    }
+    const auto greater = [&keys](const GardinerItem& a, const GardinerItem& b) {
+        return GardinerItemGreater(keys, a, b);
+    };
+    const auto relayout = [&keys](std::vector<GardinerItem>& sorted) {
+        std::vector<std::uint32_t> order(sorted.size());
+        for (std::size_t k = 0; k < sorted.size(); ++k) {
+            order[k] = sorted[k].key;
+            sorted[k].key = static_cast<std::uint32_t>(k);
+        }
+        keys.Reorder(order);
+    };
+    return SortItems(rows, items, options.reverse, greater, relayout, afterPass);
 }
 
-SortOutcome SortByText(DictionaryStore& store, int count, const SortOptions& options,
+const std::string& AsString(const std::string& text, std::string&) {
+    return text;
+}
+const std::string& AsString(std::string_view text, std::string& scratch) {
+    scratch.assign(text);
+    return scratch;
+}
+
+template <class Row>
+SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& options,
                        const TransliterationTables& tables, const SortPassDone& afterPass) {
     const bool classic = options.key == SortKey::TransliterationClassic;
     const int field = classic ? static_cast<int>(Transliteration) : static_cast<int>(options.key);
@@ -144,28 +220,51 @@ SortOutcome SortByText(DictionaryStore& store, int count, const SortOptions& opt
     const bool transformed = classic || !options.caseSensitive;
     if (transformed) {
         starts.reserve(static_cast<std::size_t>(count) + 1);
+        std::string scratch;
         for (int row = 0; row < count; ++row) {
             starts.push_back(block.size());
-            const std::string& text = store.Words[row][field];
             const std::size_t from = block.size();
-            block += classic ? MapTransliteration(tables, text, 0) : text;
+            if (classic)
+                block += MapTransliteration(tables, AsString(rows[row][field], scratch), 0);
+            else
+                block.append(rows[row][field]);
             if (!options.caseSensitive)
                 std::for_each(block.begin() + static_cast<std::ptrdiff_t>(from), block.end(),
                               [](char& ch) { ch = UpperCaseByte(ch); });
         }
         starts.push_back(block.size());
     }
-    std::vector<TextKey> items(static_cast<std::size_t>(count));
+    std::vector<TextKey> keys(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
         const std::string_view key =
             transformed ? std::string_view(block).substr(starts[row], starts[row + 1] - starts[row])
-                        : std::string_view(store.Words[row][field]);
-        items[row] = {Head(key), key.data(), static_cast<std::uint32_t>(key.size()),
-                      static_cast<std::uint32_t>(row)};
+                        : std::string_view(rows[row][field]);
+        keys[row] = {Head(key), key.data(), static_cast<std::uint32_t>(key.size()),
+                     static_cast<std::uint32_t>(row)};
+    }
+    std::sort(keys.begin(), keys.end(), TextLess);
+    std::vector<RankedRow> items(static_cast<std::size_t>(count));
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0 && TextLess(keys[k - 1], keys[k]))
+            ++rank;
+        items[keys[k].row] = {rank, keys[k].row};
     }
     return SortItems(
-        store, items, options.reverse, TextGreater, [](const TextKey& key) { return key.row; },
-        afterPass);
+        rows, items, options.reverse,
+        [](const RankedRow& a, const RankedRow& b) { return a.rank > b.rank; },
+        [](std::vector<RankedRow>&) {}, afterPass);
+}
+
+template <class Row>
+SortOutcome SortTable(std::vector<Row>& rows, int lastRow, const SortOptions& options,
+                      const TransliterationTables& tables, const SortPassDone& afterPass) {
+    const int count = std::min(lastRow, static_cast<int>(rows.size()) - 1) + 1;
+    if (count < 2)
+        return SortOutcome::Sorted;
+    if (options.key == SortKey::Gardiner)
+        return SortByGardiner(rows, count, options, afterPass);
+    return SortByText(rows, count, options, tables, afterPass);
 }
 
 } // namespace
@@ -195,12 +294,14 @@ SortOutcome SortWords(DictionaryStore& store, const SortOptions& options,
     if (!IsSortKey(options.key))
         return SortOutcome::Cancelled;
     store.DictionaryChanged = true;
-    const int count = std::min(store.WordCount, kLastRow) + 1;
-    if (count < 2)
-        return SortOutcome::Sorted;
-    if (options.key == SortKey::Gardiner)
-        return SortByGardiner(store, count, options, afterPass);
-    return SortByText(store, count, options, tables, afterPass);
+    return SortTable(store.Words, store.WordCount, options, tables, afterPass);
+}
+
+SortOutcome SortRecords(std::vector<RecordView>& rows, int lastRow, const SortOptions& options,
+                        const TransliterationTables& tables, const SortPassDone& afterPass) {
+    if (!IsSortKey(options.key))
+        return SortOutcome::Cancelled;
+    return SortTable(rows, lastRow, options, tables, afterPass);
 }
 
 } // namespace glyphora

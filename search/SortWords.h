@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "core/DictionaryFile.h"
 #include "core/DictionaryStore.h"
 #include "glyphs/TransliterationTables.h"
 
@@ -48,6 +50,11 @@ enum class SortOutcome { Sorted, Cancelled };
 /// cancelled.
 SortOutcome SortWords(DictionaryStore& store, const SortOptions& options,
                       const TransliterationTables& tables, const SortPassDone& afterPass = {});
+
+/// The same sort on rows 0 to `lastRow` of records held as views (the command-line tool reads
+/// a dictionary without copying it).
+SortOutcome SortRecords(std::vector<RecordView>& rows, int lastRow, const SortOptions& options,
+                        const TransliterationTables& tables, const SortPassDone& afterPass = {});
 
 /// The gap of the next pass after `gap`: the integer part of gap / 1.3, with 9 and 10 made
 /// 11; a gap of 1 stays 1.

@@ -243,9 +243,27 @@ TEST_P(SameOrderAsOnTheRows, EvenAmongEqualKeys) {
     // Few distinct values, so that many rows tie and the comb sort's own (unstable) order of
     // equal rows shows; the comment tells the rows apart.
     std::mt19937 rng(7);
-    const std::vector<std::string> notations = {"A1",  "a1",     "A1a", "A1:N35", "A1 - N35",
-                                                "Aa1", "A10",    "B1",  "",       "A1-N35a",
-                                                "G17", "g17-A1", "A2",  "A-",     "A1*N35"};
+    const std::vector<std::string> notations = {"A1",
+                                                "a1",
+                                                "A1a",
+                                                "A1:N35",
+                                                "A1 - N35",
+                                                "Aa1",
+                                                "A10",
+                                                "B1",
+                                                "",
+                                                "A1-N35a",
+                                                "G17",
+                                                "g17-A1",
+                                                "A2",
+                                                "A-",
+                                                "A1*N35",
+                                                "A1234567890",
+                                                "A1234567891-B1",
+                                                "A1-B12345678901",
+                                                "A1-B12345678902a",
+                                                "A1-N35-G17",
+                                                "A1 -N35:G17a"};
     const std::vector<std::string> texts = {"nfr", "Nfr", "mAat", "Ab", "iry", "", "aa", "A"};
     DictionaryStore rows;
     rows.WordCount = 1499;
