@@ -34,9 +34,6 @@ public:
 
     const PrintSettings& Settings() const { return settings_; }
     const PrintJob& Job() const { return job_; }
-    const QString& CurrentPrinter() const { return currentPrinter_; }
-    /// The options window, once Print Multiple has shown it.
-    frmPrintOptions* OptionsWindow() const { return options_; }
 
 private:
     std::unique_ptr<PrintSurface> OpenOnPrinter();

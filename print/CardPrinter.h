@@ -47,8 +47,6 @@ public:
     void PrintRange(int first, int last, const PrintSettings& settings,
                     const std::function<PrintedWord(int row)>& wordAt, int& column);
 
-    PrintSurface& Surface() { return surface_; }
-
 private:
     PrintSurface& surface_;
     double x_ = 0;

@@ -38,8 +38,6 @@ public:
     void ShowModal();
 
     QComboBox* cboPrinters() const { return cboPrinters_; }
-    QLineEdit* txtFromGlyph() const { return txtFromGlyph_; }
-    QLineEdit* txtToGlyph() const { return txtToGlyph_; }
     QCheckBox* chkAll() const { return chkAll_; }
 
 protected:

@@ -27,9 +27,6 @@ public:
                                                 std::string& error);
     ~PrinterSurface() override;
 
-    /// Dots per inch the document is printed at.
-    int Resolution() const { return printer_->resolution(); }
-
     double PageWidth() override;
     double PageHeight() override;
     void SetFont(const std::string& name, int points) override;
