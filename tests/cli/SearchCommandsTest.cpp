@@ -242,6 +242,14 @@ TEST_F(SearchCommands, ShuffleWithASeedIsRepeatable) {
     EXPECT_EQ(Cli({"shuffle", kWords, "-o", scratch.Path("clock.gld")}).status, 0);
 }
 
+TEST_F(SearchCommands, ATinyFileOfUnquotedFieldsIsWrittenAsTheProgramWritesIt) {
+    const std::string out = scratch.Path("tiny-out.gld");
+    const CliRun r =
+        Cli({"flip", GLYPHORA_TEST_DATA "/search/tiny.gld", "--mode", "invert", "-o", out});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(TempFolder::Read(out), "\"L\",\"B\",\"\",\"b\",\"\",\"x\",\"\"\r\n");
+}
+
 TEST_F(SearchCommands, GuessPrintsEveryRow) {
     const CliRun r = Cli({"guess", kWords});
     EXPECT_EQ(r.status, 0) << r.err;
