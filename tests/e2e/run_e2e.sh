@@ -17,6 +17,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x11.sh
 source "$here/x11.sh"
 
+# A constant of the main window's layout, in twips; all of them are checked before the start.
+layout() { grep -oE "\b$1 = [0-9]+" "$here/../../app/MainLayout.h" | grep -oE '[0-9]+$'; }
+for name in kDesignHeight kDisplayLeft kDisplayTop kDisplayWidthLess kDisplayHeight kFieldLeft \
+    kMeaningTop kFieldWidthLess kBoxHeight kNextLeft kNavigationButtonWidth kNavigationTop \
+    kNavigationHeight kNumberLeft kNumberWidth; do
+    [ -n "$(layout "$name")" ] || e2e_fail "app/MainLayout.h has no $name"
+done
+
 [ -x "$program/glyphora" ] || e2e_skip "no $program/glyphora: this build has no program binary"
 [ -x "$cli" ] || e2e_skip "no $cli"
 sample="$program/Dictionaries/Words.gld"
@@ -50,13 +58,18 @@ title=$(xdotool getwindowname "$main")
 e2e_log "title: $title"
 e2e_focus "$main"
 e2e_window_size "$main"
-# The window's design is in twips below its menu bar; the menu bar is what the window has more.
-bar=$((WIN_H - $(px 6804)))
+# The main window's controls stand where app/MainLayout.h puts them, in twips below the menu bar;
+# the menu bar is what the window has more than its design height.
+bar=$((WIN_H - $(px "$(layout kDesignHeight)")))
 [ "$bar" -ge 0 ] || e2e_fail "the main window is ${WIN_W}x${WIN_H}, smaller than its design"
-display=("$(px 120)" $((bar + $(px 480))) "$(px 6460)" "$(px 2532)")
-meaning=("$(px 480)" $((bar + $(px 4605))) "$(px 6160)" "$(px 330)")
-next=($(($(px 1920) + $(px 660) / 2)) $((bar + $(px 5715) + $(px 375) / 2)))
-number=("$(px 3780)" $((bar + $(px 5715))) "$(px 1080)" "$(px 375)")
+display=("$(px "$(layout kDisplayLeft)")" $((bar + $(px "$(layout kDisplayTop)")))
+    "$(px $((WIN_W * 15 - $(layout kDisplayWidthLess))))" "$(px "$(layout kDisplayHeight)")")
+meaning=("$(px "$(layout kFieldLeft)")" $((bar + $(px "$(layout kMeaningTop)")))
+    "$(px $((WIN_W * 15 - $(layout kFieldWidthLess))))" "$(px "$(layout kBoxHeight)")")
+next=($(($(px "$(layout kNextLeft)") + $(px "$(layout kNavigationButtonWidth)") / 2))
+    $((bar + $(px "$(layout kNavigationTop)") + $(px "$(layout kNavigationHeight)") / 2)))
+number=("$(px "$(layout kNumberLeft)")" $((bar + $(px "$(layout kNavigationTop)")))
+    "$(px "$(layout kNumberWidth)")" "$(px "$(layout kNavigationHeight)")")
 e2e_shot start "$main"
 first=$SHOT
 
