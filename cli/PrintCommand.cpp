@@ -1,5 +1,6 @@
 // glyphora-cli print: word cards of a dictionary into a PDF file, as Print Multiple prints them.
 #include <QGuiApplication>
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 #include <filesystem>
@@ -33,20 +34,22 @@ PrintSettings DefaultSettings() {
 }
 
 bool SetFields(PrintSettings& s, const std::string& list) {
-    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = false;
-    s.PrintGardiner = false;
+    const std::pair<const char*, bool PrintSettings::*> fields[] = {
+        {"glyphs", &PrintSettings::PrintGlyphs},
+        {"transliteration", &PrintSettings::PrintTransliteration},
+        {"meaning", &PrintSettings::PrintMeaning},
+        {"comment", &PrintSettings::PrintComment},
+        {"gardiner", &PrintSettings::PrintGardiner}};
+    for (const auto& [name, field] : fields)
+        s.*field = false;
     std::istringstream names(list);
     std::string name;
     while (std::getline(names, name, ',')) {
-        bool PrintSettings::* field = name == "glyphs"            ? &PrintSettings::PrintGlyphs
-                                      : name == "transliteration" ? &PrintSettings::PrintTransliteration
-                                      : name == "meaning"         ? &PrintSettings::PrintMeaning
-                                      : name == "comment"         ? &PrintSettings::PrintComment
-                                      : name == "gardiner"        ? &PrintSettings::PrintGardiner
-                                                                  : nullptr;
-        if (!field)
+        const auto chosen = std::find_if(std::begin(fields), std::end(fields),
+                                         [&](const auto& field) { return name == field.first; });
+        if (chosen == std::end(fields))
             return false;
-        s.*field = true;
+        s.*(chosen->second) = true;
     }
     return true;
 }
