@@ -36,25 +36,38 @@ SearchState PrepareSearch(const SearchOptions& options) {
 
 SearchMatcher::SearchMatcher(const SearchState& state) : state_(state), wholeWord_(state.Pattern) {}
 
-bool SearchMatcher::Matches(std::string_view fieldText) {
+std::string_view SearchMatcher::Prepared(std::string_view fieldText) {
+    // Most fields need no change at all: they are matched where they lie.
+    if (state_.CaseSensitive && !state_.IgnoreVariants && fieldText.find(' ') == fieldText.npos)
+        return fieldText;
     prepared_.clear();
-    for (const char ch : fieldText)
-        if (ch != ' ')
-            prepared_.push_back(state_.CaseSensitive ? ch : UpperCaseByte(ch));
+    for (std::size_t from = 0;;) {
+        const std::size_t space = fieldText.find(' ', from);
+        prepared_.append(fieldText.substr(from, space - from));
+        if (space == fieldText.npos)
+            break;
+        from = space + 1;
+    }
+    if (!state_.CaseSensitive)
+        UpperCaseInPlace(prepared_);
     if (state_.IgnoreVariants)
         StripVariantsInPlace(prepared_);
+    return prepared_;
+}
 
-    const std::string& pattern = state_.Pattern;
+bool SearchMatcher::Matches(std::string_view fieldText) {
+    const std::string_view text = Prepared(fieldText);
+    const std::string_view pattern = state_.Pattern;
     if (state_.HasWildcard)
-        return WildcardMatch(prepared_, pattern);
+        return WildcardMatch(text, pattern);
     if (state_.ExactMatch)
-        return prepared_ == pattern;
-    if (prepared_.empty())
+        return text == pattern;
+    if (text.empty())
         return false;
-    const std::size_t found = prepared_.find(pattern);
-    if (found == std::string::npos)
+    const std::size_t found = text.find(pattern);
+    if (found == std::string_view::npos)
         return false;
-    return !state_.ExactWord || IsWholeWord(found + 1, wholeWord_, prepared_);
+    return !state_.ExactWord || IsWholeWord(found + 1, wholeWord_, text);
 }
 
 std::optional<int> FindWord(const DictionaryStore& store, int searchField, const SearchState& state,

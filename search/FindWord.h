@@ -36,8 +36,8 @@ struct SearchState {
 /// test is made, then upper case (unless case sensitive) and StripVariants (when asked).
 SearchState PrepareSearch(const SearchOptions& options);
 
-/// Decides whether field texts match one prepared search. Holds the buffer that each row's
-/// text is prepared in, so a scan of the table allocates nothing per row.
+/// Decides whether field texts match one prepared search. Holds the buffer that a row's text is
+/// prepared in when it must change, so a scan of the table allocates nothing per row.
 class SearchMatcher {
 public:
     explicit SearchMatcher(const SearchState& state);
@@ -48,6 +48,8 @@ public:
     bool Matches(std::string_view fieldText);
 
 private:
+    std::string_view Prepared(std::string_view fieldText);
+
     const SearchState& state_;
     WholeWordPatterns wholeWord_;
     std::string prepared_;

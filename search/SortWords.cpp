@@ -14,11 +14,12 @@ namespace glyphora {
 
 namespace {
 
-// A text key with its first eight bytes packed big-endian, so that most comparisons are one
-// integer comparison. Shorter texts are padded with zero bytes; equal heads fall back to the
-// whole texts, which keeps the order of plain byte comparison.
+// A text key with its first sixteen bytes packed big-endian into two numbers, so that most
+// comparisons are integer comparisons. Shorter texts are padded with zero bytes; equal heads
+// fall back to the whole texts, which keeps the order of plain byte comparison.
 struct TextKey {
     std::uint64_t head;
+    std::uint64_t next;
     const char* data;
     std::uint32_t size;
     std::uint32_t row;
@@ -26,16 +27,18 @@ struct TextKey {
     std::string_view Text() const { return {data, size}; }
 };
 
-std::uint64_t Head(std::string_view s) {
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        head = (head << 8) | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
-    return head;
+std::uint64_t Packed(std::string_view s, std::size_t from) {
+    std::uint64_t packed = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        packed = (packed << 8) | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
+    return packed;
 }
 
 bool TextLess(const TextKey& a, const TextKey& b) {
     if (a.head != b.head)
         return a.head < b.head;
+    if (a.next != b.next)
+        return a.next < b.next;
     return a.Text() < b.Text();
 }
 
@@ -239,8 +242,8 @@ SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& opt
         const std::string_view key =
             transformed ? std::string_view(block).substr(starts[row], starts[row + 1] - starts[row])
                         : std::string_view(rows[row][field]);
-        keys[row] = {Head(key), key.data(), static_cast<std::uint32_t>(key.size()),
-                     static_cast<std::uint32_t>(row)};
+        keys[row] = {Packed(key, 0), Packed(key, 8), key.data(),
+                     static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(row)};
     }
     std::sort(keys.begin(), keys.end(), TextLess);
     std::vector<RankedRow> items(static_cast<std::size_t>(count));
