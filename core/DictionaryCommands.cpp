@@ -82,7 +82,13 @@ void TakeRecords(DictionaryStore& store, DictionaryReadResult&& read) {
     store.CurrentWord = 0;
 }
 
-CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
+namespace {
+
+CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded);
+
+// LoadWords; `loaded` tells whether a dictionary was read into the store (by this read or by the
+// one chosen after a "Dictionary Not Found").
+CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, bool& loaded) {
     DictionaryStore& store = context.store;
     DictionaryReadResult read =
         ReadDictionaryFile(store.DictionaryPath, RoomToFill(store), FirstRowToFill(store));
@@ -93,7 +99,7 @@ CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
                 "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
             "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
         if (answer == Answer::OK)
-            return LoadCommand(context, when);
+            return ChooseAndLoad(context, when, loaded);
         return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
     }
     if (read.status == DictionaryReadResult::Status::Failed) {
@@ -112,10 +118,11 @@ CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
     if (context.hooks.setCaption)
         context.hooks.setCaption(MainCaption(context.version, store.DictionaryName));
     store.DictionaryChanged = store.Merge;
+    loaded = true;
     return CommandOutcome::Done;
 }
 
-CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when) {
+CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded) {
     DictionaryStore& store = context.store;
     if (HasUnsavedWork(store)) {
         const Answer answer = context.prompt.Message("Do you want to save the current Dictionary?",
@@ -127,11 +134,31 @@ CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when) {
     const auto chosen = context.prompt.OpenFile(kOpenFilter, store.DictionaryPath);
     if (!chosen)
         return CommandOutcome::Done;
+    // A file that is not loaded must not become the dictionary's file: a later save would
+    // write the dictionary in memory over it.
+    const std::string previousPath = store.DictionaryPath;
+    const std::string previousName = store.DictionaryName;
     store.DictionaryPath = *chosen;
     store.DictionaryName = FileNameOf(*chosen);
-    if (store.DictionaryPath.empty())
-        return CommandOutcome::Done;
-    return LoadWords(context, when);
+    const CommandOutcome outcome =
+        store.DictionaryPath.empty() ? CommandOutcome::Done : ReadIntoStore(context, when, loaded);
+    if (!loaded) {
+        store.DictionaryPath = previousPath;
+        store.DictionaryName = previousName;
+    }
+    return outcome;
+}
+
+} // namespace
+
+CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
+    bool loaded = false;
+    return ReadIntoStore(context, when, loaded);
+}
+
+CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when) {
+    bool loaded = false;
+    return ChooseAndLoad(context, when, loaded);
 }
 
 bool SaveCommand(DictionaryCommandContext& context) {

@@ -80,7 +80,8 @@ CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when);
 
 /// The load command (button CmdLoad; Open and Merge set Merge and run it): offers to save work
 /// in progress, shows the open-file dialog, sets DictionaryPath and DictionaryName and runs
-/// LoadWords. A cancelled dialog ends the command.
+/// LoadWords. A cancelled dialog ends the command; a file that is not loaded leaves
+/// DictionaryPath and DictionaryName naming the dictionary in memory.
 CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when = LoadTime::Running);
 
 /// The save command (button cmdSave): Store, ".csv" -> ".gld" in the path and name, then an
