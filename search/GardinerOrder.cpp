@@ -1,6 +1,8 @@
 // Parsing and comparing Gardiner notations for the sort.
 #include "search/GardinerOrder.h"
 
+#include <algorithm>
+
 namespace glyphora {
 
 namespace {
@@ -119,20 +121,18 @@ GardinerKeys::Summary GardinerKeys::Summarize(std::size_t key) const {
     const Entry& e = entries_[key];
     const Piece& first = pieces_[e.firstPiece];
     Summary summary;
-    summary.firstExact = Packable(first);
+    summary.pieceCount = static_cast<std::uint16_t>(std::min<std::uint32_t>(e.pieceCount, 65535));
     // A number too long to pack leaves the head with the first characters alone, which still
     // decide whenever they differ.
-    summary.head = summary.firstExact ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
-                                      : static_cast<std::uint64_t>(e.first + 1) << 48 |
-                                            static_cast<std::uint64_t>(first.first + 1) << 39 |
-                                            ((1u << 30) - 1) << 9;
-    summary.hasSecond = e.pieceCount >= 2;
-    summary.moreThanTwo = e.pieceCount > 2;
-    if (summary.hasSecond) {
-        const Piece& second = pieces_[e.firstPiece + 1];
-        summary.secondExact = Packable(second);
-        if (summary.secondExact)
-            summary.second = PieceHead(second, 0);
+    summary.head = Packable(first) ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
+                                   : static_cast<std::uint64_t>(e.first + 1) << 48 |
+                                         static_cast<std::uint64_t>(first.first + 1) << 39 |
+                                         ((1u << 30) - 1) << 9;
+    const std::uint32_t held = std::min<std::uint32_t>(e.pieceCount, Summary::kPieces);
+    while (summary.packed < held && Packable(pieces_[e.firstPiece + summary.packed])) {
+        if (summary.packed > 0)
+            summary.next[summary.packed - 1] = PieceHead(pieces_[e.firstPiece + summary.packed], 0);
+        ++summary.packed;
     }
     return summary;
 }

@@ -2,6 +2,7 @@
 // A2 sorts before A10 and A1 before A1a.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,14 +23,13 @@ public:
     bool Greater(std::size_t a, std::size_t b) const;
 
     /// What the sort compares before it asks Greater: the first character and the first piece
-    /// packed into `head`, the second piece into `second`, and flags saying how far these decide.
+    /// packed into `head`, and the next pieces packed one by one, as far as they can be packed.
     struct Summary {
+        static constexpr int kPieces = 4; ///< pieces held, the first one in `head`
         std::uint64_t head = 0;
-        std::uint64_t second = 0;
-        bool firstExact = false;  ///< the first piece's number fits the head
-        bool hasSecond = false;   ///< there is a second piece
-        bool secondExact = false; ///< and its number fits `second`
-        bool moreThanTwo = false; ///< there are more than two pieces
+        std::array<std::uint64_t, kPieces - 1> next{};
+        std::uint16_t packed = 0;     ///< leading pieces whose numbers fit (at most kPieces)
+        std::uint16_t pieceCount = 0; ///< pieces of the notation, at most 65535 counted
     };
     Summary Summarize(std::size_t key) const;
     /// The notation as compared last: spaces removed, ":" and "*" turned into "-".

@@ -42,6 +42,25 @@ bool TextLess(const TextKey& a, const TextKey& b) {
     return a.Text() < b.Text();
 }
 
+// The rank of each of `count` texts among the distinct ones, in byte order.
+template <class TextOf> std::vector<std::uint32_t> TextRanks(int count, TextOf textOf) {
+    std::vector<TextKey> keys(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        const std::string_view text = textOf(row);
+        keys[row] = {Packed(text, 0), Packed(text, 8), text.data(),
+                     static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(row)};
+    }
+    std::sort(keys.begin(), keys.end(), TextLess);
+    std::vector<std::uint32_t> ranks(static_cast<std::size_t>(count));
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0 && TextLess(keys[k - 1], keys[k]))
+            ++rank;
+        ranks[keys[k].row] = rank;
+    }
+    return ranks;
+}
+
 // A text key reduced to its rank among the distinct keys: byte order is a total order, so two
 // ranks compare exactly as their texts do, and the comb sort makes the same exchanges on them.
 struct RankedRow {
@@ -58,25 +77,25 @@ struct GardinerItem {
     std::uint32_t row;
 };
 
-// GardinerKeys::Greater, answered from the summaries where they suffice: equal heads that are
-// exact mean equal first pieces, so the second pieces come next, and when either notation has
-// no more pieces the changed texts decide.
+// GardinerKeys::Greater, answered from the summaries where they suffice: equal heads of packed
+// first pieces mean equal first pieces, the packed pieces after them compare in turn, and once
+// the pieces both notations have are all equal, the changed texts decide.
 bool GardinerItemGreater(const GardinerKeys& keys, const GardinerItem& a, const GardinerItem& b) {
     const GardinerKeys::Summary& x = a.summary;
     const GardinerKeys::Summary& y = b.summary;
     if (x.head != y.head)
         return x.head > y.head;
-    if (!x.firstExact || !y.firstExact)
-        return keys.Greater(a.key, b.key);
-    if (!x.hasSecond || !y.hasSecond)
-        return a.textRank > b.textRank;
-    if (!x.secondExact || !y.secondExact)
-        return keys.Greater(a.key, b.key);
-    if (x.second != y.second)
-        return x.second > y.second;
-    if (!x.moreThanTwo || !y.moreThanTwo)
-        return a.textRank > b.textRank;
-    return keys.Greater(a.key, b.key);
+    const int common = std::min(x.pieceCount, y.pieceCount);
+    const int packed = std::min(x.packed, y.packed);
+    // Pieces 0 to k - 1 are known to be equal at the top of each round.
+    for (int k = 1;; ++k) {
+        if (k == common)
+            return a.textRank > b.textRank;
+        if (k >= packed)
+            return keys.Greater(a.key, b.key);
+        if (x.next[k - 1] != y.next[k - 1])
+            return x.next[k - 1] > y.next[k - 1];
+    }
 }
 
 int ExpectedPasses(int lastRow) {
@@ -177,19 +196,12 @@ SortOutcome SortByGardiner(std::vector<Row>& rows, int count, const SortOptions&
             keys.Add(upper);
         }
     }
-    std::vector<std::uint32_t> byText(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row)
-        byText[row] = static_cast<std::uint32_t>(row);
-    std::sort(byText.begin(), byText.end(), [&keys](std::uint32_t a, std::uint32_t b) {
-        return keys.Changed(a) < keys.Changed(b);
-    });
+    const std::vector<std::uint32_t> ranks =
+        TextRanks(count, [&keys](int row) { return keys.Changed(row); });
     std::vector<GardinerItem> items(static_cast<std::size_t>(count));
-    std::uint32_t rank = 0;
-    for (std::size_t k = 0; k < byText.size(); ++k) {
-        if (k > 0 && keys.Changed(byText[k - 1]) < keys.Changed(byText[k]))
-            ++rank;
-        items[byText[k]] = {keys.Summarize(byText[k]), rank, byText[k], byText[k]};
-    }
+    for (int row = 0; row < count; ++row)
+        items[row] = {keys.Summarize(row), ranks[row], static_cast<std::uint32_t>(row),
+                      static_cast<std::uint32_t>(row)};
     const auto greater = [&keys](const GardinerItem& a, const GardinerItem& b) {
         return GardinerItemGreater(keys, a, b);
     };
@@ -237,22 +249,14 @@ SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& opt
         }
         starts.push_back(block.size());
     }
-    std::vector<TextKey> keys(static_cast<std::size_t>(count));
-    for (int row = 0; row < count; ++row) {
-        const std::string_view key =
-            transformed ? std::string_view(block).substr(starts[row], starts[row + 1] - starts[row])
-                        : std::string_view(rows[row][field]);
-        keys[row] = {Packed(key, 0), Packed(key, 8), key.data(),
-                     static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(row)};
-    }
-    std::sort(keys.begin(), keys.end(), TextLess);
+    const std::vector<std::uint32_t> ranks = TextRanks(count, [&](int row) {
+        return transformed
+                   ? std::string_view(block).substr(starts[row], starts[row + 1] - starts[row])
+                   : std::string_view(rows[row][field]);
+    });
     std::vector<RankedRow> items(static_cast<std::size_t>(count));
-    std::uint32_t rank = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k > 0 && TextLess(keys[k - 1], keys[k]))
-            ++rank;
-        items[keys[k].row] = {rank, keys[k].row};
-    }
+    for (int row = 0; row < count; ++row)
+        items[row] = {ranks[row], static_cast<std::uint32_t>(row)};
     return SortItems(
         rows, items, options.reverse,
         [](const RankedRow& a, const RankedRow& b) { return a.rank > b.rank; },

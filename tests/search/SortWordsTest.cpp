@@ -262,6 +262,9 @@ TEST_P(SameOrderAsOnTheRows, EvenAmongEqualKeys) {
                                                 "A1234567891-B1",
                                                 "A1-B12345678901",
                                                 "A1-B12345678902a",
+                                                "A1-Z12345678901",
+                                                "A1-N35-G17-Z1-A2",
+                                                "A1-N35-G17-Z1-A1",
                                                 "A1-N35-G17",
                                                 "A1 -N35:G17a"};
     const std::vector<std::string> texts = {"nfr", "Nfr", "mAat", "Ab", "iry", "", "aa", "A"};
