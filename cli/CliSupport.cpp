@@ -183,6 +183,7 @@ std::string_view RecordTable::Keep(std::string text) {
 
 bool LoadRecordTable(RecordTable& table, const std::string& path) {
     table.rows.clear();
+    table.rows.reserve(kTableRows); // address space only: pages are touched as rows arrive
     return ReadInto(table.file, path, kTableRows, 0, false,
                     [&table](const RecordView& record) { table.rows.push_back(record); });
 }
