@@ -21,9 +21,7 @@ for tool in desktop-file-validate update-desktop-database xmllint update-mime-da
     command -v "$tool" >/dev/null ||
         e2e_skip "$tool is not installed (Debian packages desktop-file-utils, libxml2-utils, shared-mime-info, libglib2.0-bin)"
 done
-E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/glyphora-install.XXXXXX")
-rm -rf "$E2E_ARTIFACTS"
-e2e_begin
+e2e_begin install
 
 prefix="$E2E_WORK/Install Prefix"
 cmake --install "$build" --prefix "$prefix" >"$E2E_ARTIFACTS/install.log" 2>&1 ||

@@ -11,38 +11,21 @@ set -u
     echo "usage: $0 PROGRAM_FOLDER GLYPHORA_CLI ARTIFACTS_FOLDER" >&2
     exit 2
 }
-program=$1 cli=$2
+program=$1 GLYPHORA_CLI=$2
 E2E_ARTIFACTS=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x11.sh
 source "$here/x11.sh"
 
-# A constant of the main window's layout, in twips; all of them are checked before the start.
-layout() { grep -oE "\b$1 = [0-9]+" "$here/../../app/MainLayout.h" | grep -oE '[0-9]+$'; }
-for name in kDesignHeight kDisplayLeft kDisplayTop kDisplayWidthLess kDisplayHeight kFieldLeft \
-    kMeaningTop kFieldWidthLess kBoxHeight kNextLeft kNavigationButtonWidth kNavigationTop \
-    kNavigationHeight kNumberLeft kNumberWidth; do
-    [ -n "$(layout "$name")" ] || e2e_fail "app/MainLayout.h has no $name"
-done
+e2e_need_program "$program"
+e2e_begin e2e
 
-[ -x "$program/glyphora" ] || e2e_skip "no $program/glyphora: this build has no program binary"
-[ -x "$cli" ] || e2e_skip "no $cli"
-sample="$program/Dictionaries/Words.gld"
-[ -f "$sample" ] || e2e_skip "no sample dictionary $sample (a build without its data)"
-
-E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/glyphora-e2e.XXXXXX")
-rm -rf "$E2E_ARTIFACTS"
-e2e_begin
-
-# The dictionary is passed on the command line from a folder with a blank in its name; the
-# settings name another dictionary, which must not be the one opened.
-app="$E2E_WORK/Glyphora"
-e2e_copy_program "$program" "$app"
-e2e_write_settings "$app" "Words.gld"
-words="$E2E_WORK/My Words"
-dictionary="$words/Sample.gld"
-mkdir -p "$words" && cp "$sample" "$dictionary" || e2e_fail "cannot copy $sample"
-"$cli" dump "$dictionary" >"$E2E_WORK/before.txt" || e2e_fail "glyphora-cli cannot read $sample"
+e2e_require_layout kDesignHeight kDisplayLeft kDisplayTop kDisplayWidthLess kDisplayHeight \
+    kFieldLeft kMeaningTop kFieldWidthLess kBoxHeight kNextLeft kNavigationButtonWidth \
+    kNavigationTop kNavigationHeight kNumberLeft kNumberWidth
+e2e_prepare "$program"
+app=$PROGRAM_COPY dictionary=$DICTIONARY
+e2e_dump "$E2E_WORK/before.txt" || e2e_fail "glyphora-cli cannot read the sample dictionary"
 words_before=$(wc -l <"$E2E_WORK/before.txt")
 [ "$words_before" -ge 4 ] || e2e_fail "the sample dictionary has only $words_before words"
 
@@ -60,16 +43,16 @@ e2e_focus "$main"
 e2e_window_size "$main"
 # The main window's controls stand where app/MainLayout.h puts them, in twips below the menu bar;
 # the menu bar is what the window has more than its design height.
-bar=$((WIN_H - $(px "$(layout kDesignHeight)")))
+bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)")))
 [ "$bar" -ge 0 ] || e2e_fail "the main window is ${WIN_W}x${WIN_H}, smaller than its design"
-display=("$(px "$(layout kDisplayLeft)")" $((bar + $(px "$(layout kDisplayTop)")))
-    "$(px $((WIN_W * 15 - $(layout kDisplayWidthLess))))" "$(px "$(layout kDisplayHeight)")")
-meaning=("$(px "$(layout kFieldLeft)")" $((bar + $(px "$(layout kMeaningTop)")))
-    "$(px $((WIN_W * 15 - $(layout kFieldWidthLess))))" "$(px "$(layout kBoxHeight)")")
-next=($(($(px "$(layout kNextLeft)") + $(px "$(layout kNavigationButtonWidth)") / 2))
-    $((bar + $(px "$(layout kNavigationTop)") + $(px "$(layout kNavigationHeight)") / 2)))
-number=("$(px "$(layout kNumberLeft)")" $((bar + $(px "$(layout kNavigationTop)")))
-    "$(px "$(layout kNumberWidth)")" "$(px "$(layout kNavigationHeight)")")
+display=("$(px "$(e2e_layout kDisplayLeft)")" $((bar + $(px "$(e2e_layout kDisplayTop)")))
+    "$(px $((WIN_W * 15 - $(e2e_layout kDisplayWidthLess))))" "$(px "$(e2e_layout kDisplayHeight)")")
+meaning=("$(px "$(e2e_layout kFieldLeft)")" $((bar + $(px "$(e2e_layout kMeaningTop)")))
+    "$(px $((WIN_W * 15 - $(e2e_layout kFieldWidthLess))))" "$(px "$(e2e_layout kBoxHeight)")")
+next=($(($(px "$(e2e_layout kNextLeft)") + $(px "$(e2e_layout kNavigationButtonWidth)") / 2))
+    $((bar + $(px "$(e2e_layout kNavigationTop)") + $(px "$(e2e_layout kNavigationHeight)") / 2)))
+number=("$(px "$(e2e_layout kNumberLeft)")" $((bar + $(px "$(e2e_layout kNavigationTop)")))
+    "$(px "$(e2e_layout kNumberWidth)")" "$(px "$(e2e_layout kNavigationHeight)")")
 e2e_shot start "$main"
 first=$SHOT
 
@@ -128,7 +111,7 @@ windows=$(e2e_visible_count)
 menu_open() { [ "$(e2e_visible_count)" -gt "$windows" ]; }
 menu_closed() { [ "$(e2e_visible_count)" -eq "$windows" ]; }
 saved() {
-    "$cli" dump "$dictionary" >"$E2E_WORK/after.txt" 2>/dev/null &&
+    e2e_dump "$E2E_WORK/after.txt" &&
         [ "$(wc -l <"$E2E_WORK/after.txt")" -gt "$words_before" ]
 }
 e2e_keys alt+w
@@ -148,7 +131,7 @@ e2e_log "glyphora has ended"
 
 # The saved file: the old words unchanged, then the new word in reading order, left to right,
 # from the Basic library, with the meaning typed and nothing else.
-"$cli" dump "$dictionary" >"$E2E_WORK/after.txt" || e2e_fail "glyphora-cli cannot read the saved file"
+e2e_dump "$E2E_WORK/after.txt" || e2e_fail "glyphora-cli cannot read the saved file"
 cp "$E2E_WORK/after.txt" "$E2E_ARTIFACTS/saved-dictionary.txt"
 words_after=$(wc -l <"$E2E_WORK/after.txt")
 [ "$words_after" -eq $((words_before + 1)) ] ||

@@ -1,8 +1,8 @@
 # Shared by the end-to-end scripts (sourced, bash): a private X server, the program folder copied
 # to a scratch folder, windows found by title, clicks, keys and screenshots that must not be blank.
 #
-# The caller sets E2E_ARTIFACTS (screenshots and logs are kept there) and E2E_WORK (scratch,
-# removed at exit) and calls e2e_begin first.
+# The caller sets E2E_ARTIFACTS (screenshots and logs are kept there) and calls e2e_begin first;
+# E2E_WORK is the scratch folder, removed at exit.
 
 E2E_SKIP=77       # CTest's SKIP_RETURN_CODE for these tests
 E2E_WAIT=20       # seconds to wait for a window or a file
@@ -10,6 +10,7 @@ E2E_BLANK=0.015   # a screenshot whose standard deviation is below this is blank
 XVFB_PID=""
 APP_PID=""
 E2E_STEP=0
+E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 e2e_log() { printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 
@@ -60,12 +61,24 @@ e2e_require_tools() {
     done
 }
 
+# e2e_begin NAME: a fresh artifacts folder, a scratch folder, and the clean-up at exit.
 e2e_begin() {
     e2e_require_tools
-    mkdir -p "$E2E_ARTIFACTS" "$E2E_WORK/runtime" || exit 1
-    chmod 700 "$E2E_WORK/runtime"
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/glyphora-$1.XXXXXX") || exit 1
     trap e2e_cleanup EXIT
     trap 'exit 1' INT TERM
+    rm -rf "$E2E_ARTIFACTS"
+    mkdir -p "$E2E_ARTIFACTS" "$E2E_WORK/runtime" || exit 1
+    chmod 700 "$E2E_WORK/runtime"
+}
+
+# Skips unless PROGRAM holds the program binary and its sample dictionary, and GLYPHORA_CLI is
+# there.
+e2e_need_program() {
+    [ -x "$1/glyphora" ] || e2e_skip "no $1/glyphora: this build has no program binary"
+    [ -x "$GLYPHORA_CLI" ] || e2e_skip "no $GLYPHORA_CLI"
+    [ -f "$1/Dictionaries/Words.gld" ] ||
+        e2e_skip "no sample dictionary in $1/Dictionaries (a build without its data)"
 }
 
 # Starts Xvfb on a display it picks itself (-displayfd), so that tests run side by side.
@@ -111,6 +124,24 @@ e2e_write_settings() {
     printf '%s\r\n' "Glyphora Settings: " "" "Library = Basic" "Direction = Left" \
         "Dictionary Name = $dictionary" "Show About = False" "Show Dictionary Info = False" "" \
         >"$folder/System/Settings.gls"
+}
+
+# The copy of the program folder with the About window off, and a copy of its sample dictionary
+# in a folder with a blank in its name (PROGRAM_COPY, DICTIONARY); the settings name another
+# dictionary, so that the one opened comes from the command line.
+e2e_prepare() {
+    local program=$1 sample="$1/Dictionaries/Words.gld"
+    PROGRAM_COPY="$E2E_WORK/Glyphora"
+    DICTIONARY="$E2E_WORK/My Words/Sample.gld"
+    e2e_copy_program "$program" "$PROGRAM_COPY"
+    e2e_write_settings "$PROGRAM_COPY" "Words.gld"
+    mkdir -p "$(dirname "$DICTIONARY")" && cp "$sample" "$DICTIONARY" ||
+        e2e_fail "cannot copy $sample"
+}
+
+# e2e_dump FILE: the dictionary's words, one a line, through glyphora-cli (GLYPHORA_CLI).
+e2e_dump() {
+    "$GLYPHORA_CLI" dump "$DICTIONARY" >"$1" 2>>"$E2E_ARTIFACTS/cli.log"
 }
 
 # Starts a program (all arguments) with its output in the artifacts; APP_PID is its process.
@@ -262,6 +293,16 @@ e2e_region_difference() {
     convert "$b" -crop "$crop" +repage "$E2E_WORK/region-b.png"
     compare -metric AE "$E2E_WORK/region-a.png" "$E2E_WORK/region-b.png" null: 2>&1 |
         awk '{ print int($1) }'
+}
+
+# A constant of the main window's layout (app/MainLayout.h), in twips.
+e2e_layout() { grep -oE "\b$1 = [0-9]+" "$E2E_SOURCE/app/MainLayout.h" | grep -oE '[0-9]+$'; }
+
+e2e_require_layout() {
+    local name
+    for name in "$@"; do
+        [ -n "$(e2e_layout "$name")" ] || e2e_fail "app/MainLayout.h has no $name"
+    done
 }
 
 # Twips of the window design to pixels (15 twips a pixel), rounded like the program does.
