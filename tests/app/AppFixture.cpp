@@ -82,6 +82,8 @@ ModalScript::ModalScript() {
 }
 
 void ModalScript::Then(Step step) {
+    if (!QApplication::activeModalWidget())
+        last_ = nullptr; // a window handled before may be shown again
     steps_.push_back(std::move(step));
     timer_.start();
 }
@@ -93,7 +95,11 @@ ModalScript::Step ModalScript::Click(const char* buttonName) {
 
 void ModalScript::Poll() {
     auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!window || window == last_ || steps_.empty())
+    if (!window) {
+        last_ = nullptr; // the same window shown again is a new showing
+        return;
+    }
+    if (window == last_ || steps_.empty())
         return;
     last_ = window;
     windowsSeen.push_back(window->objectName().toStdString());

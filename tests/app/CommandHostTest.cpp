@@ -1,11 +1,13 @@
 // Every way into a command: the menu bar with its shortcuts, the toolbar, the command buttons,
 // the key sequences, the mouse on the window's surface, and the resize rule.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -437,6 +439,47 @@ private slots:
         modals.Then(ModalScript::Click("CmdCancel"));
         QTest::mouseClick(app->main->findChild<QToolButton*>("cmdTool_17"), Qt::LeftButton);
         QCOMPARE(modals.windowsSeen, std::vector<std::string>{"Preferences"});
+    }
+
+    // OK hides the window and keeps its choices for the next showing; Cancel destroys it.
+    void preferencesAreKeptAfterOkAndDestroyedAfterCancel() {
+        app->main->show();
+        ModalScript modals;
+        modals.Then([](QDialog& window) {
+            ModalScript::Click("OptExtended")(window);
+            ModalScript::Click("cmdOK")(window);
+        });
+        app->main->RunCommand(Command::Options);
+        QVERIFY(!app->main->Context().store.LibraryIsBasic);
+        QCOMPARE(app->main->Context().glyphs.GlyphCount, 5); // Extendedlist.csv
+        QPointer<QDialog> kept = app->main->findChild<QDialog*>("Preferences");
+        QVERIFY(kept && !kept->isVisible());
+
+        bool extendedStillChosen = false;
+        modals.Then([&](QDialog& window) {
+            extendedStillChosen = window.findChild<QAbstractButton*>("OptExtended")->isChecked();
+            ModalScript::Click("CmdCancel")(window);
+        });
+        app->main->RunCommand(Command::Options);
+        QVERIFY(extendedStillChosen);
+        QVERIFY(kept.isNull());
+        QCOMPARE(modals.windowsSeen, (std::vector<std::string>{"Preferences", "Preferences"}));
+    }
+
+    void aboutDictionaryOpensTheInformationWindowModally() {
+        app->main->show();
+        ModalScript modals;
+        std::string caption;
+        modals.Then([&](QDialog& window) {
+            caption = window.windowTitle().toStdString();
+            window.findChild<QLineEdit*>("txtHeader_1")->setText("A. Scribe");
+            ModalScript::Click("Command1")(window);
+        });
+        app->main->findChild<QAction*>("mnuAboutDictionary")->trigger();
+        QCOMPARE(modals.windowsSeen, std::vector<std::string>{"frmHeader"});
+        QCOMPARE(caption, app->DictionaryPath("Words.gld"));
+        QVERIFY(app->main->Context().store.HasHeader);
+        QCOMPARE(app->main->Context().store.DictionaryHeader[1], std::string("A. Scribe"));
     }
 
     void theAboutButtonOpensAboutWithoutBlocking() {
