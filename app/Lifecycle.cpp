@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/MainWindow.h"
 #include "core/SettingsFile.h"
@@ -78,6 +79,8 @@ bool MainWindow::Start() {
     }
     state_.TypewriterTarget = transLitTxt_;
     SetProgressBar(0);
+    // Space then moves on to the next word, as after every toolbar click.
+    cmdNext_->setFocus(Qt::OtherFocusReason);
     started_ = true;
     return true;
 }

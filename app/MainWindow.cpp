@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -186,6 +187,9 @@ void MainWindow::BuildControls() {
         auto* box = new QLineEdit(surface_);
         box->setObjectName(row.boxName);
         box->setToolTip(row.boxTip);
+        // Fields have any length: QLineEdit's default limit of 32767 would cut a long one, and
+        // the Store that every save runs first would write the cut text back into the row.
+        box->setMaxLength(std::numeric_limits<int>::max());
         Place(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
@@ -255,6 +259,8 @@ void MainWindow::BuildControls() {
     txtNumber_->setObjectName("txtNumber");
     Place(txtNumber_, L::kNumberLeft, L::kNavigationTop, L::kNumberWidth, L::kNavigationHeight);
     numberLabel->setBuddy(txtNumber_);
+    // Enter in the number box goes there, as the Go button does.
+    connect(txtNumber_, &QLineEdit::returnPressed, this, [this] { RunCommand(Command::Go); });
 
     shpProgress_ = new QFrame(surface_);
     shpProgress_->setObjectName("shpProgress");

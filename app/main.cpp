@@ -30,5 +30,6 @@ int main(int argc, char* argv[]) {
     if (!main.Start())
         return 0;
     main.show();
+    main.activateWindow();
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 // Moving through the dictionary: prompts and flags, Go's input, Random, and the hide boxes.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +160,16 @@ private slots:
         app->main->findChild<QPushButton*>("cmdGo")->click();
         QCOMPARE(Store().CurrentWord, row);
         QVERIFY(app->prompt.records.empty());
+    }
+
+    void enterInTheNumberBoxGoes() {
+        app->main->show();
+        QVERIFY(QTest::qWaitForWindowActive(app->main.get()));
+        QCOMPARE(QApplication::focusWidget(), app->main->cmdNext()); // after start-up
+        app->main->txtNumber()->setFocus();
+        app->main->txtNumber()->setText("8");
+        QTest::keyClick(app->main->txtNumber(), Qt::Key_Return);
+        QCOMPARE(Store().CurrentWord, 8);
     }
 
     void randomIsSeededFromTheClockEveryTime() {
