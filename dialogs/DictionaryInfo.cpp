@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ui/GlyphFrieze.h"
 #include "ui/Latin1.h"
@@ -43,7 +44,11 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
                                                                      {"Label3", "Modified"},
                                                                      {"Label4", "e-mail"}}};
     for (int i = 0; i < kFieldCount; ++i) {
-        auto* box = new QLineEdit(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]), this);
+        auto* box = new QLineEdit(this);
+        // Header texts have any length: QLineEdit's default limit of 32767 would cut a long one
+        // before OK writes it back.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setText(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
