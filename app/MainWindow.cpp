@@ -185,6 +185,9 @@ void MainWindow::BuildControls() {
     for (const FieldRow& row : rows) {
         Caption(surface_, row.labelName, row.label, L::kFieldLeft, row.labelTop, 2400);
         auto* box = new QLineEdit(surface_);
+        // Fields have any length: QLineEdit's default limit of 32767 would cut a long one
+        // before Store copies it back.
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setObjectName(row.boxName);
         box->setToolTip(row.boxTip);
         // Fields have any length: QLineEdit's default limit of 32767 would cut a long one, and

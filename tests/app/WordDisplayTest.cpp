@@ -238,6 +238,13 @@ private slots:
         QCOMPARE(shown.meaning, std::string("owl"));
     }
 
+    void longFieldsReachTheScreenWhole() {
+        const std::string meaning(40000, 'm');
+        auto app = StartOn({Record({"L", "B", "", "A1", "", meaning, ""})});
+        QVERIFY(app);
+        QCOMPARE(app->main->CurrentShownWord().meaning.size(), meaning.size());
+    }
+
     // After the Compose window's OK the composed arrangement is placed without reading a row.
     void showSlotsPlacesTheComposedGlyphs() {
         auto app = StartOn({Record({"L", "B", "", "", "", "", ""})});
