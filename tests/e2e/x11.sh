@@ -225,6 +225,12 @@ e2e_keys() {
     sleep 0.4
 }
 
+# Types into the control that has the keyboard focus.
+e2e_type() {
+    xdotool type --delay 60 "$1"
+    sleep 0.4
+}
+
 # e2e_until TEST ARGS...: runs the test until it succeeds, for at most E2E_WAIT seconds.
 e2e_until() {
     local i
