@@ -77,10 +77,16 @@ handler=$(gio mime application/x-glyphora-dictionary | sed -n '1s/.*: //p')
 [ -f "$app/Dictionaries/Words.gld" ] ||
     e2e_skip "installed layout checked; the program folder has no data to start on"
 
-# Opening the file as a file manager does starts the installed program on it.
-e2e_write_settings "$app" "Words.gld"
+# Opening the file as a file manager does starts the installed program on it, with the settings
+# it ships: the About window first when they ask for it (Escape closes it), then the main window.
 e2e_start_x
 gio open "$dictionary" >"$E2E_ARTIFACTS/glyphora.log" 2>&1 || e2e_fail "gio open failed"
+if ! grep -qiE '^Show About *= *(False|No) *'$'\r''?$' "$app/System/Settings.gls"; then
+    e2e_wait_window '^About Glyphora$'
+    e2e_shot about "$WID"
+    e2e_focus "$WID"
+    e2e_keys Escape
+fi
 e2e_wait_window '^Glyphora Ver: .*Dictionary: Greek Words\.gld$'
 APP_PID=$(xdotool getwindowpid "$WID")
 e2e_log "gio open started pid $APP_PID: $(xdotool getwindowname "$WID")"
