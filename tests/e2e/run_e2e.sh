@@ -103,7 +103,7 @@ e2e_wait_hidden "$compose"
 # Back in the main window: the new word's glyphs and notation are shown; the meaning is typed.
 e2e_focus "$main"
 e2e_shot new-word "$main"
-e2e_type_into "$main" "${meaning[@]}" "to see (end-to-end)"
+e2e_type_into "$main" "${meaning[@]}" "good, beautiful"
 e2e_shot meaning-typed "$main"
 
 # Store from the Word menu (Alt+W, then its mnemonic S), then Save with Ctrl+S.
@@ -141,7 +141,7 @@ head -n "$words_before" "$E2E_WORK/after.txt" | cmp -s - "$E2E_WORK/before.txt" 
 new=$(tail -n 1 "$E2E_WORK/after.txt")
 e2e_log "new word: $new"
 position='\(-?[0-9]+,-?[0-9]+\)'
-expected="^L\|B\|F35\(0,[0-9]+\) - I9${position} - D21${position} \|F35-I9-D21\|\|to see \(end-to-end\)\|$"
+expected="^L\|B\|F35\(0,[0-9]+\) - I9${position} - D21${position} \|F35-I9-D21\|\|good, beautiful\|$"
 [[ "$new" =~ $expected ]] || e2e_fail "the new word was saved as '$new'"
 grep -q "Dictionary Name = Sample.gld" "$app/System/Settings.gls" ||
     e2e_fail "Quit did not write the settings of this run"
