@@ -60,4 +60,23 @@ enum class Command {
     TransliterationGuess,
 };
 
+/// Commands that may run while another command waits for a window it showed (New word, Edit,
+/// the glyph pick): they neither change the dictionary nor move to another word.
+constexpr bool RunsWhileACommandWaits(Command command) {
+    switch (command) {
+    case Command::CopyWord:
+    case Command::CopyWordImage:
+    case Command::SaveWordImage:
+    case Command::PrintOne:
+    case Command::FormFeed:
+    case Command::Typewriter:
+    case Command::TransTable:
+    case Command::AboutProgram:
+    case Command::TransliterationGuess:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace glyphora

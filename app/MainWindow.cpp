@@ -378,6 +378,10 @@ void MainWindow::RunCommand(Command command) {
     const auto found = handlers_.find(command);
     if (found == handlers_.end() || !found->second || ended_)
         return;
+    // While New word or Edit waits for the Compose window, nothing may change the dictionary
+    // or the word under it: such commands are refused without a word.
+    if (context_.state.CommandWaiting && !RunsWhileACommandWaits(command))
+        return;
     // A copy: the handler may replace itself while it runs.
     const std::function<void()> handler = found->second;
     // A command run by a shortcut leaves the focus in the box being typed in: what was typed

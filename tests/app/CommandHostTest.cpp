@@ -1,5 +1,7 @@
 // Every way into a command: the menu bar with its shortcuts, the toolbar, the command buttons,
 // the key sequences, the mouse on the window's surface, and the resize rule.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -180,6 +182,24 @@ private slots:
             action->trigger();
             QCOMPARE(reached, std::vector<Command>{item.command});
         }
+    }
+
+    void onlyHarmlessCommandsRunWhileACommandWaits() {
+        RecordAllCommands();
+        const std::size_t promptsBefore = app->prompt.records.size();
+        app->main->Context().state.CommandWaiting = true;
+        std::vector<Command> expected;
+        for (int c = 0; c <= kLastCommand; ++c) {
+            app->main->RunCommand(Command(c));
+            if (RunsWhileACommandWaits(Command(c)))
+                expected.push_back(Command(c));
+        }
+        app->main->Context().state.CommandWaiting = false;
+        QCOMPARE(reached, expected);
+        for (const Command refused : {Command::Next, Command::StoreWord, Command::SaveDictionary,
+                                      Command::Sort, Command::OpenDictionary, Command::Options})
+            QVERIFY(std::find(reached.begin(), reached.end(), refused) == reached.end());
+        QCOMPARE(app->prompt.records.size(), promptsBefore); // refused without a word
     }
 
     void menuBarHoldsThreeMenusInOrder() {
