@@ -23,7 +23,8 @@ for tool in desktop-file-validate update-desktop-database xmllint update-mime-da
 done
 e2e_begin install
 
-prefix="$E2E_WORK/Install Prefix"
+# Blanks, a dollar sign and an apostrophe in the prefix must not trouble the launcher.
+prefix="$E2E_WORK/Install \$Prefix's"
 cmake --install "$build" --prefix "$prefix" >"$E2E_ARTIFACTS/install.log" 2>&1 ||
     e2e_fail "cmake --install failed (see install.log)"
 app="$prefix/Glyphora"
@@ -41,10 +42,9 @@ for file in applications/glyphora.desktop mime/packages/glyphora.xml \
     [ -f "$share/$file" ] || e2e_fail "share/$file is not installed"
 done
 
-# The launcher names the installed program folder, wherever the prefix is.
+# The launcher is a shell script (it is run below, through the desktop entry).
 launcher="$prefix/bin/glyphora"
 [ -x "$launcher" ] || e2e_fail "no executable launcher bin/glyphora"
-grep -qF "\"$app/glyphora\"" "$launcher" || e2e_fail "the launcher does not start $app/glyphora"
 sh -n "$launcher" || e2e_fail "the launcher is not a valid shell script"
 
 # The desktop entry, the MIME type and the icon pass their validators.
