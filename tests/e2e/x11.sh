@@ -2,12 +2,15 @@
 # to a scratch folder, windows found by title, clicks, keys and screenshots that must not be blank.
 #
 # The caller sets E2E_ARTIFACTS (screenshots and logs are kept there) and calls e2e_begin first;
-# E2E_WORK is the scratch folder, removed at exit.
+# E2E_WORK is the scratch folder, removed at exit. Results come back in variables (WID, SHOT,
+# WIN_W, WIN_H, GRAB, PROGRAM_COPY, DICTIONARY), so that a failure inside a helper ends the script.
+# shellcheck shell=bash disable=SC2034
 
 E2E_SKIP=77       # CTest's SKIP_RETURN_CODE for these tests
 E2E_WAIT=20       # seconds to wait for a window or a file
 E2E_BLANK=0.015   # a screenshot whose standard deviation is below this is blank
 XVFB_PID=""
+WATCHDOG_PID=""
 APP_PID=""
 E2E_STEP=0
 E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -31,6 +34,7 @@ e2e_cleanup() {
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     fi
+    [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
     exit "$status"
 }
@@ -88,6 +92,13 @@ e2e_start_x() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" \
         >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
     XVFB_PID=$!
+    # A script killed outright (a CTest time-out) runs no trap: this watcher then ends the X
+    # server, and with it every program on its display.
+    (
+        while kill -0 "$$" 2>/dev/null; do sleep 1; done
+        kill "$XVFB_PID" 2>/dev/null
+    ) >/dev/null 2>&1 &
+    WATCHDOG_PID=$!
     local i display=""
     for ((i = 0; i < E2E_WAIT * 10; i++)); do
         display=$(tr -dc '0-9' <"$fifo")
@@ -135,8 +146,9 @@ e2e_prepare() {
     DICTIONARY="$E2E_WORK/My Words/Sample.gld"
     e2e_copy_program "$program" "$PROGRAM_COPY"
     e2e_write_settings "$PROGRAM_COPY" "Words.gld"
-    mkdir -p "$(dirname "$DICTIONARY")" && cp "$sample" "$DICTIONARY" ||
+    if ! mkdir -p "$(dirname "$DICTIONARY")" || ! cp "$sample" "$DICTIONARY"; then
         e2e_fail "cannot copy $sample"
+    fi
 }
 
 # e2e_dump FILE: the dictionary's words, one a line, through glyphora-cli (GLYPHORA_CLI).
@@ -257,8 +269,8 @@ e2e_differs() {
 # box is cleared and the text typed once more. The text's start is compared, not the caret's
 # place, which blinks.
 e2e_type_into() {
-    local window=$1 x=$2 y=$3 w=$4 h=$5 text=$6 attempt empty="$E2E_WORK/empty-box.png"
-    for attempt in 1 2; do
+    local window=$1 x=$2 y=$3 h=$5 text=$6 empty="$E2E_WORK/empty-box.png"
+    for _ in 1 2; do
         e2e_click "$window" $((x + 10)) $((y + h / 2))
         import -window "$window" "$empty"
         xdotool type --delay 60 "$text"
