@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/core/TempFolder.h"
+
 namespace glyphora {
 namespace {
 
@@ -38,8 +40,9 @@ TEST(GifSizeCache, ReadsEachLibraryAndDirectionApart) {
 }
 
 TEST(GifSizeCache, ReadsEachFileOnce) {
-    const auto folder = std::filesystem::path(::testing::TempDir()) / "gif-size-cache";
-    std::filesystem::remove_all(folder);
+    // A folder of its own: CTest runs the cases of this binary side by side.
+    const testing::TempFolder temp;
+    const std::filesystem::path folder = temp.path();
     std::filesystem::create_directories(folder / "Basic/Left/A");
     const auto picture = folder / "Basic/Left/A/A1.GIF";
     std::filesystem::copy_file(kData + "/app/Basic/Left/A/A1.GIF", picture);
@@ -51,7 +54,6 @@ TEST(GifSizeCache, ReadsEachFileOnce) {
     std::filesystem::copy_file(kData + "/app/Basic/Left/G/G17.GIF", folder / "Basic/Left/A/B1.GIF");
     EXPECT_EQ(cache.Size(true, true, "A1").width, 600);
     EXPECT_EQ(cache.Size(true, true, "B1").width, 0) << "a missing picture is remembered too";
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
