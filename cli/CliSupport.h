@@ -110,6 +110,13 @@ struct RecordTable {
     /// Keeps `text` for as long as the table lives and returns a view of it for a row's field.
     std::string_view Keep(std::string text);
     int LastRow() const { return static_cast<int>(rows.size()) - 1; }
+    /// The bytes of one field over all rows: what a command that rewrites it sizes its block by.
+    std::size_t FieldBytes(int field) const {
+        std::size_t bytes = 0;
+        for (const RecordView& row : rows)
+            bytes += row[static_cast<std::size_t>(field)].size();
+        return bytes;
+    }
 
     LoadedFile file;
     std::vector<RecordView> rows;

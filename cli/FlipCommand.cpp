@@ -1,6 +1,8 @@
 // glyphora-cli flip FILE --mode left|right|invert -o OUT: Flip All, with the glyph widths read
 // from the pictures in the program folder, each picture once.
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/CliSupport.h"
 #include "glyphs/FlipWord.h"
@@ -44,16 +46,30 @@ int RunFlip(const Args& args) {
     const FolderPictureSizeOf sizes = [&pictures](bool basic, bool left, const std::string& code) {
         return pictures.Size(basic, left, code);
     };
-    // Flip All, word by word, on the rows as read.
-    std::string notation;
-    for (RecordView& row : table.rows) {
-        notation.assign(row[EnrichedNotation]);
-        auto flipped = FlipFields(row[Direction], row[Library], notation, *mode, sizes);
-        if (!flipped)
+    // Flip All, word by word, on the rows as read. The new notations are gathered in one block,
+    // which the rows point into once it has stopped growing.
+    std::string block;
+    // The numbers gain a leading blank each.
+    block.reserve(table.FieldBytes(EnrichedNotation) * 5 / 4);
+    std::vector<std::pair<std::size_t, std::size_t>> written; // row, start in block
+    written.reserve(table.rows.size());
+    GlyphSlots slots;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        RecordView& row = table.rows[r];
+        const auto turned = FlippedDirection(row[Direction], *mode);
+        if (!turned)
             continue;
-        row[Direction] = flipped->direction;
-        if (flipped->enrichedNotation)
-            row[EnrichedNotation] = table.Keep(std::move(*flipped->enrichedNotation));
+        const std::size_t start = block.size();
+        if (AppendFlippedNotation(block, row[Direction], row[Library], row[EnrichedNotation], sizes,
+                                  slots))
+            written.emplace_back(r, start);
+        row[Direction] = *turned;
+    }
+    const std::string_view kept = table.Keep(std::move(block));
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const std::size_t end = k + 1 < written.size() ? written[k + 1].second : kept.size();
+        table.rows[written[k].first][EnrichedNotation] =
+            kept.substr(written[k].second, end - written[k].second);
     }
     return SaveRecordTable(table, out->second) ? kExitOk : kExitBadInput;
 }

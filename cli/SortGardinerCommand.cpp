@@ -1,5 +1,9 @@
 // glyphora-cli sort-gardiner FILE [--overlap PERCENT] -o OUT: every word's glyphs put into
 // reading order, with the overlap the program offers (20) unless another is given.
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "cli/CliSupport.h"
 #include "glyphs/GifSize.h"
 #include "search/SortGardiner.h"
@@ -29,14 +33,39 @@ int RunSortGardiner(const Args& args) {
         return pictures.Size(basic, left, code);
     };
     const float f = OverlapFactor(overlap);
-    std::string notation;
-    for (RecordView& row : table.rows) {
-        notation.assign(row[EnrichedNotation]);
-        auto texts = SortGardinerFields(row[Direction], row[Library], notation, f, sizes);
-        if (!texts)
-            continue;
-        row[EnrichedNotation] = table.Keep(std::move(texts->enrichedNotation));
-        row[GardinerNotation] = table.Keep(std::move(texts->gardinerNotation));
+    // The new texts are gathered in two blocks, which the rows point into once they have stopped
+    // growing; rows without glyphs keep their texts where they lie.
+    std::string enriched;
+    std::string gardiner;
+    struct Written {
+        std::size_t row, enrichedStart, gardinerStart;
+    };
+    // The numbers gain a leading blank each, and the codes blanks around their hyphens.
+    enriched.reserve(table.FieldBytes(EnrichedNotation) * 5 / 4);
+    gardiner.reserve(table.FieldBytes(GardinerNotation) * 2);
+    std::vector<Written> written;
+    written.reserve(table.rows.size());
+    GlyphSlots slots;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const RecordView& row = table.rows[r];
+        const Written w{r, enriched.size(), gardiner.size()};
+        if (AppendSortGardinerTexts(enriched, gardiner, row[Direction], row[Library],
+                                    row[EnrichedNotation], f, sizes, slots))
+            written.push_back(w);
+    }
+    const std::string_view keptEnriched = table.Keep(std::move(enriched));
+    const std::string_view keptGardiner = table.Keep(std::move(gardiner));
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const bool lastOne = k + 1 == written.size();
+        const std::size_t enrichedEnd =
+            lastOne ? keptEnriched.size() : written[k + 1].enrichedStart;
+        const std::size_t gardinerEnd =
+            lastOne ? keptGardiner.size() : written[k + 1].gardinerStart;
+        RecordView& row = table.rows[written[k].row];
+        row[EnrichedNotation] =
+            keptEnriched.substr(written[k].enrichedStart, enrichedEnd - written[k].enrichedStart);
+        row[GardinerNotation] =
+            keptGardiner.substr(written[k].gardinerStart, gardinerEnd - written[k].gardinerStart);
     }
     return SaveRecordTable(table, out->second) ? kExitOk : kExitBadInput;
 }

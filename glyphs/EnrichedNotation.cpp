@@ -2,7 +2,9 @@
 #include "glyphs/EnrichedNotation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace glyphora {
@@ -11,6 +13,9 @@ namespace {
 // Offsets beyond this are no arrangement a window can show; refusing them keeps every sum of an
 // offset and a picture size far inside int.
 constexpr double kLargestOffset = 100'000'000;
+
+// Room for the digits and sign of any int.
+constexpr int kDigitsRoom = std::numeric_limits<int>::digits10 + 2;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -22,6 +27,16 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
     return s;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t SkipBlanks(std::string_view s, std::size_t p) {
+    while (p < s.size() && IsBlank(s[p]))
+        ++p;
+    return p;
 }
 
 // A decimal offset: an optional minus sign, digits, optionally a fraction, which is rounded to
@@ -39,7 +54,7 @@ bool ParseOffset(std::string_view s, int& out) {
     for (const char c : s) {
         if (c == '.' && scale == 0) {
             scale = 0.1;
-        } else if (c >= '0' && c <= '9') {
+        } else if (IsDigit(c)) {
             digits = true;
             if (scale == 0) {
                 value = value * 10 + (c - '0');
@@ -59,46 +74,70 @@ bool ParseOffset(std::string_view s, int& out) {
     return true;
 }
 
-// One item "code(left,top)" starting at `p`; on success `p` is just past its ")".
-bool ReadItem(std::string_view s, std::size_t& p, GlyphSlot& slot) {
-    const std::size_t a = s.find('(', p);
-    if (a == std::string_view::npos)
+// The offset that starts at `p` and ends at the next `end`; on success `p` is just past `end`.
+// Whole numbers, which is what the program writes, are read where they lie; a number with a
+// decimal point goes to ParseOffset with the text up to `end`. Every other text the quick reading
+// stops at breaks the syntax for ParseOffset too: a blank inside the number, a second sign, any
+// other character before `end`.
+bool ReadOffset(std::string_view s, std::size_t& p, char end, int& out) {
+    std::size_t i = SkipBlanks(s, p);
+    const bool negative = i < s.size() && s[i] == '-';
+    i += negative;
+    const std::size_t digitsFrom = i;
+    int value = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+        // Never past int: the value is at most kLargestOffset before the step.
+        value = value * 10 + (s[i] - '0');
+        if (value > kLargestOffset)
+            return false;
+    }
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t e = s.find(end, i);
+        if (e == std::string_view::npos || !ParseOffset(s.substr(p, e - p), out))
+            return false;
+        p = e + 1;
+        return true;
+    }
+    if (i == digitsFrom)
         return false;
-    const std::size_t b = s.find(',', a + 1);
-    if (b == std::string_view::npos)
+    i = SkipBlanks(s, i);
+    if (i == s.size() || s[i] != end)
         return false;
-    const std::size_t c = s.find(')', b + 1);
-    if (c == std::string_view::npos)
-        return false;
-    const std::string_view code = Trim(s.substr(p, a - p));
-    // A code holding a parenthesis or comma means the items ran into each other.
-    if (code.empty() || code.find_first_of("(),") != std::string_view::npos)
-        return false;
-    if (!ParseOffset(s.substr(a + 1, b - a - 1), slot.left) ||
-        !ParseOffset(s.substr(b + 1, c - b - 1), slot.top))
-        return false;
-    slot.code.assign(code);
-    p = c + 1;
+    out = negative ? -value : value;
+    p = i + 1;
     return true;
 }
 
-std::size_t SkipBlanks(std::string_view s, std::size_t p) {
-    while (p < s.size() && IsBlank(s[p]))
-        ++p;
-    return p;
+// One item "code(left,top)" starting at `p`; on success `p` is just past its ")".
+bool ReadItem(std::string_view s, std::size_t& p, GlyphSlot& slot) {
+    // A code holding a comma or a closing parenthesis means the items ran into each other.
+    std::size_t a = p;
+    while (a < s.size() && s[a] != '(' && s[a] != ',' && s[a] != ')')
+        ++a;
+    if (a == s.size() || s[a] != '(')
+        return false;
+    const std::string_view code = Trim(s.substr(p, a - p));
+    if (code.empty())
+        return false;
+    std::size_t q = a + 1;
+    if (!ReadOffset(s, q, ',', slot.left) || !ReadOffset(s, q, ')', slot.top))
+        return false;
+    slot.code.append(code); // the slot was emptied before the reading began
+    p = q;
+    return true;
 }
 
-void AppendNumber(std::string& out, int value, NumberStyle style) {
+// Writes `value` at `at` in `style`; returns the end of what was written.
+char* WriteNumber(char* at, int value, NumberStyle style) {
     if (style == NumberStyle::LeadingBlank && value >= 0)
-        out += ' ';
-    out += std::to_string(value);
+        *at++ = ' ';
+    return std::to_chars(at, at + kDigitsRoom, value).ptr;
 }
 
 } // namespace
 
-bool ReadEnrichedNotation(const std::string& text, GlyphSlots& slots) {
+bool ReadEnrichedNotation(std::string_view s, GlyphSlots& slots) {
     slots.Clear();
-    const std::string_view s = text;
     std::size_t p = SkipBlanks(s, 0);
     int g = 0;
     while (p < s.size()) {
@@ -125,22 +164,37 @@ bool ReadEnrichedNotation(const std::string& text, GlyphSlots& slots) {
     return true;
 }
 
-std::string WriteEnrichedNotation(const GlyphSlots& slots, NumberStyle style) {
-    std::string out;
+void AppendEnrichedNotation(std::string& out, const GlyphSlots& slots, NumberStyle style) {
+    const std::size_t from = out.size();
     for (const GlyphSlot& slot : slots.slot) {
         if (!slot.Filled())
             continue;
-        if (!out.empty())
+        if (out.size() != from)
             out += " - ";
         out += slot.code;
-        out += '(';
-        AppendNumber(out, slot.left, style);
-        out += ',';
-        AppendNumber(out, slot.top, style);
-        out += ')';
+        // "(left,top)" put together first, so that the text grows once per item.
+        char numbers[2 * (1 + kDigitsRoom) + 3];
+        char* end = numbers;
+        *end++ = '(';
+        end = WriteNumber(end, slot.left, style);
+        *end++ = ',';
+        end = WriteNumber(end, slot.top, style);
+        *end++ = ')';
+        out.append(numbers, end);
     }
-    if (!out.empty())
+    if (out.size() != from)
         out += ' ';
+}
+
+std::string WriteEnrichedNotation(const GlyphSlots& slots, NumberStyle style) {
+    // Room for every item with two numbers of the common size; longer ones grow the text.
+    std::size_t room = 0;
+    for (const GlyphSlot& slot : slots.slot)
+        if (slot.Filled())
+            room += slot.code.size() + 16;
+    std::string out;
+    out.reserve(room);
+    AppendEnrichedNotation(out, slots, style);
     return out;
 }
 

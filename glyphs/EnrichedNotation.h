@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "glyphs/GlyphSlots.h"
 
@@ -15,7 +16,7 @@ namespace glyphora {
 /// 100000000, no hyphen between items, more than 21 items) leaves every slot empty and returns
 /// false: the word is shown without glyphs. ComposedWidth and ComposedHeight are left to
 /// ComputeComposedSize.
-bool ReadEnrichedNotation(const std::string& text, GlyphSlots& slots);
+bool ReadEnrichedNotation(std::string_view text, GlyphSlots& slots);
 
 /// How numbers are written: the compose window writes them bare ("A1(0,0)"), flipping and
 /// Sort Gardiner put one blank before a number that is not negative ("A1( 500, 0)").
@@ -23,6 +24,10 @@ enum class NumberStyle { Bare, LeadingBlank };
 
 /// The text of the filled slots in slot order; "" for an empty arrangement.
 std::string WriteEnrichedNotation(const GlyphSlots& slots, NumberStyle style);
+
+/// WriteEnrichedNotation's text appended to `out`, for callers that gather many texts in one
+/// block.
+void AppendEnrichedNotation(std::string& out, const GlyphSlots& slots, NumberStyle style);
 
 /// Picture size in twips of a glyph code (0 x 0 when missing).
 struct PictureSize {

@@ -38,30 +38,61 @@ void MirrorSlots(GlyphSlots& slots, const PictureSizeOf& sizeOf) {
         slots.slot[i].left = Clamped(right - rightEdges[i]);
 }
 
-std::optional<FlippedWord> FlipFields(std::string_view direction, std::string_view library,
-                                      const std::string& enrichedNotation, FlipMode mode,
-                                      const FolderPictureSizeOf& sizes) {
+std::optional<std::string_view> FlippedDirection(std::string_view direction, FlipMode mode) {
     const bool wasLeft = direction == "L";
     if ((mode == FlipMode::Left && wasLeft) || (mode == FlipMode::Right && direction == "R"))
         return std::nullopt;
-    FlippedWord flipped{wasLeft ? "R" : "L", std::nullopt};
+    return wasLeft ? "R" : "L";
+}
+
+bool AppendFlippedNotation(std::string& out, std::string_view direction, std::string_view library,
+                           std::string_view enrichedNotation, const FolderPictureSizeOf& sizes,
+                           GlyphSlots& slots) {
+    if (!ReadEnrichedNotation(enrichedNotation, slots))
+        return false;
+    // The widths are those of the pictures shown so far, from the old direction's folder.
+    MirrorSlots(slots, WordPictureSizes(sizes, library, direction));
+    AppendEnrichedNotation(out, slots, NumberStyle::LeadingBlank);
+    return true;
+}
+
+std::optional<FlippedWord> FlipFields(std::string_view direction, std::string_view library,
+                                      std::string_view enrichedNotation, FlipMode mode,
+                                      const FolderPictureSizeOf& sizes) {
+    const auto turned = FlippedDirection(direction, mode);
+    if (!turned)
+        return std::nullopt;
+    FlippedWord flipped{*turned, std::nullopt};
     GlyphSlots slots;
-    if (ReadEnrichedNotation(enrichedNotation, slots)) {
-        // The widths are those of the pictures shown so far, from the old direction's folder.
-        MirrorSlots(slots, WordPictureSizes(sizes, library, direction));
-        flipped.enrichedNotation = WriteEnrichedNotation(slots, NumberStyle::LeadingBlank);
-    }
+    std::string notation;
+    if (AppendFlippedNotation(notation, direction, library, enrichedNotation, sizes, slots))
+        flipped.enrichedNotation = std::move(notation);
     return flipped;
 }
 
-bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes) {
-    auto flipped = FlipFields(word[Direction], word[Library], word[EnrichedNotation], mode, sizes);
-    if (!flipped)
+namespace {
+
+// FlipWord with room kept from row to row: the slots, and the text the new notation is written
+// into, which then trades places with the old one.
+bool FlipRow(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes, GlyphSlots& slots,
+             std::string& notation) {
+    const auto turned = FlippedDirection(word[Direction], mode);
+    if (!turned)
         return false;
-    word[Direction].assign(flipped->direction);
-    if (flipped->enrichedNotation)
-        word[EnrichedNotation] = std::move(*flipped->enrichedNotation);
+    notation.clear();
+    if (AppendFlippedNotation(notation, word[Direction], word[Library], word[EnrichedNotation],
+                              sizes, slots))
+        word[EnrichedNotation].swap(notation);
+    word[Direction].assign(*turned);
     return true;
+}
+
+} // namespace
+
+bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes) {
+    GlyphSlots slots;
+    std::string notation;
+    return FlipRow(word, mode, sizes, slots, notation);
 }
 
 bool StorePendingNewWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt) {
@@ -96,8 +127,10 @@ FlipAllOutcome FlipAllWords(DictionaryStore& store, FlipMode mode, const FolderP
     const int count = std::min(store.WordCount, kLastRow) + 1;
     FlipAllOutcome outcome = FlipAllOutcome::Done;
     bool changed = false;
+    GlyphSlots slots;
+    std::string notation;
     for (int row = 0; row < count; ++row) {
-        changed |= FlipWord(store.Words[row], mode, sizes);
+        changed |= FlipRow(store.Words[row], mode, sizes, slots, notation);
         if (afterWord && !afterWord(row, count)) {
             outcome = row + 1 < count ? FlipAllOutcome::Cancelled : FlipAllOutcome::Done;
             break;

@@ -42,8 +42,19 @@ struct FlippedWord {
 /// The flip of a word given by its fields, as FlipWord applies it; nullopt when the mode asks
 /// for the direction the word already has.
 std::optional<FlippedWord> FlipFields(std::string_view direction, std::string_view library,
-                                      const std::string& enrichedNotation, FlipMode mode,
+                                      std::string_view enrichedNotation, FlipMode mode,
                                       const FolderPictureSizeOf& sizes);
+
+/// The direction a word in `direction` turns to under `mode` ("L" or "R"), or nullopt when the
+/// mode asks for the direction it already has.
+std::optional<std::string_view> FlippedDirection(std::string_view direction, FlipMode mode);
+
+/// FlipFields's new notation for a word of `direction` and `library` that turns over, appended
+/// to `out` (Flip All on many rows gathers them in one block). `slots` is room the caller keeps
+/// from word to word. Returns false, with `out` as it was, when the notation cannot be read.
+bool AppendFlippedNotation(std::string& out, std::string_view direction, std::string_view library,
+                           std::string_view enrichedNotation, const FolderPictureSizeOf& sizes,
+                           GlyphSlots& slots);
 
 /// `FlipWord(mode)` on one row. Left on an "L" word and Right on an "R" word change nothing;
 /// otherwise Direction turns over and the enriched notation is mirrored with the widths of the

@@ -23,7 +23,14 @@ struct GlyphSlots {
     int ComposedWidth = 0;  ///< largest left + picture width over the filled slots
     int ComposedHeight = 0; ///< largest top + picture height over the filled slots
 
-    void Clear() { slot = {}; }
+    /// Empties every slot. The codes are cleared in place, so that reading word after word into
+    /// the same slots reuses their strings.
+    void Clear() {
+        for (GlyphSlot& s : slot) {
+            s.position = s.left = s.top = 0;
+            s.code.clear();
+        }
+    }
     int FilledCount() const {
         int n = 0;
         for (const auto& s : slot)

@@ -46,58 +46,93 @@ void OrderWordGlyphs(GlyphSlots& slots, const PictureSizeOf& sizeOf, bool leftTo
     const int last = count - 1;
     if (last <= 0)
         return;
-    int width[kSlotCount];
+    // Each slot's scaled right edge, which moves with its content.
+    long long edge[kSlotCount];
     for (int i = 0; i <= last; ++i)
-        width[i] = sizeOf(slots.slot[i].code).width;
+        edge[i] = ScaledEdge(slots.slot[i], sizeOf(slots.slot[i].code).width, f);
     for (int i = 0; i < last; ++i) {
         // Computed once for slot i, even when its content changes below.
-        const long long a = ScaledEdge(slots.slot[i], width[i], f);
+        const long long a = edge[i];
         for (int j = i + 1; j <= last; ++j) {
             const GlyphSlot& si = slots.slot[i];
             const GlyphSlot& sj = slots.slot[j];
-            const long long b = ScaledEdge(sj, width[j], f);
-            const bool overlap = sj.left < a && si.left < b;
+            const bool overlap = sj.left < a && si.left < edge[j];
             const bool swap = overlap       ? sj.top < si.top
                               : leftToRight ? sj.left < si.left
                                             : sj.left > si.left;
             if (swap) {
                 std::swap(slots.slot[i], slots.slot[j]);
-                std::swap(width[i], width[j]);
+                std::swap(edge[i], edge[j]);
             }
         }
     }
 }
 
+namespace {
+
+void AppendGardinerNotation(std::string& out, const GlyphSlots& slots) {
+    const std::size_t from = out.size();
+    for (const GlyphSlot& slot : slots.slot)
+        if (slot.Filled())
+            out.append(slot.code).append(" - ");
+    if (out.size() != from)
+        out.resize(out.size() - 2);
+}
+
+} // namespace
+
 GardinerTexts SortGardinerTexts(const GlyphSlots& slots) {
     GardinerTexts texts;
     texts.enrichedNotation = WriteEnrichedNotation(slots, NumberStyle::LeadingBlank);
-    for (const GlyphSlot& slot : slots.slot)
-        if (slot.Filled())
-            texts.gardinerNotation.append(slot.code).append(" - ");
-    if (!texts.gardinerNotation.empty())
-        texts.gardinerNotation.resize(texts.gardinerNotation.size() - 2);
+    AppendGardinerNotation(texts.gardinerNotation, slots);
     return texts;
+}
+
+bool AppendSortGardinerTexts(std::string& enriched, std::string& gardiner,
+                             std::string_view direction, std::string_view library,
+                             std::string_view enrichedNotation, float f,
+                             const FolderPictureSizeOf& sizes, GlyphSlots& slots) {
+    if (!ReadEnrichedNotation(enrichedNotation, slots) || !slots.slot[0].Filled())
+        return false;
+    OrderWordGlyphs(slots, WordPictureSizes(sizes, library, direction), direction == "L", f);
+    AppendEnrichedNotation(enriched, slots, NumberStyle::LeadingBlank);
+    AppendGardinerNotation(gardiner, slots);
+    return true;
 }
 
 std::optional<GardinerTexts> SortGardinerFields(std::string_view direction,
                                                 std::string_view library,
-                                                const std::string& enrichedNotation, float f,
+                                                std::string_view enrichedNotation, float f,
                                                 const FolderPictureSizeOf& sizes) {
     GlyphSlots slots;
-    if (!ReadEnrichedNotation(enrichedNotation, slots) || slots.FilledCount() == 0)
+    GardinerTexts texts;
+    if (!AppendSortGardinerTexts(texts.enrichedNotation, texts.gardinerNotation, direction, library,
+                                 enrichedNotation, f, sizes, slots))
         return std::nullopt;
-    OrderWordGlyphs(slots, WordPictureSizes(sizes, library, direction), direction == "L", f);
-    return SortGardinerTexts(slots);
+    return texts;
 }
 
-bool SortGardinerWord(WordRecord& word, float f, const FolderPictureSizeOf& sizes) {
-    auto texts =
-        SortGardinerFields(word[Direction], word[Library], word[EnrichedNotation], f, sizes);
-    if (!texts)
+namespace {
+
+// SortGardinerWord with room kept from row to row; the new texts trade places with the old.
+bool SortGardinerRow(WordRecord& word, float f, const FolderPictureSizeOf& sizes, GlyphSlots& slots,
+                     GardinerTexts& texts) {
+    texts.enrichedNotation.clear();
+    texts.gardinerNotation.clear();
+    if (!AppendSortGardinerTexts(texts.enrichedNotation, texts.gardinerNotation, word[Direction],
+                                 word[Library], word[EnrichedNotation], f, sizes, slots))
         return false;
-    word[EnrichedNotation] = std::move(texts->enrichedNotation);
-    word[GardinerNotation] = std::move(texts->gardinerNotation);
+    word[EnrichedNotation].swap(texts.enrichedNotation);
+    word[GardinerNotation].swap(texts.gardinerNotation);
     return true;
+}
+
+} // namespace
+
+bool SortGardinerWord(WordRecord& word, float f, const FolderPictureSizeOf& sizes) {
+    GlyphSlots slots;
+    GardinerTexts texts;
+    return SortGardinerRow(word, f, sizes, slots, texts);
 }
 
 SortGardinerOutcome SortGardinerWords(DictionaryStore& store, float f,
@@ -106,8 +141,10 @@ SortGardinerOutcome SortGardinerWords(DictionaryStore& store, float f,
         return SortGardinerOutcome::Refused;
     const int count = std::min(store.WordCount, kLastRow) + 1;
     bool stored = false;
+    GlyphSlots slots;
+    GardinerTexts texts;
     for (int row = 0; row < count; ++row) {
-        stored |= SortGardinerWord(store.Words[row], f, sizes);
+        stored |= SortGardinerRow(store.Words[row], f, sizes, slots, texts);
         if (afterWord)
             afterWord(row, count);
     }

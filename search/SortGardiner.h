@@ -33,8 +33,17 @@ GardinerTexts SortGardinerTexts(const GlyphSlots& slots);
 /// that cannot be read), as SortGardinerWord applies them.
 std::optional<GardinerTexts> SortGardinerFields(std::string_view direction,
                                                 std::string_view library,
-                                                const std::string& enrichedNotation, float f,
+                                                std::string_view enrichedNotation, float f,
                                                 const FolderPictureSizeOf& sizes);
+
+/// SortGardinerFields's two texts appended to `enriched` and `gardiner` (Sort Gardiner on many
+/// rows gathers them in blocks). `slots` is room the caller keeps from word to word. Returns
+/// false, with both texts as they were, when the word has no glyphs or a notation that cannot
+/// be read.
+bool AppendSortGardinerTexts(std::string& enriched, std::string& gardiner,
+                             std::string_view direction, std::string_view library,
+                             std::string_view enrichedNotation, float f,
+                             const FolderPictureSizeOf& sizes, GlyphSlots& slots);
 
 /// Sort Gardiner on one row: a row without glyphs (or with a notation that cannot be read) is
 /// left as it is and false returned; otherwise its glyphs are ordered and its enriched and
