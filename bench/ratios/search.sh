@@ -3,16 +3,22 @@
 # yardstick in one run on the same dictionary: the commands take turns, so that drift in the
 # machine's load hits all alike, and the median of each is compared. Prints one line per ratio;
 # fails when a ratio misses its target.
+# The ratios against `info` are printed twice: against `glyphora-cli info`, which scans the file
+# in place without building the word table, and against bench_load_dictionary, which loads the
+# words into the table with LoadWords as the program does. Only the first decides the exit status.
 # Usage: search.sh BUILD_DIR DICTIONARY    (GLYPHORA_BENCH_RUNS sets the runs, default 11)
 set -euo pipefail
 build=${1:?usage: search.sh BUILD_DIR DICTIONARY}
 dict=${2:?usage: search.sh BUILD_DIR DICTIONARY}
 cli="$build/Glyphora/glyphora-cli"
+load="$build/bench/bench_load_dictionary"
+[[ -x $load ]] || { echo "search.sh: $load is missing; build it (GLYPHORA_BENCH=ON)" >&2; exit 1; }
 runs=${GLYPHORA_BENCH_RUNS:-11}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 run_info() { "$cli" info "$dict"; }
+run_load() { "$load" "$dict"; }
 run_gnu_sort() { LC_ALL=C sort -t, -k6,6 "$dict" >"$work/gnu.txt"; }
 run_meaning() { "$cli" sort "$dict" --key meaning -o "$work/meaning.gld"; }
 run_gardiner() { "$cli" sort "$dict" --key gardiner -o "$work/gardiner.gld"; }
@@ -20,7 +26,7 @@ run_classic() { "$cli" sort "$dict" --key classic -o "$work/classic.gld"; }
 run_find() { "$cli" find "$dict" --field meaning --all water; }
 run_flip() { "$cli" flip "$dict" --mode invert -o "$work/flipped.gld"; }
 run_sort_gardiner() { "$cli" sort-gardiner "$dict" -o "$work/sort-gardiner.gld"; }
-commands=(info gnu_sort meaning gardiner classic find flip sort_gardiner)
+commands=(info load gnu_sort meaning gardiner classic find flip sort_gardiner)
 
 declare -A times
 for ((k = 0; k < runs; k++)); do
@@ -40,17 +46,17 @@ median() {
 }
 
 failed=0
-# ratio LABEL MEASURED YARDSTICK TARGET
+# ratio LABEL MEASURED YARDSTICK TARGET [decides]: `decides` (the default) or `informs`
 ratio() {
     local a b line
     a=$(median "$2")
     b=$(median "$3")
     line=$(awk -v a="$a" -v b="$b" -v t="$4" -v label="$1" 'BEGIN {
         r = a / b
-        printf "%-46s %8.4fs / %8.4fs = %5.2fx (target <= %sx) %s", label, a, b, r, t,
-               (r <= t ? "ok" : "MISSED") }')
+        printf "%-52s %8.4fs / %8.4fs = %5.2fx (target <= %sx) %s", label, a, b, r, t,
+               (r <= t ? "PASS" : "MISS") }')
     echo "$line"
-    [[ $line == *" ok" ]] || failed=1
+    [[ ${5:-decides} == informs || $line == *" PASS" ]] || failed=1
 }
 
 echo "glyphora-cli search commands on $(basename "$dict"), median of $runs runs"
@@ -60,4 +66,8 @@ ratio "sort --key classic / sort --key meaning" classic meaning 2
 ratio "find --all (meaning) / info" find info 1.3
 ratio "flip --mode invert / info" flip info 3
 ratio "sort-gardiner / info" sort_gardiner info 3
+echo "the same against a load into the word table (bench_load_dictionary):"
+ratio "find --all (meaning) / load" find load 1.3 informs
+ratio "flip --mode invert / load" flip load 3 informs
+ratio "sort-gardiner / load" sort_gardiner load 3 informs
 exit "$failed"
