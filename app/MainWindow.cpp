@@ -27,6 +27,7 @@
 #include "app/ToolbarIcons.h"
 #include "dialogs/About.h"
 #include "dialogs/Preferences.h"
+#include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -56,16 +57,11 @@ private:
 
 namespace {
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                        TwipsToPixels(height));
-}
-
 QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
     if (*name)
         label->setObjectName(name);
-    Place(label, left, top, width, L::kLabelHeight);
+    PlaceTwips(label, left, top, width, L::kLabelHeight);
     return label;
 }
 
@@ -141,7 +137,7 @@ void MainWindow::BuildControls() {
         line->setObjectName(name);
         line->setFrameShape(shape);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Place(line, left, top, width, height);
+        PlaceTwips(line, left, top, width, height);
     }
 
     for (int i = 0; i < kSlotCount; ++i) {
@@ -193,13 +189,13 @@ void MainWindow::BuildControls() {
         // Fields have any length: QLineEdit's default limit of 32767 would cut a long one, and
         // the Store that every save runs first would write the cut text back into the row.
         box->setMaxLength(std::numeric_limits<int>::max());
-        Place(box, L::kFieldLeft, row.top, 2000, row.height);
+        PlaceTwips(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
         auto* hide = new QCheckBox(surface_);
         hide->setObjectName(row.hideName);
         hide->setToolTip(row.hideTip);
-        Place(hide, L::kHideLeft, row.top + (row.height - 240) / 2, L::kHideWidth, 240);
+        PlaceTwips(hide, L::kHideLeft, row.top + (row.height - 240) / 2, L::kHideWidth, 240);
         connect(hide, &QCheckBox::toggled, box, [box](bool hidden) { box->setVisible(!hidden); });
         hideChecks_[row.field] = hide;
     }
@@ -215,11 +211,11 @@ void MainWindow::BuildControls() {
     richGardinerlbl_->setTextFormat(Qt::PlainText);
     richGardinerlbl_->setFrameShape(QFrame::Panel);
     richGardinerlbl_->setFrameShadow(QFrame::Sunken);
-    Place(richGardinerlbl_, L::kFieldLeft, L::kEnrichedTop, 2000, L::kEnrichedHeight);
+    PlaceTwips(richGardinerlbl_, L::kFieldLeft, L::kEnrichedTop, 2000, L::kEnrichedHeight);
     auto* hideEnriched = new QCheckBox(surface_);
     hideEnriched->setObjectName("ChkHideEnriched");
-    Place(hideEnriched, L::kHideLeft, L::kEnrichedTop + (L::kEnrichedHeight - 240) / 2,
-          L::kHideWidth, 240);
+    PlaceTwips(hideEnriched, L::kHideLeft, L::kEnrichedTop + (L::kEnrichedHeight - 240) / 2,
+               L::kHideWidth, 240);
     connect(hideEnriched, &QCheckBox::toggled, richGardinerlbl_,
             [this](bool hidden) { richGardinerlbl_->setVisible(!hidden); });
     hideChecks_[EnrichedNotation] = hideEnriched;
@@ -244,9 +240,9 @@ void MainWindow::BuildControls() {
         button->setObjectName(row.name);
         if (*row.tip)
             button->setToolTip(row.tip);
-        Place(button, row.left, L::kNavigationTop,
-              row.command == Command::Go ? L::kGoWidth : L::kNavigationButtonWidth,
-              L::kNavigationHeight);
+        PlaceTwips(button, row.left, L::kNavigationTop,
+                   row.command == Command::Go ? L::kGoWidth : L::kNavigationButtonWidth,
+                   L::kNavigationHeight);
         connect(button, &QPushButton::clicked, this,
                 [this, command = row.command] { RunCommand(command); });
         commandControls_[row.command].push_back(button);
@@ -256,11 +252,12 @@ void MainWindow::BuildControls() {
     auto* numberLabel = new QLabel("N.", surface_);
     numberLabel->setObjectName("lblNumber");
     numberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(numberLabel, L::kNumberLabelLeft, L::kNavigationTop, L::kNumberLabelWidth - 60,
-          L::kNavigationHeight);
+    PlaceTwips(numberLabel, L::kNumberLabelLeft, L::kNavigationTop, L::kNumberLabelWidth - 60,
+               L::kNavigationHeight);
     txtNumber_ = new QLineEdit(surface_);
     txtNumber_->setObjectName("txtNumber");
-    Place(txtNumber_, L::kNumberLeft, L::kNavigationTop, L::kNumberWidth, L::kNavigationHeight);
+    PlaceTwips(txtNumber_, L::kNumberLeft, L::kNavigationTop, L::kNumberWidth,
+               L::kNavigationHeight);
     numberLabel->setBuddy(txtNumber_);
     // Enter in the number box goes there, as the Go button does.
     connect(txtNumber_, &QLineEdit::returnPressed, this, [this] { RunCommand(Command::Go); });
@@ -269,7 +266,7 @@ void MainWindow::BuildControls() {
     shpProgress_->setObjectName("shpProgress");
     shpProgress_->setStyleSheet("QFrame#shpProgress { background: #1f3b63; border: none; }");
     shpProgress_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Place(shpProgress_, L::kProgressLeft, L::kProgressTop, 0, L::kProgressHeight);
+    PlaceTwips(shpProgress_, L::kProgressLeft, L::kProgressTop, 0, L::kProgressHeight);
     shpProgress_->hide();
 }
 
@@ -322,7 +319,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildToolbar() {
     fraToolbar_ = new QFrame(surface_);
     fraToolbar_->setObjectName("fraToolbar");
-    Place(fraToolbar_, L::kToolbarLeft, L::kToolbarTop, L::kToolbarWidth, L::kToolButtonSize);
+    PlaceTwips(fraToolbar_, L::kToolbarLeft, L::kToolbarTop, L::kToolbarWidth, L::kToolButtonSize);
     const auto rows = ToolbarRows();
     const int size = TwipsToPixels(L::kToolButtonSize);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -348,7 +345,7 @@ void MainWindow::BuildCommandButtons() {
         auto* button = new QPushButton(row.caption, surface_);
         button->setObjectName(row.name);
         button->setToolTip(row.toolTip);
-        Place(button, left, L::kHiddenButtonsTop, 900, L::kNavigationHeight);
+        PlaceTwips(button, left, L::kHiddenButtonsTop, 900, L::kNavigationHeight);
         left += 960;
         if (row.command) {
             const Command command = *row.command;
@@ -361,7 +358,7 @@ void MainWindow::BuildCommandButtons() {
             button->hide();
     }
     // Guess stands beside the transliteration box; LayOutForWidth keeps its Left.
-    Place(cmdTransGuess_, 0, L::kTransLitTop, L::kGuessWidth, L::kTransLitHeight);
+    PlaceTwips(cmdTransGuess_, 0, L::kTransLitTop, L::kGuessWidth, L::kTransLitHeight);
 }
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
@@ -435,8 +432,8 @@ void MainWindow::SetWidthTwips(int twips) {
 void MainWindow::LayOutForWidth(int widthTwips) {
     const int w = std::max(widthTwips, L::kMinimumWidth);
     layoutWidth_ = w;
-    Place(dispAreaShp_, L::kDisplayLeft, L::kDisplayTop, w - L::kDisplayWidthLess,
-          L::kDisplayHeight);
+    PlaceTwips(dispAreaShp_, L::kDisplayLeft, L::kDisplayTop, w - L::kDisplayWidthLess,
+               L::kDisplayHeight);
     for (QLineEdit* box : {gardinerTxt_, meaningTxt_, commentTxt_})
         box->resize(TwipsToPixels(w - L::kFieldWidthLess), box->height());
     richGardinerlbl_->resize(TwipsToPixels(w - L::kFieldWidthLess), richGardinerlbl_->height());

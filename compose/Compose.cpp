@@ -21,6 +21,7 @@
 #include "glyphs/GlyphListFile.h"
 #include "glyphs/NotationToGlyphs.h"
 #include "ui/Latin1.h"
+#include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -31,20 +32,6 @@ constexpr int kDesignHeight = 6876;
 constexpr int kMinimumWidth = 6960;
 constexpr int kSlotSize = 612;
 constexpr int kLastSlot = kSlotCount - 1;
-
-void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                   TwipsToPixels(height));
-}
-
-template <typename W, typename... Args>
-W* Make(QWidget* parent, const char* name, int left, int top, int width, int height,
-        Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(name);
-    PlaceTwips(w, left, top, width, height);
-    return w;
-}
 
 // Slot i of the grid: 7 columns and 3 rows.
 QRect SlotGridCell(int slot) {
@@ -74,17 +61,17 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     client->setGeometry(0, menuBar->height(), TwipsToPixels(kDesignWidth),
                         TwipsToPixels(kDesignHeight));
 
-    Frame1 = Make<QGroupBox>(client, "Frame1", 120, 120, 3612, 495, "Library");
+    Frame1 = MakeAt<QGroupBox>(client, "Frame1", 120, 120, 3612, 495, "Library");
     Frame1->setToolTip("Select Basic or Extended Library");
-    OptBasic = Make<QRadioButton>(Frame1, "OptBasic", 720, 120, 972, 255, "Basic");
+    OptBasic = MakeAt<QRadioButton>(Frame1, "OptBasic", 720, 120, 972, 255, "Basic");
     OptBasic->setToolTip("Select Basic Library");
     OptBasic->setChecked(true);
-    OptExtended = Make<QRadioButton>(Frame1, "OptExtended", 2040, 120, 1095, 255, "Extended");
+    OptExtended = MakeAt<QRadioButton>(Frame1, "OptExtended", 2040, 120, 1095, 255, "Extended");
     OptExtended->setToolTip("Select Extended Library");
-    cmdDelLast = Make<QPushButton>(client, "cmdDelLast", 4200, 240, 1092, 372, "Delete Last");
+    cmdDelLast = MakeAt<QPushButton>(client, "cmdDelLast", 4200, 240, 1092, 372, "Delete Last");
     cmdDelLast->setAutoDefault(false);
 
-    ComposeShp = Make<QFrame>(client, "ComposeShp", 120, 3000, 6372, 2532);
+    ComposeShp = MakeAt<QFrame>(client, "ComposeShp", 120, 3000, 6372, 2532);
     ComposeShp->setFrameShape(QFrame::Box);
     ComposeShp->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -104,16 +91,17 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
             MakeInactive(i);
     }
 
-    RichGardinerlbl = Make<QLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615, "RichGardiner");
+    RichGardinerlbl =
+        MakeAt<QLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615, "RichGardiner");
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MdC = Make<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
-    txtMdC = Make<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
-    cmdGet = Make<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
+    MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
+    txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
+    cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
     cmdGet->setAutoDefault(false);
-    Gardinerlbl = Make<QLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255, "Gardiner:");
-    OkCmd = Make<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
+    Gardinerlbl = MakeAt<QLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255, "Gardiner:");
+    OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
     OkCmd->setDefault(true);
-    cmdCancel = Make<QPushButton>(client, "cmdCancel", 3600, 6360, 732, 372, "Cancel");
+    cmdCancel = MakeAt<QPushButton>(client, "cmdCancel", 3600, 6360, 732, 372, "Cancel");
     cmdCancel->setAutoDefault(false);
 
     connect(cmdDelLast, &QPushButton::clicked, this, &Compose::DeleteLast);

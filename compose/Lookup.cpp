@@ -11,6 +11,7 @@
 
 #include "compose/GlyphBox.h"
 #include "ui/Latin1.h"
+#include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -61,20 +62,6 @@ std::string UpperAscii(std::string text) {
     return text;
 }
 
-void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                   TwipsToPixels(height));
-}
-
-template <typename W, typename... Args>
-W* Make(QWidget* parent, const char* name, int left, int top, int width, int height,
-        Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(name);
-    PlaceTwips(w, left, top, width, height);
-    return w;
-}
-
 } // namespace
 
 Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(context) {
@@ -82,11 +69,11 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
     setWindowTitle("Lookup");
     resize(TwipsToPixels(5460), TwipsToPixels(8832));
 
-    lblLibrary = Make<QLabel>(this, "lblLibrary", 360, 240, 1800, 192, "Label1");
+    lblLibrary = MakeAt<QLabel>(this, "lblLibrary", 360, 240, 1800, 192, "Label1");
     chkShowTrans =
-        Make<QCheckBox>(this, "chkShowTrans", 3000, 240, 1812, 252, "Show transliteration");
+        MakeAt<QCheckBox>(this, "chkShowTrans", 3000, 240, 1812, 252, "Show transliteration");
     chkShowTrans->setChecked(true);
-    lblCategory = Make<QLabel>(this, "lblCategory", 360, 600, 4800, 240, "Category");
+    lblCategory = MakeAt<QLabel>(this, "lblCategory", 360, 600, 4800, 240, "Category");
 
     QFont transliterationFont("Transliteration");
     for (int i = 0; i < kLookupCells; ++i) {
@@ -104,23 +91,23 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
         lblTranslit[i]->setStyleSheet("color: blue");
     }
 
-    cmdFirst = Make<QPushButton>(this, "cmdFirst", 240, 7200, 372, 372, "|<");
-    cmdPrevcat = Make<QPushButton>(this, "cmdPrevcat", 720, 7200, 372, 372, "<<");
-    cmdPrev = Make<QPushButton>(this, "cmdPrev", 1200, 7200, 372, 372, "<");
-    cmdNext = Make<QPushButton>(this, "cmdNext", 1680, 7200, 372, 372, ">");
-    cmdNextCat = Make<QPushButton>(this, "cmdNextCat", 2160, 7200, 372, 372, ">>");
-    cmdLast = Make<QPushButton>(this, "cmdLast", 2640, 7200, 372, 372, ">|");
-    txtGlyph = Make<QLineEdit>(this, "txtGlyph", 3480, 7200, 852, 360);
-    cmdGo = Make<QPushButton>(this, "cmdGo", 4440, 7200, 495, 375, "GO");
-    Make<QLabel>(this, "Label1", 240, 7680, 1095, 255, "Transliteration");
-    txtTrans = Make<QLineEdit>(this, "txtTrans", 1320, 7680, 1452, 408);
+    cmdFirst = MakeAt<QPushButton>(this, "cmdFirst", 240, 7200, 372, 372, "|<");
+    cmdPrevcat = MakeAt<QPushButton>(this, "cmdPrevcat", 720, 7200, 372, 372, "<<");
+    cmdPrev = MakeAt<QPushButton>(this, "cmdPrev", 1200, 7200, 372, 372, "<");
+    cmdNext = MakeAt<QPushButton>(this, "cmdNext", 1680, 7200, 372, 372, ">");
+    cmdNextCat = MakeAt<QPushButton>(this, "cmdNextCat", 2160, 7200, 372, 372, ">>");
+    cmdLast = MakeAt<QPushButton>(this, "cmdLast", 2640, 7200, 372, 372, ">|");
+    txtGlyph = MakeAt<QLineEdit>(this, "txtGlyph", 3480, 7200, 852, 360);
+    cmdGo = MakeAt<QPushButton>(this, "cmdGo", 4440, 7200, 495, 375, "GO");
+    MakeAt<QLabel>(this, "Label1", 240, 7680, 1095, 255, "Transliteration");
+    txtTrans = MakeAt<QLineEdit>(this, "txtTrans", 1320, 7680, 1452, 408);
     txtTrans->setFont(transliterationFont);
     txtTrans->installEventFilter(this);
-    cmdGoTrans = Make<QPushButton>(this, "cmdGoTrans", 3000, 7680, 495, 492, "GO");
-    cmdTypewriter = Make<QPushButton>(this, "cmdTypewriter", 3600, 7680, 852, 492, "Typewriter");
+    cmdGoTrans = MakeAt<QPushButton>(this, "cmdGoTrans", 3000, 7680, 495, 492, "GO");
+    cmdTypewriter = MakeAt<QPushButton>(this, "cmdTypewriter", 3600, 7680, 852, 492, "Typewriter");
     cmdTypewriter->setToolTip("Show Typewriter");
     cmdTypewriter->setEnabled(false);
-    cmbCategory = Make<QComboBox>(this, "cmbCategory", 240, 8280, 3972, 315);
+    cmbCategory = MakeAt<QComboBox>(this, "cmbCategory", 240, 8280, 3972, 315);
     for (const char* name : kCategoryNames)
         cmbCategory->addItem(ToQt(name));
 

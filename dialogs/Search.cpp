@@ -12,7 +12,7 @@
 #include <QResizeEvent>
 
 #include "core/DictionaryStore.h"
-#include "dialogs/PlaceTwips.h"
+#include "ui/PlaceTwips.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
 

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "dialogs/PlaceTwips.h"
+#include "ui/PlaceTwips.h"
 #include "dialogs/TransliterationAlphabet.h"
 
 namespace glyphora {

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "dialogs/PlaceTwips.h"
+#include "ui/PlaceTwips.h"
 #include "dialogs/TransliterationAlphabet.h"
 
 namespace glyphora {
