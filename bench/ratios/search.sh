@@ -26,7 +26,8 @@ run_classic() { "$cli" sort "$dict" --key classic -o "$work/classic.gld"; }
 run_find() { "$cli" find "$dict" --field meaning --all water; }
 run_flip() { "$cli" flip "$dict" --mode invert -o "$work/flipped.gld"; }
 run_sort_gardiner() { "$cli" sort-gardiner "$dict" -o "$work/sort-gardiner.gld"; }
-commands=(info load gnu_sort meaning gardiner classic find flip sort_gardiner)
+run_shuffle() { "$cli" shuffle "$dict" --seed 1 -o "$work/shuffled.gld"; }
+commands=(info load gnu_sort meaning gardiner classic find flip sort_gardiner shuffle)
 
 declare -A times
 for ((k = 0; k < runs; k++)); do
@@ -66,6 +67,11 @@ ratio "sort --key classic / sort --key meaning" classic meaning 2
 ratio "find --all (meaning) / info" find info 1.3
 ratio "flip --mode invert / info" flip info 3
 ratio "sort-gardiner / info" sort_gardiner info 3
+# For information: what a command that reads and saves the whole file costs with next to no
+# work between, the floor under flip and sort-gardiner.
+awk -v a="$(median shuffle)" -v i="$(median info)" -v l="$(median load)" 'BEGIN {
+    printf "%-52s %8.4fs = %5.2fx info, %5.2fx load (for information)\n",
+           "shuffle (read, shuffle, save)", a, a / i, a / l }'
 echo "the same against a load into the word table (bench_load_dictionary):"
 ratio "find --all (meaning) / load" find load 1.3 informs
 ratio "flip --mode invert / load" flip load 3 informs
