@@ -53,23 +53,43 @@ class FullTableTest : public QObject {
 
     std::string fullFile_; // 100001 numbered words, made once
     std::unique_ptr<AppFixture> app;
+    DictionarySnapshot started_; // the dictionary as the start showed it
 
     DictionaryStore& Store() { return app->main->Context().store; }
     MainWindow& Main() { return *app->main; }
     std::string SavedFile() { return app->ReadFile("Dictionaries/Words.gld"); }
 
+    // True when the last case left the window as the start made it, but for the row shown.
+    bool Unchanged() {
+        if (!app || Main().Ended() || Store().NewWordFlag || Store().EditWordFlag ||
+            Store().InsertFlag || !app->prompt.AllAnswersUsed())
+            return false;
+        DictionarySnapshot now = DictionarySnapshot::Of(Main());
+        now.currentWord = started_.currentWord;
+        return now == started_ && SavedFile() == fullFile_;
+    }
+
 private slots:
     void initTestCase() { fullFile_ = NumberedWordsFile(kTableRows); }
+    void cleanupTestCase() { app.reset(); }
 
+    // Starting on 100001 words takes a while under the sanitizers: a window that the last case
+    // left unchanged serves the next one, on row 0; any other starts afresh.
     void init() {
+        if (Unchanged()) {
+            app->prompt.records.clear();
+            Store().CurrentWord = 0;
+            Main().ShowWord();
+            return;
+        }
         app = std::make_unique<AppFixture>();
         SettingsText settings;
         settings.showInfo = false;
         app->WriteSettings(settings);
         app->folder.WriteFile("Dictionaries/Words.gld", fullFile_);
         QVERIFY(app->Start());
+        started_ = DictionarySnapshot::Of(Main());
     }
-    void cleanup() { app.reset(); }
 
     void loadsEveryWordAndSavesThemUnchanged() {
         QVERIFY(app->prompt.records.empty());
