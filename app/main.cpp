@@ -1,6 +1,7 @@
 // The program: the main window on the real prompts, clock and random source.
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QIcon>
 #include <string>
 #include <vector>
@@ -12,11 +13,20 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Glyphora");
-    QApplication::setWindowIcon(QIcon::fromTheme("glyphora"));
+    // The windows are laid out in twips for an 8-point dialog font of Arial's widths (Debian
+    // maps Arial to Liberation Sans); a wider desktop font would clip their captions.
+    QApplication::setFont(QFont("Arial", 8));
+    // Frames carry their caption on their top line, so that a frame as low as its option
+    // buttons still shows them inside it.
+    app.setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                      " margin-top: 0.6em; }"
+                      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
 
     // AppFolder is the folder of the binary, without a trailing separator.
-    const std::string appFolder =
-        QDir::cleanPath(QApplication::applicationDirPath()).toLocal8Bit().toStdString();
+    const QString appDir = QDir::cleanPath(QApplication::applicationDirPath());
+    const std::string appFolder = appDir.toLocal8Bit().toStdString();
+    QApplication::setWindowIcon(
+        QIcon::fromTheme("glyphora", QIcon(appDir + "/System/glyphora.png")));
     std::vector<std::string> arguments;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i)
