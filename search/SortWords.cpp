@@ -79,12 +79,16 @@ struct GardinerItem {
 
 // GardinerKeys::Greater, answered from the summaries where they suffice: equal heads of packed
 // first pieces mean equal first pieces, the packed pieces after them compare in turn, and once
-// the pieces both notations have are all equal, the changed texts decide.
+// the pieces both notations have are all equal, the changed texts decide. First pieces with
+// numbers too long to pack hold only their first characters in the head: the full rule decides.
 bool GardinerItemGreater(const GardinerKeys& keys, const GardinerItem& a, const GardinerItem& b) {
     const GardinerKeys::Summary& x = a.summary;
     const GardinerKeys::Summary& y = b.summary;
     if (x.head != y.head)
         return x.head > y.head;
+    // Equal heads are packed on both sides or on neither.
+    if (x.packed == 0)
+        return keys.Greater(a.key, b.key);
     const int common = std::min(x.pieceCount, y.pieceCount);
     const int packed = std::min(x.packed, y.packed);
     // Pieces 0 to k - 1 are known to be equal at the top of each round.
