@@ -78,11 +78,11 @@ std::string ProgramFolder() {
     return error ? std::string(".") : binary.parent_path().string();
 }
 
-Answer StderrPrompter::Message(const std::string& text, const std::string& title, Buttons buttons,
-                               Icon) {
-    std::fprintf(stderr, "glyphora-cli: %s%s%s\n", title.c_str(), title.empty() ? "" : ": ",
-                 text.c_str());
-    return buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+UnattendedPrompter StderrPrompter() {
+    return UnattendedPrompter([](const std::string& title, const std::string& text) {
+        std::fprintf(stderr, "glyphora-cli: %s%s%s\n", title.c_str(), title.empty() ? "" : ": ",
+                     text.c_str());
+    });
 }
 
 std::optional<long long> ParseNumber(const std::string& text, long long min, long long max) {

@@ -16,7 +16,7 @@
 #include "core/DictionaryFile.h"
 #include "core/DictionaryStore.h"
 #include "core/FileIO.h"
-#include "core/Prompter.h"
+#include "core/UnattendedPrompter.h"
 
 namespace glyphora::cli {
 
@@ -52,24 +52,9 @@ std::optional<Options> ParseOptions(std::string_view command, const Args& args,
 /// lists and the tables lie.
 std::string ProgramFolder();
 
-/// The prompter of the command-line tool: messages go to stderr, questions and dialogs are
-/// answered as cancelled.
-class StderrPrompter final : public Prompter {
-public:
-    Answer Message(const std::string& text, const std::string& title, Buttons buttons,
-                   Icon icon) override;
-    std::optional<std::string> Input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-};
+/// The prompter of the command-line tool: messages go to stderr, questions and dialogs get the
+/// answer that changes nothing.
+UnattendedPrompter StderrPrompter();
 
 /// A whole number in [min, max], or nullopt.
 std::optional<long long> ParseNumber(const std::string& text, long long min, long long max);

@@ -14,7 +14,7 @@ int RunGuess(const Args& args) {
     if (!options)
         return kExitUsage;
     TransliterationTables tables;
-    StderrPrompter prompt;
+    UnattendedPrompter prompt = StderrPrompter();
     if (LoadPhonetic(tables, ProgramFolder(), prompt) == TableLoad::NotFound)
         return kExitBadInput;
     const PhoneticLookup lookup(tables);

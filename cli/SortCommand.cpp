@@ -48,7 +48,7 @@ int RunSort(const Args& args) {
 
     TransliterationTables tables;
     if (sort.key == SortKey::TransliterationClassic) {
-        StderrPrompter prompt;
+        UnattendedPrompter prompt = StderrPrompter();
         if (LoadTrans2Code(tables, ProgramFolder(), prompt) == TableLoad::NotFound)
             return kExitBadInput;
     }

@@ -24,7 +24,7 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Fixture fixture;
-    fuzz::SilentPrompter prompt;
+    UnattendedPrompter prompt;
     const auto found =
         NotationToGlyphs(fuzz::AsText(data, size), fixture.library, fixture.tables, prompt);
     if (!found)

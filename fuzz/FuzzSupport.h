@@ -1,4 +1,4 @@
-// Pieces the fuzz targets share: a prompter that answers nothing and a crash on a broken rule.
+// Pieces the fuzz targets share: a crash on a broken rule, and bytes as text.
 #pragma once
 
 #include <cstdint>
@@ -6,30 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Prompter.h"
+#include "core/UnattendedPrompter.h"
 
 namespace glyphora::fuzz {
-
-/// Counts prompts and answers every question with the choice that changes nothing.
-class SilentPrompter final : public Prompter {
-public:
-    Answer Message(const std::string&, const std::string&, Buttons b, Icon) override {
-        ++messages;
-        return b == Buttons::OK ? Answer::OK : Answer::Cancel;
-    }
-    std::optional<std::string> Input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    int messages = 0;
-};
 
 /// Aborts (so libFuzzer keeps the input) when a property the code promises does not hold.
 inline void Require(bool holds, const char* what) {
