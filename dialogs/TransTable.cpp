@@ -6,8 +6,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "ui/PlaceTwips.h"
+#include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
+#include "ui/PlaceTwips.h"
 
 namespace glyphora {
 
@@ -36,17 +37,10 @@ frmTransTable::frmTransTable(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
     setObjectName("frmTransTable");
     setWindowTitle("Transliteration table: Egyptological order");
 
-    auto* mnuOrder = menuBar()->addMenu("&Order");
-    mnuOrder->setObjectName("mnuOrder");
-    mnuEgypt = mnuOrder->addAction("&Egyptological");
-    mnuEgypt->setObjectName("mnuEgypt");
-    mnuEgypt->setShortcut(QKeySequence("Ctrl+E"));
-    mnuEgypt->setCheckable(true);
+    const OrderMenu order = AddOrderMenu(*this);
+    mnuEgypt = order.mnuEgypt;
+    mnuLatin = order.mnuLatin;
     mnuEgypt->setChecked(true);
-    mnuLatin = mnuOrder->addAction("&Alphabetical");
-    mnuLatin->setObjectName("mnuLatin");
-    mnuLatin->setShortcut(QKeySequence("Ctrl+A"));
-    mnuLatin->setCheckable(true);
     connect(mnuEgypt, &QAction::triggered, this, [this] { ShowOrder(true); });
     connect(mnuLatin, &QAction::triggered, this, [this] { ShowOrder(false); });
 

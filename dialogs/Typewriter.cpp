@@ -9,8 +9,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "ui/PlaceTwips.h"
+#include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
+#include "ui/PlaceTwips.h"
 
 namespace glyphora {
 
@@ -87,16 +88,9 @@ frmTypewriter::frmTypewriter(WindowState& state, QWidget* parent)
     setObjectName("frmTypewriter");
     setWindowTitle("Typewriter");
 
-    auto* mnuOrder = menuBar()->addMenu("&Order");
-    mnuOrder->setObjectName("mnuOrder");
-    mnuEgypt = mnuOrder->addAction("&Egyptological");
-    mnuEgypt->setObjectName("mnuEgypt");
-    mnuEgypt->setShortcut(QKeySequence("Ctrl+E"));
-    mnuEgypt->setCheckable(true);
-    mnuLatin = mnuOrder->addAction("&Alphabetical");
-    mnuLatin->setObjectName("mnuLatin");
-    mnuLatin->setShortcut(QKeySequence("Ctrl+A"));
-    mnuLatin->setCheckable(true);
+    const OrderMenu order = AddOrderMenu(*this);
+    mnuEgypt = order.mnuEgypt;
+    mnuLatin = order.mnuLatin;
     connect(mnuEgypt, &QAction::triggered, this, [this] { SetKeyOrder(0); });
     connect(mnuLatin, &QAction::triggered, this, [this] { SetKeyOrder(-1); });
 
