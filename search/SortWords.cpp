@@ -122,6 +122,10 @@ SortOutcome CombSort(std::vector<Item>& items, Greater greater, Relayout beforeG
     int passes = 0;
     bool swapped = false;
     bool laidOut = false;
+    // In a pass of gap 1, the pairs from `settled` on were compared by the pass before and not
+    // exchanged. Until an exchange brings a new item among them, comparing them again gives the
+    // same answers, so the pass ends there with the exchanges the full pass would make.
+    int settled = last;
     do {
         gap = NextCombGap(gap);
         if (gap == 1 && !laidOut) {
@@ -129,12 +133,18 @@ SortOutcome CombSort(std::vector<Item>& items, Greater greater, Relayout beforeG
             laidOut = true;
         }
         swapped = false;
+        int lastExchange = -1;
         for (int i = 0; i + gap <= last; ++i) {
+            if (gap == 1 && i >= settled && lastExchange != i - 1)
+                break;
             if (greater(items[i], items[i + gap])) {
                 std::swap(items[i], items[i + gap]);
                 swapped = true;
+                lastExchange = i;
             }
         }
+        if (gap == 1)
+            settled = lastExchange + 1;
         ++passes;
         const bool finished = gap == 1 && !swapped;
         if (afterPass) {
