@@ -2,38 +2,12 @@
 // nothing else: the yardstick of a real load for the speed ratios of bench/ratios.
 // Usage: bench_load_dictionary DICTIONARY    (prints the number of words)
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "core/Clock.h"
 #include "core/DictionaryCommands.h"
 #include "core/DictionaryStore.h"
-#include "core/Prompter.h"
-
-namespace {
-
-// Messages go to stderr; every question is answered Cancel, so a missing file ends the load.
-class StderrPrompter final : public glyphora::Prompter {
-public:
-    glyphora::Answer Message(const std::string& text, const std::string& title, glyphora::Buttons,
-                             glyphora::Icon) override {
-        std::fprintf(stderr, "bench_load_dictionary: %s: %s\n", title.c_str(), text.c_str());
-        return glyphora::Answer::Cancel;
-    }
-    std::optional<std::string> Input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-};
-
-} // namespace
+#include "core/UnattendedPrompter.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -42,7 +16,10 @@ int main(int argc, char** argv) {
     }
     glyphora::DictionaryStore store;
     store.DictionaryPath = argv[1];
-    StderrPrompter prompt;
+    // Messages go to stderr; a missing file's question is answered Cancel, which ends the load.
+    glyphora::UnattendedPrompter prompt([](const std::string& title, const std::string& text) {
+        std::fprintf(stderr, "bench_load_dictionary: %s: %s\n", title.c_str(), text.c_str());
+    });
     glyphora::SystemClock clock;
     glyphora::DictionaryCommandContext context{store, prompt, clock, {}, "1.0.0", {}};
     // Without windows the hooks are empty: no information window, no word drawn.
