@@ -2,6 +2,7 @@
 #include "search/FindWord.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "search/StripVariants.h"
 #include "search/UpperCase.h"
@@ -55,7 +56,49 @@ std::string_view SearchMatcher::Prepared(std::string_view fieldText) {
     return prepared_;
 }
 
+namespace {
+
+// Whether `pattern` occurs in `field` once the field's spaces are gone (and, with `foldCase`,
+// its letters upper-cased), as a search by containment decides it, without building that text.
+// A field of spaces only holds nothing, not even the empty pattern.
+bool ContainsSkippingSpaces(std::string_view field, std::string_view pattern, bool foldCase) {
+    const auto fold = [foldCase](char c) { return foldCase ? UpperCaseByte(c) : c; };
+    const auto matchesFrom = [&](std::size_t start) {
+        std::size_t f = start;
+        for (const char wanted : pattern) {
+            while (f < field.size() && field[f] == ' ')
+                ++f;
+            if (f == field.size() || fold(field[f]) != wanted)
+                return false;
+            ++f;
+        }
+        return true;
+    };
+    if (!foldCase && !pattern.empty() && pattern.front() != ' ') {
+        // Every occurrence begins with the pattern's first byte: jump from one to the next.
+        const char* const data = field.data();
+        for (std::size_t start = 0; start < field.size(); ++start) {
+            const void* hit = std::memchr(data + start, pattern.front(), field.size() - start);
+            if (!hit)
+                return false;
+            start = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+            if (matchesFrom(start))
+                return true;
+        }
+        return false;
+    }
+    for (std::size_t start = 0; start < field.size(); ++start)
+        if (field[start] != ' ' && matchesFrom(start))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool SearchMatcher::Matches(std::string_view fieldText) {
+    // The plain containment search, the most common one, needs no prepared copy of the text.
+    if (!state_.HasWildcard && !state_.ExactMatch && !state_.ExactWord && !state_.IgnoreVariants)
+        return ContainsSkippingSpaces(fieldText, state_.Pattern, !state_.CaseSensitive);
     const std::string_view text = Prepared(fieldText);
     const std::string_view pattern = state_.Pattern;
     if (state_.HasWildcard)

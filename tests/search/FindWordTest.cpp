@@ -1,10 +1,12 @@
 // Preparing a search, the variant and whole-word rules, and the scan forward and backward.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "search/FindWord.h"
 #include "search/StripVariants.h"
+#include "search/UpperCase.h"
 #include "search/WholeWord.h"
 
 namespace glyphora {
@@ -127,7 +129,37 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"blank exact pattern finds empty", Exact("  "), "", true},
         SearchCase{"blank exact pattern finds blanks", Exact("  "), "   ", true},
         SearchCase{"blank exact pattern skips text", Exact("  "), "x", false},
-        SearchCase{"unclosed bracket with a star", Plain("[a*"), "[abc", false}));
+        SearchCase{"unclosed bracket with a star", Plain("[a*"), "[abc", false},
+        SearchCase{"blank field holds nothing", Plain("   "), "   ", false},
+        SearchCase{"occurrence across blanks", Plain("ab"), "xa b", true},
+        SearchCase{"case ignored across blanks", NoCase("THEGOD"), "of the god", true}));
+
+// The containment search matches the field without copying it; it must decide exactly as the
+// field with its blanks removed (and upper-cased) would under a plain find.
+TEST(SearchMatch, ContainmentDecidesAsThePreparedText) {
+    std::mt19937 random(7);
+    const std::string alphabet = "aAbB \xE9\xC9";
+    const auto text = [&](std::size_t most) {
+        std::string t(random() % (most + 1), ' ');
+        for (char& c : t)
+            c = alphabet[random() % alphabet.size()];
+        return t;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const bool caseSensitive = random() % 2;
+        const SearchState state = PrepareSearch({text(3), false, false, caseSensitive, false});
+        SearchMatcher matcher(state);
+        const std::string field = text(8);
+        std::string prepared;
+        for (const char c : field)
+            if (c != ' ')
+                prepared += caseSensitive ? c : UpperCaseByte(c);
+        const bool expected =
+            !prepared.empty() && prepared.find(state.Pattern) != std::string::npos;
+        ASSERT_EQ(matcher.Matches(field), expected)
+            << "pattern '" << state.Pattern << "' field '" << field << "'";
+    }
+}
 
 TEST(PrepareSearch, TurnsSlashesIntoStarsThenDropsSpaces) {
     const SearchState s = PrepareSearch({"a / b?", true, true, false, false});
