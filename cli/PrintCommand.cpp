@@ -21,18 +21,6 @@ namespace {
 
 constexpr std::string_view kCommand = "print";
 
-// The fields the print options window ticks when it first opens.
-PrintSettings DefaultSettings() {
-    PrintSettings s;
-    s.PrintCancelled = false;
-    s.LineSpacing = 150;
-    s.TwoColumns = true;
-    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = true;
-    s.LeftMargin = "500";
-    s.TopMargin = 500;
-    return s;
-}
-
 bool SetFields(PrintSettings& s, const std::string& list) {
     const std::pair<const char*, bool PrintSettings::*> fields[] = {
         {"glyphs", &PrintSettings::PrintGlyphs},
@@ -93,7 +81,7 @@ int RunPrint(const Args& args) {
     if (!value("-o"))
         return UsageError(kCommand, "the output file is missing (-o OUT.pdf)");
 
-    PrintSettings settings = DefaultSettings();
+    PrintSettings settings = FirstShownOptions();
     settings.TwoColumns = !value("--one-column");
     if (const std::string* spacing = value("--spacing")) {
         const auto number = glyphora::ParseNumber(*spacing);

@@ -40,7 +40,7 @@ QCheckBox* Check(const char* name, const char* caption, bool ticked, QWidget* pa
     return box;
 }
 
-QLineEdit* Box(const char* name, const char* text, QWidget* parent) {
+QLineEdit* Box(const char* name, const QString& text, QWidget* parent) {
     return Named(new QLineEdit(text, parent), name);
 }
 
@@ -89,11 +89,12 @@ void frmPrintOptions::BuildControls() {
 
     auto* fields = Named(new QGroupBox("Print", this), "Frame3");
     auto* fieldsLayout = new QVBoxLayout(fields);
-    chkWord_ = Check("chkWord", "Hieroglyphic Word", true, fields);
-    chkTrans_ = Check("chkTrans", "Transliteration", true, fields);
-    chkMeaning_ = Check("chkMeaning", "Meaning", true, fields);
-    chkComment_ = Check("chkComment", "Comment", true, fields);
-    chkGardiner_ = Check("chkGardiner", "Gardiner's notation", false, fields);
+    const PrintSettings first = FirstShownOptions();
+    chkWord_ = Check("chkWord", "Hieroglyphic Word", first.PrintGlyphs, fields);
+    chkTrans_ = Check("chkTrans", "Transliteration", first.PrintTransliteration, fields);
+    chkMeaning_ = Check("chkMeaning", "Meaning", first.PrintMeaning, fields);
+    chkComment_ = Check("chkComment", "Comment", first.PrintComment, fields);
+    chkGardiner_ = Check("chkGardiner", "Gardiner's notation", first.PrintGardiner, fields);
     for (QCheckBox* box : {chkWord_, chkTrans_, chkMeaning_, chkComment_, chkGardiner_})
         fieldsLayout->addWidget(box);
 
@@ -101,7 +102,7 @@ void frmPrintOptions::BuildControls() {
     auto* columnsLayout = new QHBoxLayout(columns);
     optOneColumn_ = Named(new QRadioButton("One", columns), "optOneColumn");
     optTwoColumns_ = Named(new QRadioButton("Two", columns), "OptTwoColumns");
-    optTwoColumns_->setChecked(true);
+    (first.TwoColumns ? optTwoColumns_ : optOneColumn_)->setChecked(true);
     columnsLayout->addWidget(optOneColumn_);
     columnsLayout->addWidget(optTwoColumns_);
 
@@ -122,9 +123,9 @@ void frmPrintOptions::BuildControls() {
     connect(quality_, &QButtonGroup::idClicked, this, [this](int id) { printQuality_ = -id; });
 
     auto* numbers = new QGridLayout;
-    txtSpacing_ = Box("txtSpacing", "150", this);
-    txtLeftMargin_ = Box("txtLeftMargin", "500", this);
-    txtTopMargin_ = Box("txtTopMargin", "500", this);
+    txtSpacing_ = Box("txtSpacing", QString::number(first.LineSpacing), this);
+    txtLeftMargin_ = Box("txtLeftMargin", QString::fromStdString(first.LeftMargin), this);
+    txtTopMargin_ = Box("txtTopMargin", QString::number(first.TopMargin), this);
     chkAll_ = Check("chkAll", "Print All", false, this);
     txtFromGlyph_ = Box("txtFromGlyph", "0", this);
     txtToGlyph_ = Box("txtToGlyph", "0", this);

@@ -24,4 +24,18 @@ struct PrintSettings {
     short TopMargin = 0;    ///< twips
 };
 
+/// The options the Print Options window shows when it first opens (and glyphora-cli print uses
+/// by default): glyphs, transliteration, meaning and comment, two columns, spacing 150, margins
+/// of 500 twips.
+inline PrintSettings FirstShownOptions() {
+    PrintSettings s;
+    s.PrintCancelled = false;
+    s.LineSpacing = 150;
+    s.TwoColumns = true;
+    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = true;
+    s.LeftMargin = "500";
+    s.TopMargin = 500;
+    return s;
+}
+
 } // namespace glyphora

@@ -1,44 +1,25 @@
 // glyphora-cli as its users run it: output, messages and exit status of every command.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/DictionaryFile.h"
+#include "tests/cli/RunCli.h"
 #include "tests/core/TempFolder.h"
 
 namespace glyphora {
 namespace {
 
+using testing::CliRun;
+using testing::RunCli;
 using testing::TempFolder;
 
 const std::string kData = GLYPHORA_TEST_DATA "/dictionaries/";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (const char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 CliRun Cli(const std::vector<std::string>& args) {
-    TempFolder capture;
-    std::string command = Quote(GLYPHORA_CLI);
-    for (const auto& a : args)
-        command += " " + Quote(a);
-    command += " >" + capture.Path("out") + " 2>" + capture.Path("err");
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempFolder::Read(capture.Path("out")),
-            TempFolder::Read(capture.Path("err"))};
+    const TempFolder capture;
+    return RunCli(GLYPHORA_CLI, args, capture);
 }
 
 TEST(CliInfo, PrintsWordsAndHeader) {

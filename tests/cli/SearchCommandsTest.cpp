@@ -2,36 +2,23 @@
 // dictionary, from a program folder of their own with pictures and tables of known sizes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/DictionaryFile.h"
+#include "tests/cli/RunCli.h"
 #include "tests/core/TempFolder.h"
 
 namespace glyphora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CliRun;
+using testing::RunCli;
 using testing::TempFolder;
 
 const std::string kWords = GLYPHORA_TEST_DATA "/search/words.gld";
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (const char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // A program folder: the binary beside the fixture pictures (A1 20x20, G17 30x20, N35 40x5,
 // A2 20x20 pixels in Basic; A1 10x10 in Extended) and lists.
@@ -43,13 +30,7 @@ protected:
     }
 
     CliRun Cli(const std::vector<std::string>& args) const {
-        std::string command = Quote(program.Path("glyphora-cli"));
-        for (const auto& a : args)
-            command += " " + Quote(a);
-        command += " >" + Quote(scratch.Path("out")) + " 2>" + Quote(scratch.Path("err"));
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, TempFolder::Read(scratch.Path("out")),
-                TempFolder::Read(scratch.Path("err"))};
+        return RunCli(program.Path("glyphora-cli"), args, scratch);
     }
 
     // Runs a command that writes -o OUT and returns the records of OUT.

@@ -20,14 +20,8 @@ using testing::Text;
 constexpr double kPageWidth = 11520;
 
 PrintSettings AllFields() {
-    PrintSettings s;
-    s.PrintCancelled = false;
-    s.LineSpacing = 150;
-    s.TwoColumns = true;
-    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = true;
+    PrintSettings s = FirstShownOptions();
     s.PrintGardiner = true;
-    s.LeftMargin = "500";
-    s.TopMargin = 500;
     return s;
 }
 

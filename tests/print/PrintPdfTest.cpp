@@ -56,14 +56,8 @@ PrintedWord Card(const char* transliteration, const char* meaning, const char* c
 }
 
 PrintSettings EveryField() {
-    PrintSettings s;
-    s.PrintCancelled = false;
-    s.LineSpacing = 150;
-    s.TwoColumns = true;
-    s.PrintGlyphs = s.PrintTransliteration = s.PrintMeaning = s.PrintComment = true;
+    PrintSettings s = FirstShownOptions();
     s.PrintGardiner = true;
-    s.LeftMargin = "500";
-    s.TopMargin = 500;
     return s;
 }
 
