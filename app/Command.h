@@ -13,6 +13,7 @@ enum class Command {
     MergeDictionary,
     SaveDictionary,
     SaveDictionaryAs,
+    OpenRecentDictionary,
     Quit,
     // Printing
     PrintOne,
@@ -58,6 +59,8 @@ enum class Command {
     AboutProgram,
     AboutDictionary,
     TransliterationGuess,
+    // Help
+    UserGuide,
 };
 
 /// Commands that may run while another command waits for a window it showed (New word, Edit,
@@ -73,6 +76,7 @@ constexpr bool RunsWhileACommandWaits(Command command) {
     case Command::TransTable:
     case Command::AboutProgram:
     case Command::TransliterationGuess:
+    case Command::UserGuide:
         return true;
     default:
         return false;

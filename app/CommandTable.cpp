@@ -28,15 +28,19 @@ constexpr std::array kMenuBar{
     Menu("mnuFile", "&File"),
     Item("mnuNewDictionary", "&New", "", C::NewDictionary),
     Item("mnuOpen", "&Open", "Ctrl+O", C::OpenDictionary),
+    // Filled with the recent dictionaries each time it opens.
+    Menu("mnuRecent", "Open &Recent"),
+    End(),
     Item("mnuMerge", "Merge", "", C::MergeDictionary),
     Item("mnuSave", "&Save", "Ctrl+S", C::SaveDictionary),
-    Item("mnuSaveAs", "Save &As", "", C::SaveDictionaryAs),
+    Item("mnuSaveAs", "Save &As", "Ctrl+Shift+S", C::SaveDictionaryAs),
     Separator("mnusep0"),
     Item("mnuPrint1", "&Print 1", "Ctrl+P", C::PrintOne),
     Item("mnuFF", "&Form Feed", "", C::FormFeed),
     Item("mnuPrintMultiple", "Print &Multiple", "", C::PrintMultiple),
     Separator("mnusep1"),
-    Item("mnuQuit", "&Quit", "Ctrl+F4", C::Quit),
+    // The desktop's key first (the menu shows it), then the program's own.
+    Item("mnuQuit", "&Quit", "Ctrl+Q; Ctrl+F4", C::Quit),
     End(),
 
     Menu("mnuWord", "&Word"),
@@ -87,6 +91,11 @@ constexpr std::array kMenuBar{
     Item("mnuAboutDictionary", "Dictionary", "", C::AboutDictionary),
     End(),
     End(),
+
+    Menu("mnuHelp", "&Help"),
+    Item("mnuUserGuide", "&User Guide", "", C::UserGuide),
+    Item("mnuHelpAbout", "&About Glyphora", "", C::AboutProgram),
+    End(),
 };
 
 constexpr std::array kFieldEditMenu{
@@ -128,7 +137,7 @@ constexpr std::array kToolbar{
 
 constexpr std::array kCommandButtons{
     ButtonRow{"CmdLoad", "Load", "Load a Dictionary", C::LoadDictionary},
-    ButtonRow{"cmdDelete", "Delete", "Delete Cuttent Word", C::DeleteWord},
+    ButtonRow{"cmdDelete", "Delete", "Delete Current Word", C::DeleteWord},
     ButtonRow{"CmdSaveAs", "As", "Save the current dictionary on disk and choose a name",
               C::SaveDictionaryAs},
     ButtonRow{"cmdQuit", "Quit", "Terminate the program", C::Quit},
@@ -141,7 +150,7 @@ constexpr std::array kCommandButtons{
     ButtonRow{"cmdTransTable", "Trans Table", "Display the MDC Transliteration table",
               C::TransTable},
     ButtonRow{"cmdFlip", "Flip", "Invert the direction of the current Word", C::FlipInvert},
-    ButtonRow{"Duplicatecmd", "Duplicate", "Duplecate Cuttent Word", C::DuplicateWord},
+    ButtonRow{"Duplicatecmd", "Duplicate", "Duplicate Current Word", C::DuplicateWord},
     ButtonRow{"cmdStore", "Store", "Store Current Word in memory", C::StoreWord},
     ButtonRow{"cmdEdit", "Edit", "Edit current word", C::EditWord},
     ButtonRow{"NewCmd", "New", "Create New Word", C::NewWord},
@@ -150,11 +159,20 @@ constexpr std::array kCommandButtons{
     ButtonRow{"cmdSearchPrevious", "Find Prev", "Continue Searching", C::FindPrevious},
     ButtonRow{"cmdRandom", "Random", "Display a random Word", C::RandomWord},
     ButtonRow{"cmdSave", "Save", "Save the current dictionary on disk", C::SaveDictionary},
-    ButtonRow{"cmdTransGuess", "Guess", "Attempt to guess the tranliteration",
+    ButtonRow{"cmdTransGuess", "Guess", "Attempt to guess the transliteration",
               C::TransliterationGuess},
 };
 
 } // namespace
+
+// Keys of the window that no menu shows: moving through the dictionary as a reader of pages
+// would. Home and End reach the window only outside a text box, which keeps them for its text.
+constexpr std::array kWindowKeys{
+    KeyRow{"PgDown; Alt+Right", C::Next},
+    KeyRow{"PgUp; Alt+Left", C::Previous},
+    KeyRow{"Home", C::First},
+    KeyRow{"End", C::Last},
+};
 
 std::span<const MenuRow> MenuBarRows() {
     return kMenuBar;
@@ -167,6 +185,9 @@ std::span<const ToolRow> ToolbarRows() {
 }
 std::span<const ButtonRow> CommandButtonRows() {
     return kCommandButtons;
+}
+std::span<const KeyRow> WindowKeyRows() {
+    return kWindowKeys;
 }
 
 } // namespace glyphora

@@ -8,12 +8,14 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "core/RecentDictionaries.h"
 #include "core/SettingsFile.h"
 #include "dialogs/About.h"
 #include "dialogs/DictionaryInfo.h"
 #include "dialogs/Preferences.h"
 #include "glyphs/GlyphListFile.h"
 #include "glyphs/TransliterationFiles.h"
+#include "ui/UserFolders.h"
 
 namespace glyphora {
 
@@ -24,15 +26,26 @@ constexpr int kDraftQuality = -1;
 } // namespace
 
 std::string MainWindow::SettingsPath() const {
-    return store_.AppFolder + "/System/Settings.gls";
+    return store_.SettingsFile;
 }
 
 void MainWindow::WriteSettingsFile() {
+    RememberWindowAndDictionary();
     WriteSettings(store_, SettingsPath());
 }
 
+void MainWindow::SetDataFolders(DataFolders folders) {
+    dataFolders_ = std::move(folders);
+}
+
 bool MainWindow::Start() {
+    // The program folder when it is the user's to write, else the user's own folders.
+    const DataFolders folders =
+        dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
+    PrepareUserFolders(folders);
+    ApplyDataFolders(store_, folders);
     ApplySettings(store_, SettingsPath(), context_.prompt);
+    RestoreWindowPlace();
 
     state_.PrintQuality = kDraftQuality;
     if (SetPrinterQuality)
@@ -49,8 +62,8 @@ bool MainWindow::Start() {
         return false;
     }
 
-    store_.DictionariesFolder = store_.AppFolder + "/Dictionaries/";
-    store_.DictionaryPath = store_.DictionariesFolder + store_.DictionaryName;
+    store_.DictionaryPath = StartupDictionaryPath(store_.DictionariesFolder, store_.DictionaryName,
+                                                  store_.Remembered.DictionaryPath);
     // The shell splits an unquoted path with blanks into several arguments: join them again.
     std::string commandLine;
     for (const std::string& argument : arguments_)

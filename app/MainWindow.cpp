@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <limits>
 #include <string_view>
@@ -74,7 +75,8 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
       arguments_(std::move(arguments)) {
     store_.AppFolder = std::move(appFolder);
     setObjectName("Main");
-    setWindowTitle("Glyphora");
+    // "[*]" is where the caption shows unsaved work (setWindowModified).
+    setWindowTitle("Glyphora[*]");
 
     LoadTransliterationFont();
     BuildControls();
@@ -82,15 +84,17 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
     BuildToolbar();
     BuildCommandButtons();
 
+    statusBar()->setObjectName("StatusBar");
     setMinimumWidth(TwipsToPixels(L::kMinimumWidth));
-    const int menuHeight = menuBar()->sizeHint().height();
-    resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + menuHeight);
+    const int barsHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + barsHeight);
     LayOutForWidth(L::kMinimumWidth);
 
     ShowFieldEditMenu = [this](QPoint globalPos) { fieldEditMenu_->popup(globalPos); };
 
     RegisterOwnCommands();
     RegisterAllCommands(*this);
+    AddWindowKeys();
     qApp->installEventFilter(this);
 }
 
@@ -170,7 +174,7 @@ void MainWindow::BuildControls() {
         {GardinerNotation, &gardinerTxt_, "GardinerTxt", "lblGardiner", "Gardiner's Notation",
          "Displays the Gardiner's Notation", "ChkHideGardiner", "Hide the Gardiner's notation",
          L::kGardinerLabelTop, L::kGardinerTop, L::kBoxHeight},
-        {Transliteration, &transLitTxt_, "TransLitTxt", "lblTranslit", "Translitteration",
+        {Transliteration, &transLitTxt_, "TransLitTxt", "lblTranslit", "Transliteration",
          "Transliteration of the word displayed", "ChkHideTrans", "Hide the transliteration",
          L::kTransLitLabelTop, L::kTransLitTop, L::kTransLitHeight},
         {Meaning, &meaningTxt_, "MeaningTxt", "lblMeaning", "Meaning", "Meaning of the word",
@@ -295,7 +299,7 @@ void MainWindow::BuildMenus() {
                 QAction* action = open.back()->addAction(row.caption);
                 action->setObjectName(row.name);
                 if (*row.shortcut)
-                    action->setShortcut(QKeySequence(row.shortcut));
+                    action->setShortcuts(QKeySequence::listFromString(row.shortcut));
                 const Command command = *row.command;
                 connect(action, &QAction::triggered, this,
                         [this, command] { RunCommand(command); });
@@ -314,6 +318,18 @@ void MainWindow::BuildMenus() {
     };
     build(MenuBarRows(), menuBar());
     fieldEditMenu_ = build(FieldEditMenuRows(), nullptr);
+    connect(RecentMenu(), &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+}
+
+void MainWindow::AddWindowKeys() {
+    for (const KeyRow& row : WindowKeyRows()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(QKeySequence::listFromString(row.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command = row.command] { RunCommand(command); });
+        addAction(action);
+    }
 }
 
 void MainWindow::BuildToolbar() {
@@ -385,6 +401,8 @@ void MainWindow::RunCommand(Command command) {
     // there counts as an edit all the same, so that no prompt to keep it is skipped.
     CommitPendingEdit();
     handler();
+    if (!ended_)
+        UpdateModifiedMark();
 }
 
 void MainWindow::UpdateCommandEnabled(Command command) {
@@ -516,6 +534,8 @@ void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::Options, [this] { OpenPreferences(); });
     SetCommandHandler(Command::AboutProgram, [this] { OpenAbout(); });
     SetCommandHandler(Command::AboutDictionary, [this] { OpenDictionaryInfo(); });
+    SetCommandHandler(Command::OpenRecentDictionary, [this] { OpenRecentDictionary(); });
+    SetCommandHandler(Command::UserGuide, [this] { OpenUserGuide(); });
 }
 
 } // namespace glyphora

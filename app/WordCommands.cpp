@@ -13,6 +13,7 @@
 #include "compose/Compose.h"
 #include "compose/Lookup.h"
 #include "compose/WaitWhileVisible.h"
+#include "core/TextCounts.h"
 #include "core/WordEditing.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
@@ -158,6 +159,7 @@ void WordCommands::NewWord(bool insert) {
     // The row the word will take when stored.
     main_.txtNumber()->setText(
         QString::number(store.InsertFlag ? store.CurrentWord : store.WordCount + 1));
+    main_.ShowStatus("New word composed: type its transliteration and meaning, then Store it");
 }
 
 void WordCommands::Edit() {
@@ -179,18 +181,23 @@ void WordCommands::Edit() {
         left = row[Direction] == "L";
     }
     TakeComposedGlyphs(basic && !store.ExtendedChosen, left, main_.CurrentShownWord());
+    main_.ShowStatus("Word edited: Store keeps the change");
 }
 
 void WordCommands::Duplicate() {
     if (Busy() || !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
         return;
     main_.ShowWord();
+    main_.ShowStatus("Duplicated the word as word " + std::to_string(ctx_.store.CurrentWord));
 }
 
 void WordCommands::Delete() {
+    const int deleted = ctx_.store.CurrentWord;
     if (Busy() || !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
         return;
     ShowCurrentOrEmpty();
+    main_.ShowStatus((cutFlag_ ? "Cut word " : "Deleted word ") + std::to_string(deleted) + "; " +
+                     CountedWords(ctx_.store) + " left");
 }
 
 // After the last word is gone there is no row to draw: the display is emptied instead of
@@ -230,14 +237,18 @@ void WordCommands::Copy() {
     clipboard->setText(ToQt(text));
     if (cutFlag_)
         Delete();
+    else
+        main_.ShowStatus("Copied word " + std::to_string(copyWord_));
 }
 
 void WordCommands::Paste() {
     if (Busy())
         return;
     const std::string text = FromQt(QGuiApplication::clipboard()->text());
-    if (PasteAfterCurrent(ctx_.store, text, ctx_.prompt))
+    if (PasteAfterCurrent(ctx_.store, text, ctx_.prompt)) {
         main_.ShowWord();
+        main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+    }
 }
 
 } // namespace

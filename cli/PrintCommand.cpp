@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "cli/CliSupport.h"
+#include "cli/RuntimeFolder.h"
+#include "core/TextCounts.h"
 #include "glyphs/EnrichedNotation.h"
 #include "print/CardPrinter.h"
 #include "print/NumericValue.h"
@@ -133,6 +135,7 @@ int RunPrint(const Args& args) {
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
     char* qtArgv[] = {programName, platformOption, platform, nullptr};
+    const RuntimeFolder runtime;
     QGuiApplication application(qtArgc, qtArgv);
     const std::string appFolder =
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
@@ -162,7 +165,7 @@ int RunPrint(const Args& args) {
         std::filesystem::remove(partial, failure);
         return InputError(out.string(), "cannot be written");
     }
-    std::printf("printed %lld words to %s\n", to - first + 1, out.c_str());
+    std::printf("printed %s to %s\n", Counted(to - first + 1, "word").c_str(), out.c_str());
     return kExitOk;
 }
 

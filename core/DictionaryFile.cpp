@@ -10,8 +10,16 @@
 namespace glyphora {
 namespace {
 
-bool IsDirection(std::string_view field) {
-    return field == "R" || field == "L";
+inline bool IsDirection(std::string_view field) {
+    return field.size() == 1 && (field[0] == 'R' || field[0] == 'L');
+}
+
+// Where the next field of a reader at the start of a line begins: past blanks and blank lines.
+std::size_t SkipBlankLines(std::string_view text, std::size_t pos) {
+    while (pos < text.size() &&
+           (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' || text[pos] == '\n'))
+        ++pos;
+    return pos;
 }
 
 // Lines in the text: an upper bound for the number of records, so the list is allocated once.
@@ -74,10 +82,32 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
 
     const int limit = std::max(room, 0);
     RecordView record;
-    while (!reader.AtEnd()) {
+    QuoteScanner quotes(text);
+    bool quotesInStep = false; // the scanner's next quote is the first after reader.Offset()
+    for (;;) {
         const int row = firstRow + result.recordCount;
-        reader.Next(record[0]);
-        const std::size_t recordStart = reader.FieldStart();
+        // A record on a line of its own as the writer wrote it is read in one pass; any other
+        // goes field by field, with the same result.
+        bool written = false;
+        std::size_t recordStart = 0;
+        if (reader.AtLineStart()) {
+            recordStart = SkipBlankLines(text, reader.Offset());
+            if (recordStart >= text.size())
+                break;
+            if (!quotesInStep)
+                quotes.SkipTo(recordStart);
+            std::size_t lineEnd = recordStart;
+            written = ReadWrittenLine(text, lineEnd, std::span(record), quotes);
+            if (written)
+                reader.ResumeAtLineStart(lineEnd);
+        } else if (reader.AtEnd()) {
+            break;
+        }
+        quotesInStep = written;
+        if (!written) {
+            reader.Next(record[0]);
+            recordStart = reader.FieldStart();
+        }
         if (!IsDirection(record[0])) {
             result.stoppedAtBadDirection = true;
             result.stopRow = row;
@@ -89,7 +119,7 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
                            "more words than the dictionary has room for (" + std::to_string(limit) +
                                ")",
                            row, recordStart);
-        for (int i = 0; i < kFieldCount; ++i) {
+        for (int i = 0; i < kFieldCount && !written; ++i) {
             if (i > 0 && !reader.Next(record[static_cast<std::size_t>(i)]))
                 return Failure(kLoadErrorPastEnd, "the file ends inside a record", row,
                                recordStart);

@@ -2,6 +2,7 @@
 #include "core/FieldReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace glyphora {
@@ -99,6 +100,11 @@ bool FieldReader::Next(std::string_view& out) {
         }
     }
     return true;
+}
+
+void QuoteScanner::SkipTo(std::size_t pos) {
+    block_ = pos - pos % kBlock;
+    mask_ = block_ < text_.size() ? QuotesIn(block_) & (~std::uint64_t{0} << (pos - block_)) : 0;
 }
 
 void AppendQuotedField(std::string& out, std::string_view text) {

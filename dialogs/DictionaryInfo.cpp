@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kFriezeHeight = 44;
 
+// A header line longer than its box shows its beginning, where a name or an author starts.
+void ShowFromStart(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+
 } // namespace
 
 DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
@@ -48,7 +54,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         // Header texts have any length: QLineEdit's default limit of 32767 would cut a long one
         // before OK writes it back.
         box->setMaxLength(std::numeric_limits<int>::max());
-        box->setText(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
+        ShowFromStart(*box, ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
@@ -61,7 +67,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         grid->addWidget(box, i, 1);
     }
 
-    auto* chkShowInfo = new QCheckBox("Show this again (may chage in preferences)", this);
+    auto* chkShowInfo = new QCheckBox("Show this again (may change in Preferences)", this);
     chkShowInfo->setObjectName("chkShowInfo");
     chkShowInfo->setChecked(store.ShowDictionaryInfo);
     connect(chkShowInfo, &QCheckBox::clicked, this,
@@ -89,7 +95,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
 
 void DictionaryInfo::SetBoxTexts(const HeaderTexts& texts) {
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i]->setText(ToQt(texts[i]));
+        ShowFromStart(*boxes_[i], ToQt(texts[i]));
 }
 
 void DictionaryInfo::Confirm() {

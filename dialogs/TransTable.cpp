@@ -9,6 +9,7 @@
 #include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
 #include "ui/PlaceTwips.h"
+#include "ui/ScreenPlacement.h"
 
 namespace glyphora {
 
@@ -65,7 +66,7 @@ void frmTransTable::ShowOrder(bool egyptological) {
     mnuEgypt->setChecked(egyptological);
     mnuLatin->setChecked(!egyptological);
     setWindowTitle(egyptological ? "Transliteration Table: Egyptological order"
-                                 : "Transliteration Table: Alphabeticalcal order");
+                                 : "Transliteration Table: Alphabetical order");
 }
 
 frmTransTable& OpenTransTable(QPointer<frmTransTable>& table, QWidget& main) {
@@ -80,6 +81,7 @@ frmTransTable& OpenTransTable(QPointer<frmTransTable>& table, QWidget& main) {
     if (top < main.screen()->availableVirtualGeometry().top())
         top = mainFrame.top() + mainFrame.height();
     table->move(left, top);
+    KeepOnScreen(*table, main);
     table->raise();
     return *table;
 }

@@ -12,6 +12,7 @@
 #include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
 #include "ui/PlaceTwips.h"
+#include "ui/ScreenPlacement.h"
 
 namespace glyphora {
 
@@ -63,9 +64,11 @@ frmTypewriter& TypewriterFor(AppContext& context, QWidget& asking) {
 }
 
 // Shown first: the frame around the window, and so its outer size, is known only then.
-void ShowBeside(frmTypewriter& typewriter, const std::function<int(int width)>& leftFor) {
+void ShowBeside(frmTypewriter& typewriter, const std::function<int(int width)>& leftFor,
+                const QWidget& beside) {
     typewriter.show();
     typewriter.move(leftFor(typewriter.frameGeometry().width()), typewriter.frameGeometry().top());
+    KeepOnScreen(typewriter, beside);
     typewriter.raise();
 }
 
@@ -163,7 +166,7 @@ frmTypewriter& OpenTypewriterBesideMain(AppContext& context, QWidget& main) {
         return left < main.screen()->availableVirtualGeometry().left()
                    ? frame.left() + frame.width()
                    : left;
-    });
+    }, main);
     return typewriter;
 }
 
@@ -174,7 +177,7 @@ frmTypewriter& OpenTypewriterBeside(AppContext& context, QWidget& window) {
         const QRect screen = window.screen()->geometry();
         const int left = frame.left() + frame.width();
         return left + width > screen.left() + screen.width() ? frame.left() - width : left;
-    });
+    }, window);
     return typewriter;
 }
 

@@ -24,11 +24,12 @@ QImage ExportedWordImage(const QImage& wordPicture);
 /// Copy word image: empties the clipboard and puts the picture on it as a bitmap.
 void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture);
 
-/// Save word image: the save dialog in AppFolder/Images offers the proposed name; the picture
-/// is written there as a BMP file, replacing a file of that name. A cancelled dialog ends the
-/// command; a file that cannot be written is reported and nothing is left behind.
+/// Save word image: the save dialog in `imagesFolder` (AppFolder/Images, or the user's Pictures)
+/// offers the proposed name; the picture is written there as a BMP file, replacing a file of
+/// that name. A cancelled dialog ends the command; a file that cannot be written is reported and
+/// nothing is left behind.
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& appFolder, Prompter& prompt);
+                   const std::string& imagesFolder, Prompter& prompt);
 
 /// Show borders: a single-line border around every glyph box when `shown`, none otherwise; a
 /// box with a picture grows or shrinks so that the picture keeps its size.
