@@ -85,6 +85,7 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
     BuildCommandButtons();
 
     statusBar()->setObjectName("StatusBar");
+    statusBar()->setFixedHeight(TwipsToPixels(L::kStatusBarHeight));
     setMinimumWidth(TwipsToPixels(L::kMinimumWidth));
     const int barsHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + barsHeight);
@@ -95,6 +96,7 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
     RegisterOwnCommands();
     RegisterAllCommands(*this);
     AddWindowKeys();
+    SetTabOrder();
     qApp->installEventFilter(this);
 }
 
@@ -321,6 +323,28 @@ void MainWindow::BuildMenus() {
     connect(RecentMenu(), &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
 }
 
+// Tab goes down the fields, along the navigation row, then down the column of hide boxes.
+void MainWindow::SetTabOrder() {
+    const std::vector<QWidget*> order{gardinerTxt_,
+                                      transLitTxt_,
+                                      cmdTransGuess_,
+                                      meaningTxt_,
+                                      commentTxt_,
+                                      findChild<QWidget*>("cmdFirst"),
+                                      findChild<QWidget*>("cmdPrev"),
+                                      cmdNext_,
+                                      findChild<QWidget*>("cmdLast"),
+                                      txtNumber_,
+                                      findChild<QWidget*>("cmdGo"),
+                                      HideCheck(GardinerNotation),
+                                      HideCheck(Transliteration),
+                                      HideCheck(Meaning),
+                                      HideCheck(Comment),
+                                      HideCheck(EnrichedNotation)};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
 void MainWindow::AddWindowKeys() {
     for (const KeyRow& row : WindowKeyRows()) {
         auto* action = new QAction(this);
@@ -345,8 +369,9 @@ void MainWindow::BuildToolbar() {
         button->setIcon(ToolIcon(rows[i]));
         button->setIconSize(QSize(size - 3, size - 3));
         button->setAutoRaise(true);
-        // Takes the focus like any button, so that a field box being left records its edit.
-        button->setFocusPolicy(Qt::StrongFocus);
+        // Takes the focus when clicked like any button, so that a field box being left records
+        // its edit; Tab passes it by, as it passes every toolbar by.
+        button->setFocusPolicy(Qt::ClickFocus);
         button->setGeometry(TwipsToPixels(rows[i].left), 0, size, size);
         connect(button, &QToolButton::clicked, this,
                 [this, index = static_cast<int>(i)] { ToolbarClicked(index); });
@@ -472,6 +497,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
         LayOutForWidth(PixelsToTwips(width()));
     PlaceGlyphs();
     SetProgressBar(progressFraction_);
+    // The enriched notation's hide box lies below the designed area: Tab stops there only while
+    // the window is tall enough to show it.
+    QCheckBox* hideEnriched = HideCheck(EnrichedNotation);
+    const bool seen = surface_->rect().contains(hideEnriched->geometry());
+    hideEnriched->setFocusPolicy(seen ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -214,6 +214,7 @@ private:
     void FillRecentMenu();
     void OpenRecentDictionary();
     void AddWindowKeys();
+    void SetTabOrder();
     void OpenUserGuide();
 
     // Shared state, owned here for the whole run.

@@ -36,11 +36,11 @@ const MenuCase kMenuItems[] = {
     {"mnuFile", "mnuOpen", "&Open", "Ctrl+O", Command::OpenDictionary},
     {"mnuFile", "mnuMerge", "Merge", "", Command::MergeDictionary},
     {"mnuFile", "mnuSave", "&Save", "Ctrl+S", Command::SaveDictionary},
-    {"mnuFile", "mnuSaveAs", "Save &As", "", Command::SaveDictionaryAs},
+    {"mnuFile", "mnuSaveAs", "Save &As", "Ctrl+Shift+S", Command::SaveDictionaryAs},
     {"mnuFile", "mnuPrint1", "&Print 1", "Ctrl+P", Command::PrintOne},
     {"mnuFile", "mnuFF", "&Form Feed", "", Command::FormFeed},
     {"mnuFile", "mnuPrintMultiple", "Print &Multiple", "", Command::PrintMultiple},
-    {"mnuFile", "mnuQuit", "&Quit", "Ctrl+F4", Command::Quit},
+    {"mnuFile", "mnuQuit", "&Quit", "Ctrl+Q; Ctrl+F4", Command::Quit},
     {"mnuWord", "mnuNew", "&New", "Ctrl+N", Command::NewWord},
     {"mnuWord", "mnuInsert", "&Insert", "Ctrl+I", Command::InsertWord},
     {"mnuWord", "mnuEdit", "&Edit", "Ctrl+E", Command::EditWord},
@@ -71,12 +71,19 @@ const MenuCase kMenuItems[] = {
     {"mnuTools", "mnuOptions", "&Options", "", Command::Options},
     {"mnuAbout", "mnuAboutProgram", "Program", "F1", Command::AboutProgram},
     {"mnuAbout", "mnuAboutDictionary", "Dictionary", "", Command::AboutDictionary},
+    {"mnuHelp", "mnuUserGuide", "&User Guide", "", Command::UserGuide},
+    {"mnuHelp", "mnuHelpAbout", "&About Glyphora", "", Command::AboutProgram},
     {"mnuFieldEdit", "mnuFieldEditWord", "Edit Word", "", Command::EditWord},
     {"mnuFieldEdit", "mnuFieldDuplicate", "Duplicate", "", Command::DuplicateWord},
     {"mnuFieldEdit", "mnuFieldFlip", "Flip", "", Command::FlipInvert},
     {"mnuFieldEdit", "mnuFieldCopyImage", "Copy Image", "", Command::CopyWordImage},
     {"mnuFieldEdit", "mnuFieldSaveImage", "Save Image", "", Command::SaveWordImage},
 };
+
+// The key sequences of a shortcut text ("Ctrl+Q; Ctrl+F4"), none for "".
+QList<QKeySequence> Keys(const char* shortcut) {
+    return *shortcut ? QKeySequence::listFromString(shortcut) : QList<QKeySequence>{};
+}
 
 struct ToolCase {
     int left;
@@ -116,7 +123,7 @@ struct ButtonCase {
 
 const ButtonCase kButtons[] = {
     {"CmdLoad", "Load", "Load a Dictionary", Command::LoadDictionary},
-    {"cmdDelete", "Delete", "Delete Cuttent Word", Command::DeleteWord},
+    {"cmdDelete", "Delete", "Delete Current Word", Command::DeleteWord},
     {"CmdSaveAs", "As", "Save the current dictionary on disk and choose a name",
      Command::SaveDictionaryAs},
     {"cmdQuit", "Quit", "Terminate the program", Command::Quit},
@@ -128,7 +135,7 @@ const ButtonCase kButtons[] = {
     {"cmdPrintAll", "N.", "Print selected number of words", Command::PrintMultiple},
     {"cmdTransTable", "Trans Table", "Display the MDC Transliteration table", Command::TransTable},
     {"cmdFlip", "Flip", "Invert the direction of the current Word", Command::FlipInvert},
-    {"Duplicatecmd", "Duplicate", "Duplecate Cuttent Word", Command::DuplicateWord},
+    {"Duplicatecmd", "Duplicate", "Duplicate Current Word", Command::DuplicateWord},
     {"cmdStore", "Store", "Store Current Word in memory", Command::StoreWord},
     {"cmdEdit", "Edit", "Edit current word", Command::EditWord},
     {"NewCmd", "New", "Create New Word", Command::NewWord},
@@ -137,11 +144,11 @@ const ButtonCase kButtons[] = {
     {"cmdSearchPrevious", "Find Prev", "Continue Searching", Command::FindPrevious},
     {"cmdRandom", "Random", "Display a random Word", Command::RandomWord},
     {"cmdSave", "Save", "Save the current dictionary on disk", Command::SaveDictionary},
-    {"cmdTransGuess", "Guess", "Attempt to guess the tranliteration",
+    {"cmdTransGuess", "Guess", "Attempt to guess the transliteration",
      Command::TransliterationGuess},
 };
 
-constexpr int kLastCommand = int(Command::TransliterationGuess);
+constexpr int kLastCommand = int(Command::UserGuide);
 
 } // namespace
 
@@ -177,7 +184,7 @@ private slots:
             QAction* action = menu->findChild<QAction*>(item.name);
             QVERIFY2(action && menu->actions().contains(action), item.name);
             QCOMPARE(action->text(), QString(item.caption));
-            QCOMPARE(action->shortcut(), QKeySequence(item.shortcut));
+            QCOMPARE(action->shortcuts(), Keys(item.shortcut));
             reached.clear();
             action->trigger();
             QCOMPARE(reached, std::vector<Command>{item.command});
@@ -202,11 +209,11 @@ private slots:
         QCOMPARE(app->prompt.records.size(), promptsBefore); // refused without a word
     }
 
-    void menuBarHoldsThreeMenusInOrder() {
+    void menuBarHoldsFourMenusInOrder() {
         QStringList titles;
         for (QAction* action : app->main->menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Word", "&Tools"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Word", "&Tools", "&Help"}));
         auto* tools = app->main->findChild<QMenu*>("mnuTools");
         QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("Flip All"));
         QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));
@@ -221,8 +228,9 @@ private slots:
             return items;
         };
         QCOMPARE(layout("mnuFile"),
-                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuMerge", "mnuSave", "mnuSaveAs",
-                              "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-", "mnuQuit"}));
+                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuRecent_item", "mnuMerge", "mnuSave",
+                              "mnuSaveAs", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-",
+                              "mnuQuit"}));
         QCOMPARE(layout("mnuWord"), (QStringList{"mnuNew",
                                                  "mnuInsert",
                                                  "mnuEdit",
@@ -259,9 +267,9 @@ private slots:
         QTest::addColumn<QString>("focus");
         for (const char* focus : {"cmdNext", "MeaningTxt"})
             for (const MenuCase& item : kMenuItems)
-                if (*item.shortcut)
-                    QTest::addRow("%s in %s", item.name, focus)
-                        << QString(item.shortcut) << int(item.command) << QString(focus);
+                for (const QKeySequence& keys : Keys(item.shortcut))
+                    QTest::addRow("%s %s in %s", item.name, qPrintable(keys.toString()), focus)
+                        << keys.toString() << int(item.command) << QString(focus);
     }
     void shortcutsRunTheirCommand() {
         QFETCH(QString, keys);
@@ -273,6 +281,37 @@ private slots:
         target->setFocus();
         QTest::keySequence(target, QKeySequence(keys));
         QCOMPARE(reached, std::vector<Command>{Command(command)});
+    }
+
+    // Keys no menu shows move through the dictionary; Home and End stay with a text box.
+    void windowKeysMoveThroughTheDictionary_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("PgDown") << "PgDown" << "cmdNext" << 0 << 1;
+        QTest::newRow("PgDown in a text box") << "PgDown" << "MeaningTxt" << 0 << 1;
+        QTest::newRow("Alt+Right") << "Alt+Right" << "cmdNext" << 0 << 1;
+        QTest::newRow("PgUp") << "PgUp" << "cmdNext" << 2 << 1;
+        QTest::newRow("Alt+Left in a text box") << "Alt+Left" << "GardinerTxt" << 2 << 1;
+        QTest::newRow("Home") << "Home" << "cmdNext" << 2 << 0;
+        QTest::newRow("End") << "End" << "cmdNext" << 0 << 2;
+        QTest::newRow("Home in a text box") << "Home" << "MeaningTxt" << 2 << 2;
+        QTest::newRow("End in the number box") << "End" << "txtNumber" << 0 << 0;
+    }
+    void windowKeysMoveThroughTheDictionary() {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(int, start);
+        QFETCH(int, shown);
+        ShowActive();
+        app->main->Context().store.CurrentWord = start;
+        app->main->ShowWord();
+        auto* target = app->main->findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keySequence(target, QKeySequence(keys));
+        QCOMPARE(app->main->Context().store.CurrentWord, shown);
+        QVERIFY(app->prompt.records.empty());
     }
 
     void toolbarButtonsRunTheirCommandAndGiveFocusToNext() {

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(f.window->findChild<QLabel*>("Label3")->text(), QString("Modified"));
         QCOMPARE(f.window->findChild<QLabel*>("Label4")->text(), QString("e-mail"));
         auto* check = f.window->findChild<QCheckBox*>("chkShowInfo");
-        QCOMPARE(check->text(), QString("Show this again (may chage in preferences)"));
+        QCOMPARE(check->text(), QString("Show this again (may change in Preferences)"));
         QVERIFY(check->isChecked());
     }
 

@@ -123,7 +123,7 @@ TEST_F(PrintJobTest, PrintMultiplePrintsTheRangeAndEndsTheDocument) {
     ASSERT_FALSE(printer.log.empty());
     EXPECT_EQ(printer.log.back(), EndDocument());
     EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Are you sure you want to print?\n(this "
-                                                          "will require about 1 sheets of paper)"});
+                                                          "will require about 1 sheet of paper)"});
 }
 
 TEST_F(PrintJobTest, NoToTheEstimatePrintsNothing) {
@@ -145,7 +145,7 @@ TEST_F(PrintJobTest, TheRangeIsLimitedToTheWords) {
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
     // The estimate counts the words that print.
     EXPECT_EQ(prompt.Messages().front(),
-              "Are you sure you want to print?\n(this will require about 1 sheets of paper)");
+              "Are you sure you want to print?\n(this will require about 1 sheet of paper)");
 }
 
 TEST_F(PrintJobTest, ARangeBeyondTheWordsPrintsNothingAndSaysWhy) {
