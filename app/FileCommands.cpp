@@ -73,6 +73,8 @@ bool MainWindow::SaveDictionaryAs() {
 void MainWindow::ReportSave(bool saved, bool newDictionary) {
     if (!saved)
         return;
+    // The save stored the word shown: what was typed into its boxes is on disk now.
+    changed_ = false;
     RememberDictionaryInUse();
     UpdateModifiedMark();
     ShowStatus(newDictionary ? "Made the new dictionary " + store_.DictionaryName

@@ -59,6 +59,19 @@ private slots:
         QVERIFY(check->isChecked());
     }
 
+    // A header line longer than its box shows where it begins, for a new dictionary's boxes too.
+    void longLinesShowTheirBeginning() {
+        Fixture f;
+        const std::string longText = "The words of the Middle Egyptian course, " +
+                                     std::string(300, 'x') + " THE END";
+        f.test.store.DictionaryHeader[0] = longText;
+        f.Open();
+        QCOMPARE(f.window->txtHeader(0)->cursorPosition(), 0);
+        QCOMPARE(f.window->txtHeader(0)->text().toStdString(), longText);
+        f.window->SetBoxTexts({"", longText, "", "", "", "", ""});
+        QCOMPARE(f.window->txtHeader(1)->cursorPosition(), 0);
+    }
+
     void nameCannotBeADirection_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("refused");
