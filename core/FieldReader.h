@@ -102,14 +102,13 @@ inline std::uint64_t QuoteScanner::QuotesIn(std::size_t block) const {
 #if defined(__SSE2__)
     if (length == kBlock) {
         const __m128i quote = _mm_set1_epi8('"');
-        for (std::size_t part = 0; part < 4; ++part) {
+        const auto quotesAt = [&](int part) {
             const __m128i bytes =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
-            const auto bits =
-                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)));
-            mask |= static_cast<std::uint64_t>(bits) << (16 * part);
-        }
-        return mask;
+            return static_cast<std::uint64_t>(
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))));
+        };
+        return quotesAt(0) | quotesAt(1) << 16 | quotesAt(2) << 32 | quotesAt(3) << 48;
     }
 #endif
     for (std::size_t i = 0; i < length; ++i)
