@@ -278,14 +278,18 @@ bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow,
         InputError(path, "cannot be read: " + read.systemDescription);
         return false;
     }
-    // A dictionary is text: a NUL byte means some other kind of file.
-    if (std::memchr(file.Text().data(), '\0', file.Text().size())) {
-        InputError(path, "holds binary data: not a dictionary file");
-        return false;
-    }
     file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
                          : ParseDictionaryText(file.Text(), room, firstRow);
     const DictionaryReadResult& r = file.read;
+    // A dictionary is text: a NUL byte means some other kind of file. A read that succeeded
+    // looked for one on its way; what the commands gathered meanwhile is not used.
+    const bool binary = r.status == DictionaryReadResult::Status::Ok
+                            ? r.holdsNul
+                            : std::memchr(file.Text().data(), '\0', file.Text().size()) != nullptr;
+    if (binary) {
+        InputError(path, "holds binary data: not a dictionary file");
+        return false;
+    }
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.errorOffset)) + ": " +
                              r.errorProblem + " (row " + std::to_string(r.errorRow) + ")");

@@ -132,6 +132,7 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
         onRecord(record);
         ++result.recordCount;
     }
+    result.holdsNul = quotes.HoldsNul();
     return result;
 }
 

@@ -42,6 +42,8 @@ struct DictionaryReadResult {
     std::size_t errorOffset = 0;        ///< for Failed: where the record being read begins
     /// Fields that held a double quote of their own (the reader cannot keep such a quote).
     std::vector<FieldLocation> strayQuotes;
+    /// For Ok: the text holds a NUL byte somewhere (the tools take it for binary data).
+    bool holdsNul = false;
 };
 
 /// Error codes of the load-failure message.

@@ -62,6 +62,8 @@ private:
 
 /// The double quotes of a text one after the other, found 64 bytes at a time: a reader that goes
 /// from quote to quote through many short fields does not pay a search of its own for each.
+/// While it is at it, it looks for NUL bytes, so that the tools, which take a text holding one
+/// for binary data, need no pass of their own over the text.
 class QuoteScanner {
 public:
     explicit QuoteScanner(std::string_view text) : text_(text) { SkipTo(0); }
@@ -69,14 +71,20 @@ public:
     std::size_t Next();
     /// Goes on from `pos`: the next quote is the first at or after it.
     void SkipTo(std::size_t pos);
+    /// True when the text holds a NUL byte anywhere (the part not scanned is searched now).
+    bool HoldsNul();
 
 private:
     static constexpr std::size_t kBlock = 64;
     /// One bit per byte of the block starting at `block`, set where the byte is a quote.
-    std::uint64_t QuotesIn(std::size_t block) const;
+    std::uint64_t QuotesIn(std::size_t block);
     std::string_view text_;
     std::size_t block_ = 0;  ///< the block whose quotes not given yet mask_ holds
     std::uint64_t mask_ = 0;
+    /// Every byte before the larger of it and the end of block_ has been looked at for a NUL:
+    /// Next() takes the blocks one after the other from a place SkipTo() checked up to.
+    std::size_t checked_ = 0;
+    bool nul_ = false;
 };
 
 /// Reads a line of `fields.size()` fields exactly as the writer writes them ("a","b","c" and a
@@ -95,29 +103,36 @@ char* WriteQuotedField(char* out, std::string_view text);
 
 // Inline: they run for every field of a dictionary being read.
 
-inline std::uint64_t QuoteScanner::QuotesIn(std::size_t block) const {
+[[gnu::always_inline]] inline std::uint64_t QuoteScanner::QuotesIn(std::size_t block) {
     std::uint64_t mask = 0;
     const char* data = text_.data() + block;
     const std::size_t length = std::min(kBlock, text_.size() - block);
 #if defined(__SSE2__)
     if (length == kBlock) {
         const __m128i quote = _mm_set1_epi8('"');
+        const __m128i zero = _mm_setzero_si128();
+        __m128i nuls = zero;
         const auto quotesAt = [&](int part) {
             const __m128i bytes =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * part));
+            nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(bytes, zero));
             return static_cast<std::uint64_t>(
                 static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))));
         };
-        return quotesAt(0) | quotesAt(1) << 16 | quotesAt(2) << 32 | quotesAt(3) << 48;
+        mask = quotesAt(0) | quotesAt(1) << 16 | quotesAt(2) << 32 | quotesAt(3) << 48;
+        nul_ |= _mm_movemask_epi8(nuls) != 0;
+        return mask;
     }
 #endif
-    for (std::size_t i = 0; i < length; ++i)
+    for (std::size_t i = 0; i < length; ++i) {
         if (data[i] == '"')
             mask |= std::uint64_t{1} << i;
+        nul_ |= data[i] == '\0';
+    }
     return mask;
 }
 
-inline std::size_t QuoteScanner::Next() {
+[[gnu::always_inline]] inline std::size_t QuoteScanner::Next() {
     while (mask_ == 0) {
         block_ += kBlock;
         if (block_ >= text_.size())

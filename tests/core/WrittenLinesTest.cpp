@@ -24,6 +24,7 @@ struct Outcome {
     std::string errorProblem;
     std::size_t errorOffset = 0;
     std::vector<std::tuple<int, int, std::size_t>> strays;
+    bool holdsNul = false;
     bool operator==(const Outcome&) const = default;
 };
 
@@ -31,7 +32,7 @@ void PrintTo(const Outcome& o, std::ostream* os) {
     *os << "status " << int(o.status) << ", header " << o.hasHeader << " '" << o.header[0]
         << "', " << o.records.size() << " records, stopped " << o.stopped << " at row "
         << o.stopRow << " offset " << o.stopOffset << ", error '" << o.errorProblem << "' at "
-        << o.errorOffset << ", " << o.strays.size() << " stray quotes";
+        << o.errorOffset << ", " << o.strays.size() << " stray quotes, NUL " << o.holdsNul;
 }
 
 Outcome Read(std::string_view text, int room) {
@@ -49,6 +50,7 @@ Outcome Read(std::string_view text, int room) {
     out.stopOffset = r.stopOffset;
     out.errorProblem = r.errorProblem;
     out.errorOffset = r.errorOffset;
+    out.holdsNul = r.holdsNul;
     for (const FieldLocation& f : r.strayQuotes)
         out.strays.emplace_back(f.row, f.field, f.offset);
     if (r.status != DictionaryReadResult::Status::Ok)
@@ -109,6 +111,7 @@ Outcome ReadFieldByField(std::string_view text, int room) {
         }
         out.records.push_back(record);
     }
+    out.holdsNul = text.find('\0') != std::string_view::npos;
     return out;
 }
 
@@ -160,6 +163,12 @@ std::string MadeUpFile(std::mt19937& random) {
         file.pop_back(); // no line end at the very end
     if (pick(10) == 0)
         file += "  \r\n";
+    // Now and then a NUL byte anywhere, or far on in a long line, beyond the first blocks.
+    if (pick(8) == 0 && !file.empty())
+        file.insert(static_cast<std::size_t>(pick(static_cast<int>(file.size()))), 1, '\0');
+    if (pick(16) == 0)
+        file += "\"L\",\"B\",\"" + std::string(200, 'x') + "\",\"\",\"\",\"\",\"" +
+                std::string(pick(2) ? "\0" : "", pick(2) ? 1 : 0) + "\"\r\n";
     return file;
 }
 
