@@ -40,8 +40,7 @@ void MainWindow::SetDataFolders(DataFolders folders) {
 
 bool MainWindow::Start() {
     // The program folder when it is the user's to write, else the user's own folders.
-    const DataFolders folders =
-        dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
+    const DataFolders folders = dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
     PrepareUserFolders(folders);
     ApplyDataFolders(store_, folders);
     ApplySettings(store_, SettingsPath(), context_.prompt);

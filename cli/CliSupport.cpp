@@ -181,10 +181,14 @@ std::optional<Options> ParseOptions(std::string_view command, const Args& args,
     static constexpr std::string_view kFiles[] = {"dictionary file", "second dictionary file",
                                                   "third dictionary file"};
     switch (positionalCount) {
-    case 0: return ParseOptions(command, args, known, {}, flags);
-    case 1: return ParseOptions(command, args, known, {kFiles[0]}, flags);
-    case 2: return ParseOptions(command, args, known, {kFiles[0], kFiles[1]}, flags);
-    default: return ParseOptions(command, args, known, {kFiles[0], kFiles[1], kFiles[2]}, flags);
+    case 0:
+        return ParseOptions(command, args, known, {}, flags);
+    case 1:
+        return ParseOptions(command, args, known, {kFiles[0]}, flags);
+    case 2:
+        return ParseOptions(command, args, known, {kFiles[0], kFiles[1]}, flags);
+    default:
+        return ParseOptions(command, args, known, {kFiles[0], kFiles[1], kFiles[2]}, flags);
     }
 }
 
@@ -297,8 +301,7 @@ bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow,
     }
     // Text that is no dictionary (a list of lines, a page of prose) reads as a header followed
     // by a first record whose Direction is anything: the program would show an empty dictionary.
-    if (r.stoppedAtBadDirection && r.recordCount == 0 &&
-        !keepFailure) {
+    if (r.stoppedAtBadDirection && r.recordCount == 0 && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.stopOffset)) +
                              ": not a dictionary file: its first word's Direction is not \"R\" "
                              "or \"L\"");

@@ -33,8 +33,10 @@ constexpr std::string_view NameOf(std::string_view usage) {
 
 } // namespace
 
-#define GLYPHORA_CLI_FORWARD(name, function, usage, summary, arguments)                           \
-    int function(const Args& args) { return RunInDrawingProgram(NameOf(usage), args); }
+#define GLYPHORA_CLI_FORWARD(name, function, usage, summary, arguments)                            \
+    int function(const Args& args) {                                                               \
+        return RunInDrawingProgram(NameOf(usage), args);                                           \
+    }
 GLYPHORA_CLI_DRAWING_COMMANDS(GLYPHORA_CLI_FORWARD)
 #undef GLYPHORA_CLI_FORWARD
 

@@ -29,8 +29,8 @@ int RunSortGardiner(const Args& args) {
         std::from_chars(overlap.data(), overlap.data() + overlap.size(), percent);
     if (overlap.empty() || error != std::errc() || end != overlap.data() + overlap.size() ||
         !(percent >= 0 && percent <= 100))
-        return UsageError("sort-gardiner", "--overlap must be a number from 0 to 100, not '" +
-                                               overlap + "'");
+        return UsageError("sort-gardiner",
+                          "--overlap must be a number from 0 to 100, not '" + overlap + "'");
 
     RecordTable table;
     if (!LoadRecordTable(table, options->positional[0]))

@@ -79,7 +79,7 @@ private:
     /// One bit per byte of the block starting at `block`, set where the byte is a quote.
     std::uint64_t QuotesIn(std::size_t block);
     std::string_view text_;
-    std::size_t block_ = 0;  ///< the block whose quotes not given yet mask_ holds
+    std::size_t block_ = 0; ///< the block whose quotes not given yet mask_ holds
     std::uint64_t mask_ = 0;
     /// Every byte before the larger of it and the end of block_ has been looked at for a NUL:
     /// Next() takes the blocks one after the other from a place SkipTo() checked up to.

@@ -57,17 +57,16 @@ const std::vector<OwnLine>& OwnLines() {
         };
         // One line each, so that a path may hold any character but a line end.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)
-            rows.push_back(
-                {"Recent Dictionary " + std::to_string(i + 1),
-                 [i](const DictionaryStore& s) {
-                     const auto& recent = s.Remembered.RecentDictionaries;
-                     return i < recent.size() ? recent[i] : std::string();
-                 },
-                 [](DictionaryStore& s, const std::string& v) {
-                     auto& recent = s.Remembered.RecentDictionaries;
-                     if (std::find(recent.begin(), recent.end(), v) == recent.end())
-                         recent.push_back(v);
-                 }});
+            rows.push_back({"Recent Dictionary " + std::to_string(i + 1),
+                            [i](const DictionaryStore& s) {
+                                const auto& recent = s.Remembered.RecentDictionaries;
+                                return i < recent.size() ? recent[i] : std::string();
+                            },
+                            [](DictionaryStore& s, const std::string& v) {
+                                auto& recent = s.Remembered.RecentDictionaries;
+                                if (std::find(recent.begin(), recent.end(), v) == recent.end())
+                                    recent.push_back(v);
+                            }});
         return rows;
     }();
     return lines;

@@ -85,9 +85,8 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     auto* cmdSave = new QPushButton("Save", this);
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        WriteSettings(context_.store, context_.store.SettingsFile);
-    });
+    connect(cmdSave, &QPushButton::clicked, this,
+            [this] { WriteSettings(context_.store, context_.store.SettingsFile); });
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(library);

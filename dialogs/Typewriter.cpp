@@ -160,24 +160,30 @@ void frmTypewriter::BackSpace() {
 
 frmTypewriter& OpenTypewriterBesideMain(AppContext& context, QWidget& main) {
     frmTypewriter& typewriter = TypewriterFor(context, main);
-    ShowBeside(typewriter, [&main](int width) {
-        const QRect frame = main.frameGeometry();
-        const int left = frame.left() - width;
-        return left < main.screen()->availableVirtualGeometry().left()
-                   ? frame.left() + frame.width()
-                   : left;
-    }, main);
+    ShowBeside(
+        typewriter,
+        [&main](int width) {
+            const QRect frame = main.frameGeometry();
+            const int left = frame.left() - width;
+            return left < main.screen()->availableVirtualGeometry().left()
+                       ? frame.left() + frame.width()
+                       : left;
+        },
+        main);
     return typewriter;
 }
 
 frmTypewriter& OpenTypewriterBeside(AppContext& context, QWidget& window) {
     frmTypewriter& typewriter = TypewriterFor(context, window);
-    ShowBeside(typewriter, [&window](int width) {
-        const QRect frame = window.frameGeometry();
-        const QRect screen = window.screen()->geometry();
-        const int left = frame.left() + frame.width();
-        return left + width > screen.left() + screen.width() ? frame.left() - width : left;
-    }, window);
+    ShowBeside(
+        typewriter,
+        [&window](int width) {
+            const QRect frame = window.frameGeometry();
+            const QRect screen = window.screen()->geometry();
+            const int left = frame.left() + frame.width();
+            return left + width > screen.left() + screen.width() ? frame.left() - width : left;
+        },
+        window);
     return typewriter;
 }
 

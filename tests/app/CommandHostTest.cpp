@@ -228,9 +228,9 @@ private slots:
             return items;
         };
         QCOMPARE(layout("mnuFile"),
-                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuRecent_item", "mnuMerge", "mnuSave",
-                              "mnuSaveAs", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-",
-                              "mnuQuit"}));
+                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuRecent_item", "mnuMerge",
+                              "mnuSave", "mnuSaveAs", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple",
+                              "-", "mnuQuit"}));
         QCOMPARE(layout("mnuWord"), (QStringList{"mnuNew",
                                                  "mnuInsert",
                                                  "mnuEdit",
@@ -289,15 +289,24 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("shown");
-        QTest::newRow("PgDown") << "PgDown" << "cmdNext" << 0 << 1;
-        QTest::newRow("PgDown in a text box") << "PgDown" << "MeaningTxt" << 0 << 1;
-        QTest::newRow("Alt+Right") << "Alt+Right" << "cmdNext" << 0 << 1;
-        QTest::newRow("PgUp") << "PgUp" << "cmdNext" << 2 << 1;
-        QTest::newRow("Alt+Left in a text box") << "Alt+Left" << "GardinerTxt" << 2 << 1;
-        QTest::newRow("Home") << "Home" << "cmdNext" << 2 << 0;
-        QTest::newRow("End") << "End" << "cmdNext" << 0 << 2;
-        QTest::newRow("Home in a text box") << "Home" << "MeaningTxt" << 2 << 2;
-        QTest::newRow("End in the number box") << "End" << "txtNumber" << 0 << 0;
+        QTest::newRow("PgDown") << "PgDown"
+                                << "cmdNext" << 0 << 1;
+        QTest::newRow("PgDown in a text box") << "PgDown"
+                                              << "MeaningTxt" << 0 << 1;
+        QTest::newRow("Alt+Right") << "Alt+Right"
+                                   << "cmdNext" << 0 << 1;
+        QTest::newRow("PgUp") << "PgUp"
+                              << "cmdNext" << 2 << 1;
+        QTest::newRow("Alt+Left in a text box") << "Alt+Left"
+                                                << "GardinerTxt" << 2 << 1;
+        QTest::newRow("Home") << "Home"
+                              << "cmdNext" << 2 << 0;
+        QTest::newRow("End") << "End"
+                             << "cmdNext" << 0 << 2;
+        QTest::newRow("Home in a text box") << "Home"
+                                            << "MeaningTxt" << 2 << 2;
+        QTest::newRow("End in the number box") << "End"
+                                               << "txtNumber" << 0 << 0;
     }
     void windowKeysMoveThroughTheDictionary() {
         QFETCH(QString, keys);

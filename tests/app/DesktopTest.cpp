@@ -102,7 +102,8 @@ private slots:
         const std::string shippedWords = shared.app.ReadFile("Dictionaries/Words.gld");
         QVERIFY(shared.Start());
         MainWindow& main = *shared.app.main;
-        QCOMPARE(main.Context().store.DictionaryPath, shared.folders.dictionariesFolder + "Words.gld");
+        QCOMPARE(main.Context().store.DictionaryPath,
+                 shared.folders.dictionariesFolder + "Words.gld");
         QCOMPARE(main.ShownCaption(), kCaption + "Words.gld");
         QVERIFY(shared.app.prompt.records.empty()); // the settings came from the shipped ones
 
@@ -112,9 +113,9 @@ private slots:
         QVERIFY(main.Ended());
         QVERIFY(Read(shared.folders.dictionariesFolder + "Words.gld").find("very good") !=
                 std::string::npos);
-        QVERIFY(Read(shared.folders.settingsFile).find("Dictionary Path = " +
-                                                       shared.folders.dictionariesFolder +
-                                                       "Words.gld\r\n") != std::string::npos);
+        QVERIFY(Read(shared.folders.settingsFile)
+                    .find("Dictionary Path = " + shared.folders.dictionariesFolder +
+                          "Words.gld\r\n") != std::string::npos);
         QCOMPARE(shared.app.ReadFile("System/Settings.gls"), shippedSettings);
         QCOMPARE(shared.app.ReadFile("Dictionaries/Words.gld"), shippedWords);
     }
@@ -221,8 +222,9 @@ private slots:
             main.RunCommand(Command::OpenDictionary);
         }
         const QString folder = QString::fromStdString(app.folder.Path()) + "/Dictionaries/";
-        QCOMPARE(RecentItems(main), (QStringList{"&1  " + folder + "B.gld", "&2  " + folder + "A.gld",
-                                                 "&3  " + folder + "Words.gld"}));
+        QCOMPARE(RecentItems(main),
+                 (QStringList{"&1  " + folder + "B.gld", "&2  " + folder + "A.gld",
+                              "&3  " + folder + "Words.gld"}));
 
         // Choosing one opens it as Open does: asking first to save what is unsaved.
         main.Context().store.DictionaryChanged = true;
@@ -282,16 +284,15 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("status");
-        QTest::newRow("Save") << int(Command::SaveDictionary) << -1
-                              << "Saved 3 words to Words.gld";
+        QTest::newRow("Save") << int(Command::SaveDictionary) << -1 << "Saved 3 words to Words.gld";
         QTest::newRow("Store") << int(Command::StoreWord) << -1 << "Stored word 0 of 3 words";
         QTest::newRow("Delete") << int(Command::DeleteWord) << int(Answer::Yes)
                                 << "Deleted word 0; 2 words left";
-        QTest::newRow("Delete refused") << int(Command::DeleteWord) << int(Answer::No)
-                                        << "Opened Words.gld: 3 words";
+        QTest::newRow("Delete refused")
+            << int(Command::DeleteWord) << int(Answer::No) << "Opened Words.gld: 3 words";
         QTest::newRow("Copy") << int(Command::CopyWord) << -1 << "Copied word 0";
-        QTest::newRow("Duplicate") << int(Command::DuplicateWord) << -1
-                                   << "Duplicated the word as word 1";
+        QTest::newRow("Duplicate")
+            << int(Command::DuplicateWord) << -1 << "Duplicated the word as word 1";
         QTest::newRow("Flip") << int(Command::FlipInvert) << -1 << "Flipped word 0";
     }
     void theStatusBarSaysWhatWasDone() {
@@ -322,10 +323,10 @@ private slots:
     void tabVisitsTheVisibleControlsInOrder_data() {
         QTest::addColumn<int>("extraHeight");
         QTest::addColumn<QStringList>("order");
-        const QStringList order{"GardinerTxt", "TransLitTxt",     "cmdTransGuess",  "MeaningTxt",
-                                "CommentTxt",  "cmdFirst",        "cmdPrev",        "cmdNext",
-                                "cmdLast",     "txtNumber",       "cmdGo",          "ChkHideGardiner",
-                                "ChkHideTrans", "ChkHideMeaning", "ChkHideComment"};
+        const QStringList order{
+            "GardinerTxt", "TransLitTxt",     "cmdTransGuess", "MeaningTxt",     "CommentTxt",
+            "cmdFirst",    "cmdPrev",         "cmdNext",       "cmdLast",        "txtNumber",
+            "cmdGo",       "ChkHideGardiner", "ChkHideTrans",  "ChkHideMeaning", "ChkHideComment"};
         QTest::newRow("as designed") << 0 << order;
         QTest::newRow("taller") << 200 << (QStringList(order) << "ChkHideEnriched");
     }

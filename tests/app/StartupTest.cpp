@@ -280,8 +280,8 @@ private slots:
         const std::string written = app.ReadFile("System/Settings.gls");
         const std::string five = SettingsText{}.Text();
         QVERIFY(written.starts_with(five.substr(0, five.size() - 2)));
-        QVERIFY(written.find("\r\nDictionary Path = " + app.DictionaryPath("Words.gld") +
-                             "\r\n") != std::string::npos);
+        QVERIFY(written.find("\r\nDictionary Path = " + app.DictionaryPath("Words.gld") + "\r\n") !=
+                std::string::npos);
     }
 
     // The menu item runs Quit from inside its own handler; the window survives it.

@@ -139,11 +139,10 @@ const std::string kWords = kData + "two-words.gld";
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliWrongUsage,
     ::testing::Values(
-        UsageCase{"FindWithoutPattern",
-                  {"find", kWords, "--field", "meaning"},
-                  "no pattern given"},
+        UsageCase{"FindWithoutPattern", {"find", kWords, "--field", "meaning"}, "no pattern given"},
         UsageCase{"FindWithoutAnything", {"find"}, "no dictionary file given"},
-        UsageCase{"MergeWithoutOther", {"merge", kWords, "-o", "x"}, "no dictionary to merge given"},
+        UsageCase{
+            "MergeWithoutOther", {"merge", kWords, "-o", "x"}, "no dictionary to merge given"},
         UsageCase{"InfoWithTwo", {"info", kWords, "more"}, "unexpected argument 'more'"},
         UsageCase{"OverlapTooLarge",
                   {"sort-gardiner", kWords, "--overlap", "500", "-o", "x"},
@@ -208,14 +207,13 @@ TEST_P(CliTypedText, MatchesTheDictionarysLatin1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliTypedText,
-    ::testing::Values(
-        TypedCase{"Utf8Terminal", "C.UTF-8", "caf\xc3\xa9", 0, "0\n"},
-        TypedCase{"Utf8Wildcards", "C.UTF-8", "*\xc3\xa9*", 0, "0\n"},
-        TypedCase{"CommentUtf8", "C.UTF-8", "na\xc3\xafve", 0, "1\n"},
-        TypedCase{"Latin1Terminal", "C", "caf\xe9", 0, "0\n"},
-        TypedCase{"Utf8BytesInALatin1Terminal", "C", "caf\xc3\xa9", 1, ""},
-        TypedCase{"Latin1BytesInAUtf8Terminal", "C.UTF-8", "caf\xe9", 0, "0\n"},
-        TypedCase{"BeyondLatin1", "C.UTF-8", "\xea\x9c\xa3", 2, ""}),
+    ::testing::Values(TypedCase{"Utf8Terminal", "C.UTF-8", "caf\xc3\xa9", 0, "0\n"},
+                      TypedCase{"Utf8Wildcards", "C.UTF-8", "*\xc3\xa9*", 0, "0\n"},
+                      TypedCase{"CommentUtf8", "C.UTF-8", "na\xc3\xafve", 0, "1\n"},
+                      TypedCase{"Latin1Terminal", "C", "caf\xe9", 0, "0\n"},
+                      TypedCase{"Utf8BytesInALatin1Terminal", "C", "caf\xc3\xa9", 1, ""},
+                      TypedCase{"Latin1BytesInAUtf8Terminal", "C.UTF-8", "caf\xe9", 0, "0\n"},
+                      TypedCase{"BeyondLatin1", "C.UTF-8", "\xea\x9c\xa3", 2, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Only the commands that draw load Qt, and they say nothing of it.

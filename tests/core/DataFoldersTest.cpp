@@ -165,14 +165,13 @@ const BaseFolders kHomeDefaults{"/home/ann/.config", "/home/ann/.local/share",
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseFoldersCase,
-    ::testing::Values(
-        EnvironmentCase{"Unset", std::nullopt, std::nullopt, kHomeDefaults},
-        EnvironmentCase{"Empty", "", "", kHomeDefaults},
-        EnvironmentCase{"Relative", "conf", "data/", kHomeDefaults},
-        EnvironmentCase{"Absolute",
-                        "/etc/ann/",
-                        "/srv/ann",
-                        {"/etc/ann", "/srv/ann", "/home/ann/Pictures"}}),
+    ::testing::Values(EnvironmentCase{"Unset", std::nullopt, std::nullopt, kHomeDefaults},
+                      EnvironmentCase{"Empty", "", "", kHomeDefaults},
+                      EnvironmentCase{"Relative", "conf", "data/", kHomeDefaults},
+                      EnvironmentCase{"Absolute",
+                                      "/etc/ann/",
+                                      "/srv/ann",
+                                      {"/etc/ann", "/srv/ann", "/home/ann/Pictures"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -180,7 +180,8 @@ TEST(RememberedSettings, APathWithALineEndIsNotWritten) {
     ScriptedPrompter prompt;
     ApplySettings(back, folder.Path("Settings.gls"), prompt);
     EXPECT_EQ(back.Remembered.DictionaryPath, "");
-    EXPECT_EQ(back.Remembered.RecentDictionaries, (std::vector<std::string>{"/tmp/a.gld", "/tmp/c.gld"}));
+    EXPECT_EQ(back.Remembered.RecentDictionaries,
+              (std::vector<std::string>{"/tmp/a.gld", "/tmp/c.gld"}));
 }
 
 struct LineCase {
@@ -206,12 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LineFeedsOnly", "a = 1\nRecent Dictionary 1 = /x.gld\n", "/x.gld"},
         LineCase{"LastLineWithoutEnd", "Recent Dictionary 1 = /x.gld", "/x.gld"},
         LineCase{"CaseAndBlanks", "  recent dictionary 1\t=  /x y.gld \r\n", "/x y.gld"},
-        LineCase{"InsideAnotherValue",
-                 "Dictionary Path = /Recent Dictionary 1 = trap.gld\r\n", std::nullopt},
+        LineCase{"InsideAnotherValue", "Dictionary Path = /Recent Dictionary 1 = trap.gld\r\n",
+                 std::nullopt},
         LineCase{"ALongerKey", "Recent Dictionary 10 = /ten.gld\r\n", std::nullopt},
         LineCase{"NoEquals", "Recent Dictionary 1 /x.gld\r\n", std::nullopt},
-        LineCase{"FirstOneWins",
-                 "Recent Dictionary 1 = /a.gld\r\nRecent Dictionary 1 = /b.gld\r\n", "/a.gld"},
+        LineCase{"FirstOneWins", "Recent Dictionary 1 = /a.gld\r\nRecent Dictionary 1 = /b.gld\r\n",
+                 "/a.gld"},
         LineCase{"EmptyValue", "Recent Dictionary 1 =\r\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -29,10 +29,10 @@ struct Outcome {
 };
 
 void PrintTo(const Outcome& o, std::ostream* os) {
-    *os << "status " << int(o.status) << ", header " << o.hasHeader << " '" << o.header[0]
-        << "', " << o.records.size() << " records, stopped " << o.stopped << " at row "
-        << o.stopRow << " offset " << o.stopOffset << ", error '" << o.errorProblem << "' at "
-        << o.errorOffset << ", " << o.strays.size() << " stray quotes, NUL " << o.holdsNul;
+    *os << "status " << int(o.status) << ", header " << o.hasHeader << " '" << o.header[0] << "', "
+        << o.records.size() << " records, stopped " << o.stopped << " at row " << o.stopRow
+        << " offset " << o.stopOffset << ", error '" << o.errorProblem << "' at " << o.errorOffset
+        << ", " << o.strays.size() << " stray quotes, NUL " << o.holdsNul;
 }
 
 Outcome Read(std::string_view text, int room) {
@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"CarriageReturn", "\"a\",\"b\",\"c\"\rX", true, 12},
                       LineCase{"EndOfText", "\"a\",\"b\",\"c\"", true, 11},
                       LineCase{"LongFields",
-                               "\"" + std::string(200, 'x') + "\",\"\",\"" +
-                                   std::string(70, 'y') + "\"\r\n",
+                               "\"" + std::string(200, 'x') + "\",\"\",\"" + std::string(70, 'y') +
+                                   "\"\r\n",
                                true, 280},
                       LineCase{"LineEndInside", "\"a\",\"b\r\nb\",\"c\"\r\n", true, 16},
                       LineCase{"CommaAfterLast", "\"a\",\"b\",\"c\",\r\n", false, 0},

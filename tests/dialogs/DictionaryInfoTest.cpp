@@ -62,8 +62,8 @@ private slots:
     // A header line longer than its box shows where it begins, for a new dictionary's boxes too.
     void longLinesShowTheirBeginning() {
         Fixture f;
-        const std::string longText = "The words of the Middle Egyptian course, " +
-                                     std::string(300, 'x') + " THE END";
+        const std::string longText =
+            "The words of the Middle Egyptian course, " + std::string(300, 'x') + " THE END";
         f.test.store.DictionaryHeader[0] = longText;
         f.Open();
         QCOMPARE(f.window->txtHeader(0)->cursorPosition(), 0);
