@@ -11,7 +11,7 @@
 #include "tools/ListCodes.h"
 #include "tools/SourceTable.h"
 #include "tools/TransliterationAlphabet.h"
-#include "tools/WordLayout.h"
+#include "glyphs/QuadratLayout.h"
 
 namespace glyphora::tools {
 namespace {
