@@ -2,84 +2,134 @@
 #include "glyphs/LayoutGrouping.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace glyphora {
 namespace {
 
 struct Box {
-    const std::string* code;
+    int sign; ///< which filled slot, in slot order
     int left, top, width, height;
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }
 };
 
-int Overlap(int aStart, int aEnd, int bStart, int bEnd) {
-    return std::min(aEnd, bEnd) - std::max(aStart, bStart);
+// Rows of a group from the top, the boxes of a row in reading order.
+using Group = std::vector<std::vector<Box>>;
+
+// Centring a row on whole twips may let neighbours overlap by a twip; they still only touch.
+constexpr int kTouching = 1;
+
+bool InRow(const Box& box, int rowTop, int rowBottom) {
+    const int overlap = std::min(box.Bottom(), rowBottom) - std::max(box.top, rowTop);
+    return overlap > 0 && overlap * 2 > std::min(box.height, rowBottom - rowTop);
 }
 
-// Stacked glyphs share a good part of their widths; glyphs side by side touch at most, or
-// overlap by the twip that centring a row on whole twips may leave.
-bool Stacked(const Box& a, const Box& b) {
-    const int overlap = Overlap(a.left, a.Right(), b.left, b.Right());
-    return overlap > 1 && overlap * 10 > std::min(a.width, b.width);
-}
-
-struct Row {
-    std::vector<const Box*> boxes;
-    int top = 0;
-    int bottom = 0;
-};
-
-bool InRow(const Box& box, const Row& row) {
-    const int overlap = Overlap(box.top, box.Bottom(), row.top, row.bottom);
-    return overlap > 0 && overlap * 2 > std::min(box.height, row.bottom - row.top);
-}
-
-int Find(std::vector<int>& parent, int i) {
-    while (parent[i] != i)
-        i = parent[i] = parent[parent[i]];
-    return i;
-}
-
-Quadrat QuadratOf(std::vector<const Box*> group) {
-    std::sort(group.begin(), group.end(), [](const Box* a, const Box* b) {
-        return a->top != b->top ? a->top < b->top : a->left < b->left;
+Group RowsOf(std::vector<Box> boxes) {
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
+    struct Row {
+        std::vector<Box> boxes;
+        int top, bottom;
+    };
     std::vector<Row> rows;
-    for (const Box* box : group) {
+    for (const Box& box : boxes) {
         auto row = std::find_if(rows.begin(), rows.end(),
-                                [box](const Row& r) { return InRow(*box, r); });
+                                [&box](const Row& r) { return InRow(box, r.top, r.bottom); });
         if (row == rows.end()) {
-            rows.push_back({{box}, box->top, box->Bottom()});
+            rows.push_back({{box}, box.top, box.Bottom()});
             continue;
         }
         row->boxes.push_back(box);
-        row->top = std::min(row->top, box->top);
-        row->bottom = std::max(row->bottom, box->Bottom());
+        row->top = std::min(row->top, box.top);
+        row->bottom = std::max(row->bottom, box.Bottom());
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.top < b.top; });
-    Quadrat quadrat;
+    Group group;
     for (Row& row : rows) {
         std::stable_sort(row.boxes.begin(), row.boxes.end(),
-                         [](const Box* a, const Box* b) { return a->left < b->left; });
-        auto& codes = quadrat.rows.emplace_back();
-        for (const Box* box : row.boxes)
-            codes.push_back(*box->code);
+                         [](const Box& a, const Box& b) { return a.left < b.left; });
+        group.push_back(std::move(row.boxes));
     }
-    return quadrat;
+    return group;
+}
+
+// Groups are the stretches between the places where no glyph reaches across: from the left,
+// a glyph belongs to the group before it when it starts inside that group's width.
+std::vector<Group> GroupsOf(std::vector<Box> boxes) {
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const Box& a, const Box& b) { return a.left < b.left; });
+    std::vector<std::vector<Box>> columns;
+    int right = 0;
+    for (const Box& box : boxes) {
+        if (columns.empty() || box.left >= right - kTouching) {
+            columns.emplace_back();
+            right = box.Right();
+        }
+        columns.back().push_back(box);
+        right = std::max(right, box.Right());
+    }
+    std::vector<Group> groups;
+    for (auto& column : columns)
+        groups.push_back(RowsOf(std::move(column)));
+    return groups;
+}
+
+bool SameRows(const Group& a, const Group& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size())
+            return false;
+        for (std::size_t s = 0; s < a[r].size(); ++s)
+            if (a[r][s].sign != b[r][s].sign)
+                return false;
+    }
+    return true;
+}
+
+// A group read from a hand-made arrangement, or cut out of a larger quadrat, may not stand as
+// its own layout would put it. It is laid out alone and read again until it reads as itself, so
+// that what is read lays out into what reads back the same.
+void AppendSettled(const Group& group, std::vector<Group>& out, int depth) {
+    Quadrat shape;
+    std::vector<PictureSize> sizes;
+    for (const auto& row : group) {
+        auto& codes = shape.rows.emplace_back();
+        for (const Box& box : row) {
+            codes.emplace_back();
+            sizes.push_back({box.width, box.height});
+        }
+    }
+    const QuadratPlacement placement = PlaceQuadrats({shape}, sizes);
+    std::vector<Box> laid;
+    std::size_t i = 0;
+    for (const auto& row : group)
+        for (const Box& box : row) {
+            laid.push_back(box);
+            laid.back().left = placement.points[i].left;
+            laid.back().top = placement.points[i].top;
+            ++i;
+        }
+    std::vector<Group> again = GroupsOf(std::move(laid));
+    if (depth >= kSlotCount || (again.size() == 1 && SameRows(again[0], group))) {
+        out.push_back(group);
+        return;
+    }
+    for (const Group& part : again)
+        AppendSettled(part, out, depth + 1);
 }
 
 } // namespace
 
 Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, bool leftToRight) {
     std::vector<Box> boxes;
-    for (const GlyphSlot& slot : slots.slot)
-        if (slot.Filled()) {
-            const PictureSize size = sizeOf(slot.code);
-            boxes.push_back({&slot.code, slot.left, slot.top, size.width, size.height});
+    for (int i = 0; i < kSlotCount; ++i)
+        if (slots.slot[i].Filled()) {
+            const PictureSize size = sizeOf(slots.slot[i].code);
+            boxes.push_back({i, slots.slot[i].left, slots.slot[i].top, size.width, size.height});
         }
     if (boxes.empty())
         return {};
@@ -92,36 +142,18 @@ Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, 
             box.left = right - box.Right();
     }
 
-    const int n = static_cast<int>(boxes.size());
-    std::vector<int> parent(static_cast<std::size_t>(n));
-    std::iota(parent.begin(), parent.end(), 0);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (Stacked(boxes[i], boxes[j]))
-                parent[Find(parent, i)] = Find(parent, j);
-
-    std::vector<std::vector<const Box*>> groups;
-    std::vector<int> groupOf(static_cast<std::size_t>(n), -1);
-    for (int i = 0; i < n; ++i) {
-        const int root = Find(parent, i);
-        if (groupOf[root] < 0) {
-            groupOf[root] = static_cast<int>(groups.size());
-            groups.emplace_back();
-        }
-        groups[groupOf[root]].push_back(&boxes[i]);
-    }
-    const auto leftOf = [](const std::vector<const Box*>& group) {
-        int left = group[0]->left;
-        for (const Box* box : group)
-            left = std::min(left, box->left);
-        return left;
-    };
-    std::stable_sort(groups.begin(), groups.end(),
-                     [&](const auto& a, const auto& b) { return leftOf(a) < leftOf(b); });
-
+    std::vector<Group> groups;
+    for (const Group& group : GroupsOf(std::move(boxes)))
+        AppendSettled(group, groups, 0);
     Quadrats quadrats;
-    for (const auto& group : groups)
-        quadrats.push_back(QuadratOf(group));
+    for (const Group& group : groups) {
+        Quadrat& quadrat = quadrats.emplace_back();
+        for (const auto& row : group) {
+            auto& codes = quadrat.rows.emplace_back();
+            for (const Box& box : row)
+                codes.push_back(slots.slot[box.sign].code);
+        }
+    }
     return quadrats;
 }
 
