@@ -50,9 +50,8 @@ void CopyAs(MainWindow& main, CopyForm form) {
     const DictionaryStore& store = context.store;
     if (!HasCurrentRow(store))
         return;
-    const UnicodeTables* tables = form == CopyForm::Mdc
-                                      ? nullptr
-                                      : UnicodeTablesOf(store.AppFolder, &context.prompt);
+    const UnicodeTables* tables =
+        form == CopyForm::Mdc ? nullptr : UnicodeTablesOf(store.AppFolder, &context.prompt);
     if (form != CopyForm::Mdc && !tables)
         return;
     const WordRecord& word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
@@ -93,8 +92,8 @@ std::string Lowered(std::string text) {
 std::string OfferedExportPath(const DictionaryStore& store) {
     const std::string& path = store.DictionaryPath;
     const std::size_t slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? store.DictionariesFolder
-                                                    : path.substr(0, slash + 1);
+    std::string folder =
+        slash == std::string::npos ? store.DictionariesFolder : path.substr(0, slash + 1);
     std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
         name.erase(dot);
@@ -107,10 +106,10 @@ void Export(MainWindow& main) {
     const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
     if (!tables)
         return;
-    const auto chosen = context.prompt.SaveFile(
-        "Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
-        "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
-        OfferedExportPath(store));
+    const auto chosen =
+        context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
+                                "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
+                                OfferedExportPath(store));
     if (!chosen)
         return;
     const std::string lowered = Lowered(*chosen);
@@ -122,8 +121,9 @@ void Export(MainWindow& main) {
         exported.Add(row, ViewOf(store.Words[static_cast<std::size_t>(row)]));
     const WriteResult written = WriteFileAtomically(*chosen, exported.Text());
     if (written.status != WriteResult::Status::Ok) {
-        Warn(context, *chosen + " could not be written: " + written.systemDescription +
-                          "\nNothing was exported.",
+        Warn(context,
+             *chosen + " could not be written: " + written.systemDescription +
+                 "\nNothing was exported.",
              "Export");
         return;
     }

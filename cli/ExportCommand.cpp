@@ -33,9 +33,8 @@ int RunExport(const Args& args) {
                                   return pictures.Size(basic, left, code);
                               });
     int row = 0;
-    const auto file = ScanDictionary(options->positional[0], [&](const RecordView& record) {
-        exported.Add(row++, record);
-    });
+    const auto file = ScanDictionary(
+        options->positional[0], [&](const RecordView& record) { exported.Add(row++, record); });
     if (!file)
         return kExitBadInput;
     for (const std::string& problem : exported.Problems())

@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "compose/GlyphBox.h"
-#include "ui/UnicodeSupport.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
+#include "ui/UnicodeSupport.h"
 
 namespace glyphora {
 

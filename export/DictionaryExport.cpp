@@ -30,8 +30,7 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
 }
 
 Quadrats ExportedGrouping(const RecordView& word, const FolderPictureSizeOf& sizes) {
-    if (auto grouping =
-            WordGrouping(word[EnrichedNotation], word[Library], word[Direction], sizes);
+    if (auto grouping = WordGrouping(word[EnrichedNotation], word[Library], word[Direction], sizes);
         grouping && !grouping->empty())
         return std::move(*grouping);
     std::vector<std::string> codes;

@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!notation)
         return 0;
     std::string problem;
-    const auto word = WordFromNotation(*notation, fixture.library, fixture.tables, true, left,
-                                       SizeOf, problem);
+    const auto word =
+        WordFromNotation(*notation, fixture.library, fixture.tables, true, left, SizeOf, problem);
     if (!word)
         return 0;
     const auto groups = GroupsOf(*word);

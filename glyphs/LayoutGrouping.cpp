@@ -158,8 +158,7 @@ Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, 
 }
 
 std::optional<Quadrats> WordGrouping(std::string_view enrichedNotation, std::string_view library,
-                                     std::string_view direction,
-                                     const FolderPictureSizeOf& sizes) {
+                                     std::string_view direction, const FolderPictureSizeOf& sizes) {
     GlyphSlots slots;
     if (!ReadEnrichedNotation(enrichedNotation, slots))
         return std::nullopt;

@@ -30,7 +30,6 @@ Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, 
 /// The grouping of a stored word from its enriched notation, with the pictures of its own
 /// library and direction; nullopt when the notation cannot be read (the word shows no glyphs).
 std::optional<Quadrats> WordGrouping(std::string_view enrichedNotation, std::string_view library,
-                                     std::string_view direction,
-                                     const FolderPictureSizeOf& sizes);
+                                     std::string_view direction, const FolderPictureSizeOf& sizes);
 
 } // namespace glyphora

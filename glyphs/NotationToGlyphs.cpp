@@ -15,8 +15,9 @@ bool IsSeparator(char c) {
 }
 
 SignJoin JoinOf(char separator) {
-    return separator == ':' ? SignJoin::Below
-                            : separator == '*' ? SignJoin::Beside : SignJoin::NewGroup;
+    return separator == ':'   ? SignJoin::Below
+           : separator == '*' ? SignJoin::Beside
+                              : SignJoin::NewGroup;
 }
 
 char Upper(char c) {

@@ -53,8 +53,7 @@ struct FoundGlyph {
 /// The glyph of one token, as Get finds it, but without a message: nullopt, with `missing` the
 /// text Get would report (the sound value or the code), when it is not found.
 std::optional<FoundGlyph> FindTokenGlyph(const std::string& token, const GlyphLibrary& library,
-                                         const TransliterationTables& tables,
-                                         std::string& missing);
+                                         const TransliterationTables& tables, std::string& missing);
 
 /// The conversion of cmdGet: the glyphs named by `text`, at most one per slot, in typed order
 /// (glyph i goes to slot i). A sound value is looked up in the phonetic table (first matching
@@ -122,7 +121,6 @@ std::vector<SlotPoint> ArrangeInRow(const ComposeArea& area, std::span<const Pic
 /// sizes, the word centred on the area's middle, its groups read from the left when
 /// `leftToRight` and from the right otherwise (each quadrat mirrored as its pictures are).
 std::vector<SlotPoint> ArrangeGroups(const ComposeArea& area, std::span<const PictureSize> boxes,
-                                     std::span<const SignJoin> joins, int placed,
-                                     bool leftToRight);
+                                     std::span<const SignJoin> joins, int placed, bool leftToRight);
 
 } // namespace glyphora

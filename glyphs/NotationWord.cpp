@@ -19,7 +19,8 @@ std::optional<WordRecord> WordFromNotation(const std::string& notation, const Gl
         if (token.text.empty())
             continue;
         std::string missing;
-        const std::optional<FoundGlyph> glyph = FindTokenGlyph(token.text, library, tables, missing);
+        const std::optional<FoundGlyph> glyph =
+            FindTokenGlyph(token.text, library, tables, missing);
         if (!glyph) {
             problem = missing + " was not found";
             return std::nullopt;

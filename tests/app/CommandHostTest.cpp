@@ -227,7 +227,8 @@ private slots:
         };
         QCOMPARE(layout("mnuFile"),
                  (QStringList{"mnuNewDictionary", "mnuOpen", "mnuMerge", "mnuSave", "mnuSaveAs",
-                              "mnuExport", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-", "mnuQuit"}));
+                              "mnuExport", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-",
+                              "mnuQuit"}));
         QCOMPARE(layout("mnuWord"), (QStringList{"mnuNew",
                                                  "mnuInsert",
                                                  "mnuEdit",

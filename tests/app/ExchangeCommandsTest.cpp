@@ -210,7 +210,8 @@ private slots:
             compose->txtMdC->insert(QString::fromUcs4(U"\U00013153"));
             QCOMPARE(compose->txtMdC->text(), QString("A1-G17"));
             QCOMPARE(compose->txtMdC->cursorPosition(), 6);
-            compose->txtMdC->setText(QString::fromUcs4(U"\U0001308B\U00013441\U00013430\U00013153"));
+            compose->txtMdC->setText(
+                QString::fromUcs4(U"\U0001308B\U00013441\U00013430\U00013153"));
             QCOMPARE(compose->txtMdC->text(), QString("D21:G17"));
             QTest::mouseClick(compose->cmdGet, Qt::LeftButton);
             QTest::mouseClick(compose->OkCmd, Qt::LeftButton);

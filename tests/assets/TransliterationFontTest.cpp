@@ -127,7 +127,8 @@ TEST(TransliterationFont, ShowsEachLetterAsTheUnicodeLetterItIsCopiedAs) {
     for (const char letter : testing::kClassicLetters) {
         if (letter == 'i')
             continue;
-        const std::u32string unicode = DecodeUtf8(tables.Letter(static_cast<unsigned char>(letter)));
+        const std::u32string unicode =
+            DecodeUtf8(tables.Letter(static_cast<unsigned char>(letter)));
         ASSERT_EQ(unicode.size(), 1u) << letter;
         const QString shown = QString::fromUcs4(unicode.data(), 1);
         ASSERT_EQ(shown.size(), 1) << letter;

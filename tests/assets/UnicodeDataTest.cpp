@@ -57,7 +57,8 @@ DictionaryReadResult* UnicodeData::read = nullptr;
 std::string UnicodeNameOf(const std::string& code) {
     std::size_t digits = code.find_first_of("0123456789");
     std::size_t variant = code.find_first_not_of("0123456789", digits);
-    std::string number = code.substr(digits, variant == std::string::npos ? variant : variant - digits);
+    std::string number =
+        code.substr(digits, variant == std::string::npos ? variant : variant - digits);
     std::string name = "EGYPTIAN HIEROGLYPH " + code.substr(0, digits) +
                        std::string(3 - std::min<std::size_t>(3, number.size()), '0') + number +
                        (variant == std::string::npos ? "" : code.substr(variant));
@@ -138,8 +139,8 @@ TEST_F(UnicodeData, EverySampleWordGoesOutAndComesBackInItsGroups) {
 
         // Copy as MdC, then Get in the compose window: the glyphs land in the same groups.
         testing::ScriptedPrompter prompt;
-        const auto got = NotationToGroupedGlyphs(GroupedNotationText(*grouping), basic,
-                                                 noSoundValues, prompt);
+        const auto got =
+            NotationToGroupedGlyphs(GroupedNotationText(*grouping), basic, noSoundValues, prompt);
         ASSERT_TRUE(got);
         EXPECT_TRUE(prompt.records.empty());
         GlyphSlots slots;
@@ -152,10 +153,11 @@ TEST_F(UnicodeData, EverySampleWordGoesOutAndComesBackInItsGroups) {
             slots.slot[i].left = points[i].left;
             slots.slot[i].top = points[i].top;
         }
-        EXPECT_EQ(GroupedNotationText(GroupingOfLayout(
-                      slots, [&](const std::string& code) { return pictures_.Size(true, true, code); },
-                      true)),
-                  word[GardinerNotation]);
+        EXPECT_EQ(
+            GroupedNotationText(GroupingOfLayout(
+                slots, [&](const std::string& code) { return pictures_.Size(true, true, code); },
+                true)),
+            word[GardinerNotation]);
     }
 }
 

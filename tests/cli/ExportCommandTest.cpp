@@ -54,8 +54,9 @@ TEST_F(ExportCommand, TabSeparatedTextForFlashCards) {
               // A glyph without code point leaves the hieroglyphs empty; Latin-1 becomes UTF-8.
               "3\t\tA2-Q99\t\uA723b\tthe god \u00E9\ta sign without code point\n"
               "4\t\U00013153\tG17\tm\tin,  with\ttwo lines\n");
-    EXPECT_EQ(r.err, "glyphora-cli: " + kWords +
-                         ": word 3: Q99 has no Unicode code point; its hieroglyphs are left empty\n");
+    EXPECT_EQ(r.err,
+              "glyphora-cli: " + kWords +
+                  ": word 3: Q99 has no Unicode code point; its hieroglyphs are left empty\n");
 }
 
 TEST_F(ExportCommand, ManuelDeCodageOneLinePerWord) {

@@ -20,10 +20,10 @@ private:
         t = std::make_unique<TestContext>("G17\nD21\nQ9\nA1\n", "\"G17\",\"m\"\n",
                                           std::vector<std::string>{"G17", "D21", "Q9", "A1"});
         if (withTables) {
-            t->folder.WriteFile(
-                "Lists/UnicodeSigns.csv",
-                "\"G17\",\"13153\",\"EGYPTIAN HIEROGLYPH G017\",\"\"\r\n"
-                "\"D21\",\"1308B\",\"EGYPTIAN HIEROGLYPH D021\",\"mouth; transliterated as r\"\r\n");
+            t->folder.WriteFile("Lists/UnicodeSigns.csv",
+                                "\"G17\",\"13153\",\"EGYPTIAN HIEROGLYPH G017\",\"\"\r\n"
+                                "\"D21\",\"1308B\",\"EGYPTIAN HIEROGLYPH D021\",\"mouth; "
+                                "transliterated as r\"\r\n");
             t->folder.WriteFile("Lists/UnicodeLetters.csv", "");
         }
         w = std::make_unique<Lookup>(t->Context());

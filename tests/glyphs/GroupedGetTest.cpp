@@ -21,9 +21,9 @@ struct TypedCase {
 class TypedGrouping : public ::testing::TestWithParam<TypedCase> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(LoadGlyphListText(library_, "G1\nN35\nD21\nD36\nN5\nA1\nG17\nX1\nZ1\nR4\nQ3\n")
-                      .status,
-                  GlyphListLoad::Status::Ok);
+        ASSERT_EQ(
+            LoadGlyphListText(library_, "G1\nN35\nD21\nD36\nN5\nA1\nG17\nX1\nZ1\nR4\nQ3\n").status,
+            GlyphListLoad::Status::Ok);
         ASSERT_EQ(LoadPhoneticText(tables_, "N35,n\nD21,r\nD36,a\nN5,ra\nG17,m\nX1,t\n"),
                   TableLoad::Ok);
     }
@@ -59,15 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"RowUnderTheTop", "R4:X1*Q3", "R4:X1*Q3", {}},
         TypedCase{"PlainRow", "G17-D21 X1", "G17-D21-X1", {}},
         TypedCase{"LeadingSeparatorsVanish", ":*-n:r", "N35:D21", {}},
-        TypedCase{"DroppedTokenKeepsTheGroupBreak",
-                  "A1:zz-G17",
-                  "A1-G17",
-                  {"zz was not found"}},
+        TypedCase{"DroppedTokenKeepsTheGroupBreak", "A1:zz-G17", "A1-G17", {"zz was not found"}},
         TypedCase{"DroppedTokenKeepsTheStack", "A1:zz*G17", "A1:G17", {"zz was not found"}},
-        TypedCase{"EmptyTokenBetweenStackAndGroup",
-                  "A1:-G17",
-                  "A1-G17",
-                  {" was not found"}},
+        TypedCase{"EmptyTokenBetweenStackAndGroup", "A1:-G17", "A1-G17", {" was not found"}},
         TypedCase{"DoubleStarStaysBeside", "X1**Z1", "X1*Z1", {" was not found"}},
         TypedCase{"FirstTokenDropped", "zz:X1*Z1", "X1*Z1", {"zz was not found"}},
         TypedCase{"OtherCharactersJoinTheToken", "n:r#t", "N35", {"rt was not found"}}),
@@ -90,37 +84,36 @@ constexpr SignJoin G = SignJoin::NewGroup, U = SignJoin::Below, B = SignJoin::Be
 
 TEST_P(GroupArrangement, CentresTheQuadrats) {
     const ArrangeCase& c = GetParam();
-    EXPECT_EQ(ArrangeGroups(kArea, c.boxes, c.joins, static_cast<int>(c.boxes.size()),
-                            c.leftToRight),
-              c.points);
+    EXPECT_EQ(
+        ArrangeGroups(kArea, c.boxes, c.joins, static_cast<int>(c.boxes.size()), c.leftToRight),
+        c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupArrangement,
-    ::testing::Values(
-        ArrangeCase{"StackCentredOnTheArea",
-                    {{600, 300}, {300, 300}},
-                    {G, U},
-                    true,
-                    {{3050, 3966}, {3200, 4266}}},
-        ArrangeCase{"TwoBesideOverOne",
-                    {{600, 150}, {600, 150}, {600, 150}},
-                    {G, B, U},
-                    true,
-                    {{2750, 4116}, {3350, 4116}, {3050, 4266}}},
-        // The group beside the stack stands on the middle line of the word.
-        ArrangeCase{"StackThenSign",
-                    {{300, 300}, {300, 300}, {300, 150}},
-                    {G, U, G},
-                    true,
-                    {{3050, 3966}, {3050, 4266}, {3350, 4191}}},
-        // Read from the right, the first group stands at the right and the first sign of a
-        // row right of the second.
-        ArrangeCase{"FromTheRight",
-                    {{300, 300}, {300, 300}, {600, 300}, {300, 150}},
-                    {G, B, U, G},
-                    false,
-                    {{3500, 3966}, {3200, 3966}, {3200, 4266}, {2900, 4191}}}),
+    ::testing::Values(ArrangeCase{"StackCentredOnTheArea",
+                                  {{600, 300}, {300, 300}},
+                                  {G, U},
+                                  true,
+                                  {{3050, 3966}, {3200, 4266}}},
+                      ArrangeCase{"TwoBesideOverOne",
+                                  {{600, 150}, {600, 150}, {600, 150}},
+                                  {G, B, U},
+                                  true,
+                                  {{2750, 4116}, {3350, 4116}, {3050, 4266}}},
+                      // The group beside the stack stands on the middle line of the word.
+                      ArrangeCase{"StackThenSign",
+                                  {{300, 300}, {300, 300}, {300, 150}},
+                                  {G, U, G},
+                                  true,
+                                  {{3050, 3966}, {3050, 4266}, {3350, 4191}}},
+                      // Read from the right, the first group stands at the right and the first sign
+                      // of a row right of the second.
+                      ArrangeCase{"FromTheRight",
+                                  {{300, 300}, {300, 300}, {600, 300}, {300, 150}},
+                                  {G, B, U, G},
+                                  false,
+                                  {{3500, 3966}, {3200, 3966}, {3200, 4266}, {2900, 4191}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GroupArrangement, PlainRowIsTheRowOfBefore) {

@@ -13,9 +13,9 @@ namespace {
 
 // Wide, tall, square, flat and small signs, in twips; a sign without picture has no size.
 PictureSize SizeOf(const std::string& code) {
-    static const std::map<std::string, PictureSize> sizes = {
-        {"W", {600, 300}}, {"T", {300, 600}}, {"S", {300, 300}},
-        {"F", {600, 150}}, {"s", {60, 60}},   {"none", {0, 0}}};
+    static const std::map<std::string, PictureSize> sizes = {{"W", {600, 300}}, {"T", {300, 600}},
+                                                             {"S", {300, 300}}, {"F", {600, 150}},
+                                                             {"s", {60, 60}},   {"none", {0, 0}}};
     return sizes.at(code);
 }
 

@@ -8,11 +8,12 @@ namespace glyphora {
 namespace {
 
 // A few signs of the block and the letter table as the program folder holds them.
-const char* const kSigns = "\"N35\",\"13216\",\"EGYPTIAN HIEROGLYPH N035\",\"transliterated as n\"\r\n"
-                           "\"D21\",\"1308B\",\"EGYPTIAN HIEROGLYPH D021\",\"mouth\"\r\n"
-                           "\"X1\",\"133CF\",\"EGYPTIAN HIEROGLYPH X001\",\"\"\r\n"
-                           "\"Z1\",\"133E4\",\"EGYPTIAN HIEROGLYPH Z001\",\"\"\r\n"
-                           "\"Aa1\",\"1340D\",\"EGYPTIAN HIEROGLYPH AA001\",\"\"\r\n";
+const char* const kSigns =
+    "\"N35\",\"13216\",\"EGYPTIAN HIEROGLYPH N035\",\"transliterated as n\"\r\n"
+    "\"D21\",\"1308B\",\"EGYPTIAN HIEROGLYPH D021\",\"mouth\"\r\n"
+    "\"X1\",\"133CF\",\"EGYPTIAN HIEROGLYPH X001\",\"\"\r\n"
+    "\"Z1\",\"133E4\",\"EGYPTIAN HIEROGLYPH Z001\",\"\"\r\n"
+    "\"Aa1\",\"1340D\",\"EGYPTIAN HIEROGLYPH AA001\",\"\"\r\n";
 const char* const kLetters = "\"A\",\"ꜣ\"\r\n\"H\",\"ḥ\"\r\n\"i\",\"ỉ\"\r\n\"a\",\"ꜥ\"\r\n";
 
 class UnicodeTextTest : public ::testing::Test {
@@ -44,14 +45,14 @@ TEST(Utf8, BrokenBytesBecomeReplacementCharacters) {
         std::u32string points;
     };
     for (const Case& c : {
-             Case{"\x80", U"\uFFFD"},                         // a lone continuation byte
-             Case{"\xC3", U"\uFFFD"},                         // cut off
-             Case{"\xC3(", U"\uFFFD("},                       // not continued
-             Case{"\xC0\xAF", U"\uFFFD\uFFFD"},               // overlong
-             Case{"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},     // overlong in three
-             Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},     // a surrogate
+             Case{"\x80", U"\uFFFD"},                               // a lone continuation byte
+             Case{"\xC3", U"\uFFFD"},                               // cut off
+             Case{"\xC3(", U"\uFFFD("},                             // not continued
+             Case{"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong
+             Case{"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},           // overlong in three
+             Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // a surrogate
              Case{"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
-             Case{"\xF0\x93\x88", U"\uFFFD\uFFFD\uFFFD"},     // a sign cut off
+             Case{"\xF0\x93\x88", U"\uFFFD\uFFFD\uFFFD"},           // a sign cut off
          })
         EXPECT_EQ(DecodeUtf8(c.bytes), c.points) << c.bytes;
 }
@@ -143,7 +144,8 @@ TEST(UnicodeTables, RefusesBrokenRecordsNamingThem) {
         const char* error;
     };
     for (const Case& c : {
-             Case{"\"A1\",\"13000\",\"NAME\"", "", "UnicodeSigns.csv, record 1: the record is cut off"},
+             Case{"\"A1\",\"13000\",\"NAME\"", "",
+                  "UnicodeSigns.csv, record 1: the record is cut off"},
              Case{"\"A1\",\"13000\",\"N\",\"\"\n\"A2\",\"1300G\",\"N\",\"\"", "",
                   "UnicodeSigns.csv, record 2: \"1300G\" is not the code point of a hieroglyph"},
              Case{"\"A1\",\"41\",\"N\",\"\"", "",
