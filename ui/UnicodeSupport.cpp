@@ -41,8 +41,9 @@ QString SignToolTip(const UnicodeTables* tables, const std::string& code) {
     const QString shownCode = ToQt(code).toHtmlEscaped();
     const UnicodeSign* sign = tables->SignOfCode(code);
     if (!sign)
-        return QStringLiteral("<b>%1</b>: no Unicode code point").arg(shownCode);
-    QString tip = QStringLiteral("<b>%1</b> %2 %3")
+        return QStringLiteral("<nobr><b>%1</b>: no Unicode code point</nobr>").arg(shownCode);
+    // The first line is kept whole; the notes wrap to its width.
+    QString tip = QStringLiteral("<nobr><b>%1</b> %2 %3</nobr>")
                       .arg(shownCode, FromUtf8(CodePointName(sign->point)),
                            FromUtf8(sign->name).toHtmlEscaped());
     if (!sign->notes.empty())

@@ -39,10 +39,11 @@ private slots:
 
     void namesTheSignAndItsNotes() {
         Open(true);
-        QCOMPARE(Tip(1), QString("<b>D21</b> U+1308B EGYPTIAN HIEROGLYPH D021<br>mouth; "
-                                 "transliterated as r"));
-        QCOMPARE(Tip(0), QString("<b>G17</b> U+13153 EGYPTIAN HIEROGLYPH G017"));
-        QCOMPARE(Tip(2), QString("<b>Q9</b>: no Unicode code point"));
+        QCOMPARE(Tip(1),
+                 QString("<nobr><b>D21</b> U+1308B EGYPTIAN HIEROGLYPH D021</nobr><br>mouth; "
+                         "transliterated as r"));
+        QCOMPARE(Tip(0), QString("<nobr><b>G17</b> U+13153 EGYPTIAN HIEROGLYPH G017</nobr>"));
+        QCOMPARE(Tip(2), QString("<nobr><b>Q9</b>: no Unicode code point</nobr>"));
         QVERIFY(t->prompt.records.empty());
     }
 
