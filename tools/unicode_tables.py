@@ -13,6 +13,8 @@ import re
 import sys
 import unicodedata
 
+# The build runs this from the source tree, which it must not write into.
+sys.dont_write_bytecode = True
 from sign_catalogue import BLOCK_FIRST, BLOCK_LAST, NAME_PREFIX, gardiner_code
 
 # The 27 letters of the transliteration, each of which the letter table must give.
