@@ -22,7 +22,9 @@ enum class SortKey : int {
 
 struct SortOptions {
     SortKey key = SortKey::Meaning;
-    bool caseSensitive = true; ///< chkCase; when false both sides are upper-cased
+    /// chkCase; when false both sides are upper-cased, except in the classic transliteration
+    /// order, which always tells capitals from small letters (they are different letters there)
+    bool caseSensitive = true;
     bool reverse = false;      ///< ChkReverse
 };
 
