@@ -153,12 +153,12 @@ GardinerKeys::Summary GardinerKeys::Summarize(std::size_t key) const {
     // category, with a number above every packed one: a longer number is larger, and a longer
     // category sorts after the shorter one it begins with. Equal heads of two such pieces leave
     // the decision to the full rule.
-    summary.head = Packable(first) ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
-                                   : static_cast<std::uint64_t>(e.first + 1) << 55 |
-                                         static_cast<std::uint64_t>(first.first + 1) << 46 |
-                                         static_cast<std::uint64_t>(SecondCategoryLetter(first))
-                                             << 39 |
-                                         std::uint64_t{(1u << 30) - 1} << 9;
+    summary.head = Packable(first)
+                       ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
+                       : static_cast<std::uint64_t>(e.first + 1) << 55 |
+                             static_cast<std::uint64_t>(first.first + 1) << 46 |
+                             static_cast<std::uint64_t>(SecondCategoryLetter(first)) << 39 |
+                             std::uint64_t{(1u << 30) - 1} << 9;
     const std::uint32_t held = std::min<std::uint32_t>(e.pieceCount, Summary::kPieces);
     while (summary.packed < held && Packable(pieces_[e.firstPiece + summary.packed])) {
         if (summary.packed > 0)

@@ -25,7 +25,7 @@ struct SortOptions {
     /// chkCase; when false both sides are upper-cased, except in the classic transliteration
     /// order, which always tells capitals from small letters (they are different letters there)
     bool caseSensitive = true;
-    bool reverse = false;      ///< ChkReverse
+    bool reverse = false; ///< ChkReverse
 };
 
 /// How far a sort has gone, reported after each pass.

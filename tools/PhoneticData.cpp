@@ -21,6 +21,11 @@ struct Record {
     std::string value;
 };
 
+// A row of two cells, or three with a note.
+bool HasTwoCellsAndANote(const SourceRow& row) {
+    return row.cells.size() == 2 || row.cells.size() == 3;
+}
+
 bool IsSoundValue(const std::string& value) {
     return !value.empty() && std::all_of(value.begin(), value.end(), IsTransliterationLetter);
 }
@@ -41,7 +46,7 @@ bool ReadRecords(const std::string& path, const std::vector<SourceRow>& rows,
     for (const SourceRow& row : rows) {
         if (row.section == kFirstSignSection)
             continue;
-        if (row.cells.size() < 2 || row.cells.size() > 3) {
+        if (!HasTwoCellsAndANote(row)) {
             error = RowError(path, row, "expected code | value | note");
             return false;
         }
@@ -71,7 +76,7 @@ bool ReadFirstSigns(const std::string& path, const std::vector<SourceRow>& rows,
     for (const SourceRow& row : rows) {
         if (row.section != kFirstSignSection)
             continue;
-        if (row.cells.size() < 2 || row.cells.size() > 3) {
+        if (!HasTwoCellsAndANote(row)) {
             error = RowError(path, row, "expected value | code | why");
             return false;
         }

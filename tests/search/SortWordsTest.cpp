@@ -75,8 +75,8 @@ std::vector<std::string> Sorted(const std::vector<std::string>& values, int fiel
 TEST(GardinerOrder, SortsByCategoryNumberAndVariant) {
     const std::vector<std::string> given = {"A10", "Aa10", "A2",  "NU1", "A1a", "NL10", "A1",
                                             "N42", "Aa2",  "Aa1", "B1",  "NL2", "Aa1a", "O1"};
-    const std::vector<std::string> order = {"A1",  "A1a", "A2",  "A10", "Aa1", "Aa1a", "Aa2",
-                                            "Aa10", "B1", "N42", "NL2", "NL10", "NU1", "O1"};
+    const std::vector<std::string> order = {"A1",   "A1a", "A2",  "A10", "Aa1",  "Aa1a", "Aa2",
+                                            "Aa10", "B1",  "N42", "NL2", "NL10", "NU1",  "O1"};
     EXPECT_EQ(Sorted(given, GardinerNotation, {SortKey::Gardiner, true, false}), order);
     EXPECT_EQ(Sorted(given, GardinerNotation, {SortKey::Gardiner, true, true}),
               std::vector<std::string>(order.rbegin(), order.rend()));
@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         GreaterCase{"A1-Aa10", "A1-Aa2", true}, GreaterCase{"A1-Aa2", "A1-A10", true},
         // Without a number after them the letters are no category: "Aa" is A with variant a.
         GreaterCase{"Aa", "A", true}, GreaterCase{"A1", "Aa", true}, GreaterCase{"Aab", "Aa", true},
-        GreaterCase{"1a10", "1a9", false}, // only a letter begins a category GreaterCase{"A1", "", true}, GreaterCase{"", "A1", false},
+        GreaterCase{"1a10", "1a9", false}, // only a letter begins a category GreaterCase{"A1", "",
+                                           // true}, GreaterCase{"", "A1", false},
         GreaterCase{"", "", false},
         // ":" and "*" count as "-", spaces are ignored after the first character.
         GreaterCase{"A1:N35", "A1-N35", false}, GreaterCase{"A1-N35", "A1*N35", false},
