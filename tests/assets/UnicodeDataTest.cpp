@@ -11,6 +11,7 @@
 #include "glyphs/LayoutGrouping.h"
 #include "glyphs/NotationToGlyphs.h"
 #include "glyphs/NotationWord.h"
+#include "glyphs/TransliterationFiles.h"
 #include "glyphs/UnicodeText.h"
 #include "tests/assets/GeneratedData.h"
 
@@ -159,6 +160,21 @@ TEST_F(UnicodeData, EverySampleWordGoesOutAndComesBackInItsGroups) {
                 true)),
             word[GardinerNotation]);
     }
+}
+
+// The offering formula typed in sound values with the shipped table, as a learner types it.
+TEST_F(UnicodeData, SoundValuesTypedWithGroupingGiveTheQuadrats) {
+    const GlyphLibrary basic = testing::LoadedLibrary(true);
+    TransliterationTables shipped;
+    testing::ScriptedPrompter prompt;
+    ASSERT_EQ(LoadPhonetic(shipped, kAppFolder, prompt), TableLoad::Ok);
+    const auto got = NotationToGroupedGlyphs("Htp:t*p-di-sw-t:n", basic, shipped, prompt);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(prompt.records.empty());
+    std::vector<std::string> codes;
+    for (const FoundGlyph& glyph : got->glyphs)
+        codes.push_back(glyph.code);
+    EXPECT_EQ(GroupedNotationText(QuadratsOfJoins(codes, got->joins)), "R4:X1*Q3-D37-M23-X1:N35");
 }
 
 } // namespace
