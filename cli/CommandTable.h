@@ -77,6 +77,13 @@ using Args = std::vector<std::string>;
       "-o OUT\tthe dictionary written\n")                                                          \
     X(guess, RunGuess, "guess FILE", "print the transliteration Guess proposes for every word",    \
       "FILE\tthe dictionary; each line of the output is a word's number, a tab and the guess\n")   \
+    X(export, RunExport, "export FILE --format tsv|mdc -o OUT",                                    \
+      "write the dictionary for other programs, as File > Export does",                            \
+      "FILE\tthe dictionary\n"                                                                     \
+      "--format FORMAT\ttsv (a line per word: number, Unicode hieroglyphs, MdC, Unicode "          \
+      "transliteration, meaning and comment, separated by tabs, in UTF-8, with a header line) or " \
+      "mdc (the Manuel de Codage text of every word)\n"                                            \
+      "-o OUT\tthe file written\n")                                                                \
     GLYPHORA_CLI_DRAWING_COMMANDS(X)
 
 // The commands that draw through Qt. Loading Qt's drawing libraries takes longer than reading a
