@@ -19,8 +19,7 @@ using testing::TempFolder;
 const std::string kData = GLYPHORA_TEST_DATA "/dictionaries/";
 
 CliRun Cli(const std::vector<std::string>& args) {
-    const TempFolder capture;
-    return RunCli(GLYPHORA_CLI, args, capture);
+    return RunCli(GLYPHORA_CLI, args);
 }
 
 // The same under an environment of its own ("LC_ALL=C.UTF-8", "-u", "XDG_RUNTIME_DIR").
@@ -28,8 +27,7 @@ CliRun CliWith(const std::vector<std::string>& environment, const std::vector<st
     std::vector<std::string> all = environment;
     all.push_back(GLYPHORA_CLI);
     all.insert(all.end(), args.begin(), args.end());
-    const TempFolder capture;
-    return RunCli("env", all, capture);
+    return RunCli("env", all);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -218,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Only the commands that draw load Qt, and they say nothing of it.
 TEST(CliUsage, TheToolItselfLoadsNoQt) {
-    const TempFolder capture;
-    const CliRun r = RunCli("readelf", {"-d", GLYPHORA_CLI}, capture);
+    const CliRun r = RunCli("readelf", {"-d", GLYPHORA_CLI});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("(NEEDED)"), std::string::npos);
     EXPECT_EQ(r.out.find("libQt"), std::string::npos) << r.out;
