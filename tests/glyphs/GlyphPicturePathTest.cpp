@@ -24,6 +24,7 @@ TEST(GlyphPicturePath, BuildsLibraryDirectionInitialAndCode) {
     EXPECT_EQ(GlyphPicturePath("/app", true, true, "G17"), "/app/Basic/Left/G/G17.GIF");
     EXPECT_EQ(GlyphPicturePath("/app", false, false, "Aa1"), "/app/Extended/Right/A/Aa1.GIF");
     EXPECT_EQ(GlyphPicturePath("/app", true, false, "a14a"), "/app/Basic/Right/a/a14a.GIF");
+    EXPECT_EQ(GlyphPicturePath("/app", false, true, "A1", "@4x"), "/app/Extended/Left@4x/A/A1.GIF");
 }
 
 // A program folder with one real picture, and a decoy picture of another size beside it.
