@@ -94,7 +94,7 @@ void PrintCommands::PrintMultiple() {
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
                                        context.store, context.prompt, InstalledPrinters(),
-                                       PrinterQuality, &main_);
+                                       PrinterQuality, PrintablePage, &main_);
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;

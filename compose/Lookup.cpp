@@ -241,7 +241,7 @@ void Lookup::FillCell(int cell, int position) {
     GlyphBox* pic = picGlyph[cell];
     pic->show();
     const QImage& picture =
-        ctx_.pictures.Picture(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft, code);
+        ctx_.pictures.SharpPicture(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft, code);
     if (picture.isNull()) {
         // A listed glyph without a picture file stays pickable as an empty box with its code.
         pic->SetPicture(QImage());

@@ -80,26 +80,26 @@ private slots:
         QCOMPARE(Drawn(log), std::vector<DrawCall>{testing::EndDocument()});
     }
 
-    // Row 0 is A1 (20 x 30 pixels: 300 x 450 twips) and A2 (10 x 30) at 300 twips to its right.
+    // Row 0 is A1 (20 x 30 pixels: 300 x 450 twips) and A2 (10 x 30) at 300 twips to its right:
+    // at half size 225 x 225, in the middle of a text line of 288 (31.5 down). The text starts
+    // 300 past the widest group of the column, its baseline 216 below the top margin.
     void printMultiplePrintsWhatTheWindowShowsForEachRow() {
         PrintMultiple(PrintAll());
 
         QCOMPARE(commands->Settings().ToWord, 2.0);
         const std::vector<DrawCall> drawn = Drawn(log);
         QVERIFY(drawn.size() > 4);
-        QCOMPARE(drawn[0], Picture(500, 500, 150, 225));
-        QCOMPARE(drawn[1], Picture(650, 500, 75, 225));
-        // Right edge 450, bottom edge 450: the text at 500 + 225 + 300, 500 + 112.5 - 120.
-        QCOMPARE(drawn[2], Text(1025, 492.5, "  nfr", 12));
-        QCOMPARE(drawn[3], Text(1525, 492.5, "  good"));
-        QCOMPARE(drawn[4], Text(2125, 492.5, "  first"));
-        // Each row's meaning and comment, in order, and the closing page number.
+        QCOMPARE(drawn[0], Picture(500, 531.5, 150, 225));
+        QCOMPARE(drawn[1], Picture(650, 531.5, 75, 225));
+        QCOMPARE(drawn[2], Text(1025, 716, "nfr", 12));
+        QCOMPARE(drawn[3], Text(1325, 716, "  good  first"));
+        // Each row's meaning and comment, in order, and the page number.
         std::vector<std::string> plain;
         for (const DrawCall& call : drawn)
             if (call.kind == DrawCall::Kind::Text && call.points == 10)
                 plain.push_back(call.text);
-        QCOMPARE(plain, (std::vector<std::string>{"  good", "  first", "  owl", "  second",
-                                                  "  mouth", "  third", " 1 "}));
+        QCOMPARE(plain, (std::vector<std::string>{"  good  first", "  owl  second",
+                                                  "  mouth  third", "1"}));
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
         // The last row printed is the word shown.
@@ -142,9 +142,10 @@ private slots:
         log.clear();
         Main().MeaningTxt()->setText("river");
         Main().RunCommand(Command::PrintOne);
+        Main().RunCommand(Command::FormFeed);
         bool found = false;
         for (const DrawCall& call : log)
-            found |= call.kind == DrawCall::Kind::Text && call.text == "  river";
+            found |= call.kind == DrawCall::Kind::Text && call.text == "  river  third";
         QVERIFY(found);
     }
 
@@ -167,9 +168,11 @@ private slots:
 
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-        // A margin of 32 twips on every side: 64 twips wider and taller than the glyphs.
+        // A margin of 32 twips on every side: 64 twips wider and taller than the glyphs, in
+        // pixels four times finer than the screen's, as its resolution says.
         QCOMPARE(copied.size(),
-                 QSize(TwipsToPixels(widthTwips + 64), TwipsToPixels(heightTwips + 64)));
+                 QSize(TwipsToPixels(widthTwips + 64), TwipsToPixels(heightTwips + 64)) * 4);
+        QCOMPARE(copied.dotsPerMeterX(), 4 * kScreenDotsPerMetre);
         QCOMPARE(copied.size(), Main().WordPicture().size());
         QCOMPARE(copied.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(copied.pixel(copied.width() / 2, copied.height() / 2), qRgb(0, 0, 0));
@@ -230,7 +233,7 @@ private slots:
         for (int i = 0; i < kSlotCount; ++i)
             QCOMPARE(Main().mainGlyphPic(i)->frameShape(), QFrame::NoFrame);
         // Not drawn into the exported picture.
-        QCOMPARE(Main().WordPicture().size(), QSize(TwipsToPixels(304), TwipsToPixels(304)));
+        QCOMPARE(Main().WordPicture().size(), QSize(TwipsToPixels(304), TwipsToPixels(304)) * 4);
     }
 
     // The program's own printing, on a machine without a printer: a PDF file the user names.
