@@ -111,7 +111,8 @@ public:
     /// settings as WordZoom.
     void SetWordZoom(int percent);
     int WordZoom() const { return store_.WordZoom; }
-    /// The height of the display area at the zoom, twips: 2532 at 100 % and below.
+    /// The height of the display area at the zoom, twips: 2532 at 100 % and below, 1200 more
+    /// for every further 100 %.
     int DisplayHeightTwips() const;
 
     // ---- The word on screen -------------------------------------------------------------

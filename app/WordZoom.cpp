@@ -13,9 +13,12 @@ namespace glyphora {
 
 namespace L = layout;
 
+// The display area at the normal zoom holds a word of several signs stacked with room to
+// spare; beyond it, it grows by as much as such a word, two signs high, grows.
 int MainWindow::DisplayHeightTwips() const {
-    return std::max(L::kDisplayHeight,
-                    static_cast<int>(std::lround(L::kDisplayHeight * ZoomFactor())));
+    constexpr double kTallWord = 1200;
+    return L::kDisplayHeight +
+           std::max(0, static_cast<int>(std::lround(kTallWord * (ZoomFactor() - 1))));
 }
 
 void MainWindow::LayOutForZoom() {

@@ -26,7 +26,7 @@ void GlyphBox::SetPicture(const QImage& picture) {
 
 const QImage& GlyphBox::ScaledForScreen() {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(NaturalSize(picture_)) * ratio).toSize();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (scaledFrom_ != picture_.cacheKey() || scaled_.size() != pixels) {
         scaled_ = picture_.size() == pixels
                       ? picture_

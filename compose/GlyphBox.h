@@ -16,7 +16,7 @@ public:
     /// Shows `picture`; the box takes the picture's size (its device-independent size, so a
     /// sharp twin of device pixel ratio 4 gives the natural size and is drawn from its finer
     /// pixels on a high-density screen). A null picture empties the box and leaves its size
-    /// unchanged.
+    /// unchanged. The picture fills the box: a box made smaller afterwards shows it smaller.
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
     /// A text drawn in an empty box, so that a glyph whose picture file is missing still shows.
