@@ -111,8 +111,9 @@ void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& pr
     if (value == "NO" || value == "FALSE")
         store.ShowDictionaryInfo = false;
 
-    // Files written before the word display had a zoom have no such line: it stays normal.
-    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "Word Zoom"));
+    // Files written before the word display had a zoom have no such line: it stays normal. The
+    // key is looked for at the start of a line, so that a dictionary named after it is no zoom.
+    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "\r\nWord Zoom"));
 }
 
 std::string SettingsText(const DictionaryStore& store) {

@@ -139,6 +139,7 @@ TEST(ApplySettings, ReadsTheWordZoomAtTheNearestStep) {
         {"Dictionary Name = a\r\n", 100},
         // Settings that stop being read stop before the zoom as well.
         {"Word Zoom = 200\r\nDirection", 100},
+        {"Dictionary Name = Word Zoom.gld\r\nShow About = 150\r\nWord Zoom = 300\r\n", 300},
     };
     for (const auto& [text, zoom] : cases) {
         TempFolder folder;

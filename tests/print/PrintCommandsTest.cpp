@@ -25,6 +25,7 @@ class PrintCommandsTest : public QObject {
 
     std::unique_ptr<AppFixture> app;
     std::vector<DrawCall> log;
+    std::vector<QImage> pictures;
     int opened = 0;
     PrintCommands* commands = nullptr;
 
@@ -57,7 +58,7 @@ private slots:
         // The program's own print commands, on a recording printer.
         commands = new PrintCommands(Main(), [this]() -> std::unique_ptr<PrintSurface> {
             ++opened;
-            return std::make_unique<RecordingSurface>(log, 11520, 15120);
+            return std::make_unique<RecordingSurface>(log, 11520, 15120, &pictures);
         });
         commands->Register();
     }
@@ -134,6 +135,30 @@ private slots:
             },
             std::nullopt);
         QCOMPARE(spacing, QString("90"));
+    }
+
+    // The card is the same at every zoom of the display, its glyphs drawn from their sharp twins
+    // (A1 has one, four times as fine; A2 has none and prints its picture).
+    void printingTakesTheSharpPicturesWhateverTheZoom() {
+        app->folder.WriteSharpGlyph("A1", 20, 30);
+        Main().Context().pictures = GlyphPictureCache(app->folder.Path());
+        PrintMultiple(PrintAll()); // the options, confirmed
+        std::vector<std::vector<DrawCall>> cards;
+        for (int zoom : {100, 300}) {
+            Main().SetWordZoom(zoom);
+            Store().CurrentWord = 0;
+            Main().ShowWord();
+            log.clear();
+            pictures.clear();
+            Main().RunCommand(Command::PrintOne);
+            Main().RunCommand(Command::FormFeed);
+            cards.push_back(Drawn(log));
+            QCOMPARE(pictures.size(), std::size_t(2));
+            QCOMPARE(pictures[0].size(), QSize(80, 120));
+            QCOMPARE(pictures[1].size(), QSize(10, 30));
+        }
+        QCOMPARE(cards[1], cards[0]);
+        QCOMPARE(cards[0][0], Picture(500, 531.5, 150, 225));
     }
 
     // Print 1 takes the texts the field boxes hold, edited or not.

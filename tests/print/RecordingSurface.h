@@ -55,8 +55,10 @@ public:
     static constexpr double kLinePerPoint = 24;
     static constexpr double kAscentPerPoint = 18;
 
-    RecordingSurface(std::vector<DrawCall>& log, double pageWidth, double pageHeight)
-        : log_(log), width_(pageWidth), height_(pageHeight) {}
+    /// `pictures`, when given, receives every picture drawn.
+    RecordingSurface(std::vector<DrawCall>& log, double pageWidth, double pageHeight,
+                     std::vector<QImage>* pictures = nullptr)
+        : log_(log), width_(pageWidth), height_(pageHeight), pictures_(pictures) {}
 
     double PageWidth() override { return width_; }
     double PageHeight() override { return height_; }
@@ -73,8 +75,11 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2, unsigned colour) override {
         log_.push_back(Line(x1, y1, x2, y2, colour));
     }
-    void DrawPicture(const QImage&, double x, double y, double width, double height) override {
+    void DrawPicture(const QImage& picture, double x, double y, double width,
+                     double height) override {
         log_.push_back(Picture(x, y, width, height));
+        if (pictures_)
+            pictures_->push_back(picture);
     }
     bool NewPage() override {
         log_.push_back(testing::NewPage());
@@ -91,6 +96,7 @@ private:
     std::vector<DrawCall>& log_;
     double width_;
     double height_;
+    std::vector<QImage>* pictures_;
     int points_ = 10;
 };
 
