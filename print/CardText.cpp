@@ -144,8 +144,8 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
 std::vector<TextRun> RunsFrom(const std::vector<TextRun>& runs, const TextLine& line) {
     std::vector<TextRun> rest;
     for (std::size_t r = line.firstRun; r < runs.size(); ++r)
-        rest.push_back({runs[r].font, r == line.firstRun ? runs[r].text.substr(line.firstByte)
-                                                         : runs[r].text});
+        rest.push_back({runs[r].font,
+                        r == line.firstRun ? runs[r].text.substr(line.firstByte) : runs[r].text});
     return rest;
 }
 

@@ -42,8 +42,7 @@ int GlyphPictureCache::WidthTwips(bool basicLibrary, bool leftDirection, const s
     return PixelsToTwips(Picture(basicLibrary, leftDirection, code).width());
 }
 
-int GlyphPictureCache::HeightTwips(bool basicLibrary, bool leftDirection,
-                                   const std::string& code) {
+int GlyphPictureCache::HeightTwips(bool basicLibrary, bool leftDirection, const std::string& code) {
     return PixelsToTwips(Picture(basicLibrary, leftDirection, code).height());
 }
 

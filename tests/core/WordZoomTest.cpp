@@ -9,8 +9,8 @@ namespace {
 TEST(WordZoom, StepsUpAndDownAndStopsAtTheEnds) {
     const struct {
         int from, in, out;
-    } cases[] = {{100, 125, 75}, {160, 200, 150}, {50, 75, 50}, {400, 400, 300}, {20, 50, 50},
-                 {900, 400, 400}};
+    } cases[] = {{100, 125, 75},  {160, 200, 150}, {50, 75, 50},
+                 {400, 400, 300}, {20, 50, 50},    {900, 400, 400}};
     for (const auto& c : cases) {
         EXPECT_EQ(ZoomedIn(c.from), c.in) << c.from;
         EXPECT_EQ(ZoomedOut(c.from), c.out) << c.from;

@@ -73,10 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, HostileCodeTest,
                          ::testing::Values("../decoy"s, "../../decoy"s, "../../../decoy"s,
                                            "A/../../decoy"s, "A/../decoy"s, "..\\decoy"s,
                                            "A\\..\\..\\decoy"s, "/decoy"s,
-                                           ::testing::TempDir() + "decoy", "C:decoy"s,
-                                           "C:\\decoy"s, "c:/decoy"s, "A1\0/../../decoy"s, "\0"s,
-                                           "A\0"s, ".."s, "."s, ""s, "A1\n"s, "\x7F"s, "..decoy"s,
-                                           "decoy.."s));
+                                           ::testing::TempDir() + "decoy", "C:decoy"s, "C:\\decoy"s,
+                                           "c:/decoy"s, "A1\0/../../decoy"s, "\0"s, "A\0"s, ".."s,
+                                           "."s, ""s, "A1\n"s, "\x7F"s, "..decoy"s, "decoy.."s));
 
 } // namespace
 } // namespace glyphora

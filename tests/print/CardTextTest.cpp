@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"nfr", "good"}}));
 
 TEST(Wrap, PlacesEachPieceAfterThePieceBefore) {
-    const auto lines = WrapText({{CardFont::Transliteration, "nfr"}, Plain("  good")}, 2000, Measure);
+    const auto lines =
+        WrapText({{CardFont::Transliteration, "nfr"}, Plain("  good")}, 2000, Measure);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].pieces, (std::vector<LinePiece>{{CardFont::Transliteration, "nfr", 0},
                                                        {CardFont::Plain, "  good", 450}}));
@@ -93,10 +94,11 @@ TEST(Wrap, KeepsEveryLetterOfAVeryLongWordInOrder) {
 
 TEST(RunsFrom, CarriesTheTextOnFromAnyLine) {
     const std::vector<TextRun> runs = {{CardFont::Transliteration, "  nfr"},
-                                       Plain("  article of the later languages"), Plain("  adj.")};
+                                       Plain("  article of the later languages"),
+                                       Plain("  adj.")};
     const auto lines = WrapText(runs, 1000, Measure);
-    ASSERT_EQ(LineTexts(lines), (std::vector<std::string>{"nfr", "article of", "the later",
-                                                          "languages", "adj."}));
+    ASSERT_EQ(LineTexts(lines),
+              (std::vector<std::string>{"nfr", "article of", "the later", "languages", "adj."}));
     // The rest, wrapped again at another width, is what those lines held.
     EXPECT_EQ(LineTexts(WrapText(RunsFrom(runs, lines[1]), 2000, Measure)),
               (std::vector<std::string>{"article of the later", "languages  adj."}));
