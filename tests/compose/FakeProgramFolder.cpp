@@ -93,21 +93,22 @@ void FakeProgramFolder::WriteFile(const std::string& relativePath, const std::st
 
 void FakeProgramFolder::WriteGlyph(const std::string& code, int widthPixels, int heightPixels,
                                    bool basicLibrary) const {
-    for (const char* direction : {"Left", "Right"}) {
-        const std::string folder = Path() + "/" + (basicLibrary ? "Basic" : "Extended") + "/" +
-                                   direction + "/" + code.substr(0, 1);
-        QDir().mkpath(QString::fromStdString(folder));
-        WriteGif(folder + "/" + code + ".GIF", widthPixels, heightPixels);
-    }
+    WritePictures(code, "", widthPixels, heightPixels, basicLibrary, false);
 }
 
 void FakeProgramFolder::WriteSharpGlyph(const std::string& code, int widthPixels, int heightPixels,
                                         bool basicLibrary) const {
-    for (const char* direction : {"Left@4x", "Right@4x"}) {
+    WritePictures(code, "@4x", 4 * widthPixels, 4 * heightPixels, basicLibrary, true);
+}
+
+void FakeProgramFolder::WritePictures(const std::string& code, const std::string& suffix,
+                                      int widthPixels, int heightPixels, bool basicLibrary,
+                                      bool red) const {
+    for (const char* direction : {"Left", "Right"}) {
         const std::string folder = Path() + "/" + (basicLibrary ? "Basic" : "Extended") + "/" +
-                                   direction + "/" + code.substr(0, 1);
+                                   direction + suffix + "/" + code.substr(0, 1);
         QDir().mkpath(QString::fromStdString(folder));
-        WriteGif(folder + "/" + code + ".GIF", 4 * widthPixels, 4 * heightPixels, true);
+        WriteGif(folder + "/" + code + ".GIF", widthPixels, heightPixels, red);
     }
 }
 

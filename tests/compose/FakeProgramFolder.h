@@ -23,6 +23,9 @@ public:
                          bool basicLibrary = true) const;
 
 private:
+    void WritePictures(const std::string& code, const std::string& folderSuffix, int widthPixels,
+                       int heightPixels, bool basicLibrary, bool red) const;
+
     QTemporaryDir dir_;
 };
 
