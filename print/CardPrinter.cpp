@@ -149,11 +149,15 @@ void CardPrinter::LayOut(Card& card, double allowance) const {
     card.groupHeight = card.naturalHeight * card.shrink;
 
     const double textLeft = TextLeft(allowance);
-    card.lines =
-        WrapText(card.runs, edges.right - textLeft, [this](CardFont font, const std::string& text) {
+    // More lines than a column holds are not needed: the card moves on or carries on anyway.
+    const auto mostLines = static_cast<std::size_t>(std::max(Room(), 0.0) / pitch_) + 2;
+    card.lines = WrapText(
+        card.runs, edges.right - textLeft,
+        [this](CardFont font, const std::string& text) {
             SetFont(font);
             return surface_.TextWidth(text);
-        });
+        },
+        mostLines);
     const double textHeight = double(card.lines.size()) * pitch_;
     card.glyphTop = card.textTop = 0;
     if (!card.glyphs) {

@@ -22,21 +22,33 @@ struct Token {
     CardFont font;
 };
 
-std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
-    std::vector<Token> tokens;
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const std::string& text = runs[r].text;
-        for (std::size_t i = 0; i < text.size();) {
-            const bool blank = IsBlank(text[i]);
-            std::size_t end = i;
-            while (end < text.size() && IsBlank(text[end]) == blank)
-                ++end;
-            tokens.push_back({r, i, text.substr(i, end - i), blank, runs[r].font});
-            i = end;
+// The words and stretches of blanks of the runs, one after the other, read as they are needed.
+class TokenReader {
+public:
+    explicit TokenReader(const std::vector<TextRun>& runs) : runs_(runs) {}
+
+    bool Next(Token& token) {
+        while (run_ < runs_.size() && at_ >= runs_[run_].text.size()) {
+            ++run_;
+            at_ = 0;
         }
+        if (run_ == runs_.size())
+            return false;
+        const std::string& text = runs_[run_].text;
+        const bool blank = IsBlank(text[at_]);
+        std::size_t end = at_;
+        while (end < text.size() && IsBlank(text[end]) == blank)
+            ++end;
+        token = {run_, at_, text.substr(at_, end - at_), blank, runs_[run_].font};
+        at_ = end;
+        return true;
     }
-    return tokens;
-}
+
+private:
+    const std::vector<TextRun>& runs_;
+    std::size_t run_ = 0;
+    std::size_t at_ = 0;
+};
 
 class LineBuilder {
 public:
@@ -95,12 +107,13 @@ private:
 } // namespace
 
 std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
-                               const MeasureText& measure) {
+                               const MeasureText& measure, std::size_t maxLines) {
     std::vector<TextLine> lines;
     LineBuilder line(width, measure);
     // Blanks wait for the word after them: they print only when that word goes on this line.
     std::vector<Token> waiting;
-    for (const Token& token : Tokens(runs)) {
+    TokenReader reader(runs);
+    for (Token token; lines.size() < maxLines && reader.Next(token);) {
         if (token.blank) {
             if (!line.Empty())
                 waiting.push_back(token);
@@ -120,7 +133,7 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
             return Token{token.run, token.begin + from, token.text.substr(from, count), false,
                          token.font};
         };
-        for (std::size_t done = 0; done < token.text.size();) {
+        for (std::size_t done = 0; done < token.text.size() && lines.size() < maxLines;) {
             // Only so much of a very long word is measured at once.
             const std::size_t probe = std::min(token.text.size() - done, kLongestMeasured);
             std::size_t take = probe;
@@ -137,7 +150,8 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
                 line.Break(lines);
         }
     }
-    line.Break(lines);
+    if (lines.size() < maxLines)
+        line.Break(lines);
     return lines;
 }
 

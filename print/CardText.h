@@ -38,9 +38,11 @@ using MeasureText = std::function<double(CardFont font, const std::string& text)
 /// Breaks the runs into lines no wider than `width`: at blanks where it can, inside a word that
 /// is wider than a whole line where it must. Blanks at the start of a line and at a break are
 /// dropped; pieces of one font that follow each other on a line are one piece. Every other byte
-/// of the runs is on exactly one line, in order. Runs of blanks only give no line.
+/// of the runs is on exactly one line, in order. Runs of blanks only give no line. Breaking
+/// stops once `maxLines` lines are made: the lines of a very long text that fit a column.
 std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
-                               const MeasureText& measure);
+                               const MeasureText& measure,
+                               std::size_t maxLines = static_cast<std::size_t>(-1));
 
 /// The runs from the start of `line` to the end: the text still to print when a card carries
 /// on into another column from that line.

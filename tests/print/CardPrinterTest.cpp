@@ -355,6 +355,19 @@ TEST(Columns, CarryACardTallerThanAColumnOn) {
     EXPECT_GE(std::count(run.drawn.begin(), run.drawn.end(), NewPage()), 2);
 }
 
+// A meaning of a fifth of a megabyte prints whole, over many pages.
+TEST(Columns, CarryAVeryLongMeaningOverManyPages) {
+    std::string meaning;
+    for (int i = 0; meaning.size() < 200000; ++i)
+        meaning += "w" + std::to_string(i) + (i % 7 == 0 ? "-a-long-compound-word " : " ");
+    const std::vector<PrintedWord> words = {Meaning(meaning, 900), Meaning("after")};
+    PrintSettings s = MeaningOnly(false);
+    s.PrintGlyphs = true;
+    const Printout run = PrintAll(words, s);
+    EXPECT_EQ(LayoutProblem(run.drawn, words, s, kPageWidth, 15120), "");
+    EXPECT_GT(std::count(run.drawn.begin(), run.drawn.end(), NewPage()), 20);
+}
+
 RC_GTEST_PROP(Columns, NeverLoseTextOrLeaveTheColumn, ()) {
     // Up to `words` words of 1 to 39 letters, each followed by a blank.
     const auto text = [](int words) {

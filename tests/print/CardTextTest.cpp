@@ -92,6 +92,16 @@ TEST(Wrap, KeepsEveryLetterOfAVeryLongWordInOrder) {
     EXPECT_EQ(lines.size(), 400u);
 }
 
+TEST(Wrap, StopsAtTheLinesAskedFor) {
+    const std::vector<TextRun> runs = {Plain("article of the later languages")};
+    auto all = WrapText(runs, 1000, Measure);
+    ASSERT_EQ(all.size(), 3u);
+    all.resize(2);
+    EXPECT_EQ(LineTexts(WrapText(runs, 1000, Measure, 2)), LineTexts(all));
+    EXPECT_EQ(LineTexts(WrapText({Plain("abcdefghij")}, 300, Measure, 2)),
+              (std::vector<std::string>{"abc", "def"}));
+}
+
 TEST(RunsFrom, CarriesTheTextOnFromAnyLine) {
     const std::vector<TextRun> runs = {{CardFont::Transliteration, "  nfr"},
                                        Plain("  article of the later languages"),
