@@ -313,6 +313,8 @@ private slots:
             << QStringList{"print", dictionary, "-o", "x.pdf", "--spacing", "0"};
         QTest::newRow("margin too large")
             << QStringList{"print", dictionary, "-o", "x.pdf", "--top-margin", "40000"};
+        QTest::newRow("margin without room for a card")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--left-margin", "9000"};
     }
     void cliRefusesWrongUsage() {
         QFETCH(QStringList, arguments);
@@ -323,6 +325,7 @@ private slots:
         QCOMPARE(process.exitCode(), 2);
         QVERIFY(process.readAllStandardError().contains("glyphora-cli print: "));
         QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+        QVERIFY(!QFile::exists(dir.filePath("x.pdf.part")));
     }
 
     void cliReportsABadDictionary() {
