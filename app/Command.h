@@ -63,6 +63,10 @@ enum class Command {
     AboutProgram,
     AboutDictionary,
     TransliterationGuess,
+    // The word display
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
     // Help
     UserGuide,
 };
@@ -84,6 +88,9 @@ constexpr bool RunsWhileACommandWaits(Command command) {
     case Command::TransTable:
     case Command::AboutProgram:
     case Command::TransliterationGuess:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ZoomReset:
     case Command::UserGuide:
         return true;
     default:

@@ -80,6 +80,13 @@ constexpr std::array kMenuBar{
     Item("Random", "&Random", "Ctrl+R", C::RandomWord),
     End(),
 
+    Menu("mnuView", "&View"),
+    // "+" shares its key with "=" on most keyboards: Ctrl with that key zooms in either way.
+    Item("mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", C::ZoomIn),
+    Item("mnuZoomOut", "Zoom &Out", "Ctrl+-", C::ZoomOut),
+    Item("mnuZoomReset", "&Reset Zoom", "Ctrl+0", C::ZoomReset),
+    End(),
+
     Menu("mnuTools", "&Tools"),
     Item("mnuSort", "&Sort", "", C::Sort),
     Item("mnuShuffle", "Shuffle", "", C::Shuffle),

@@ -44,6 +44,7 @@ bool MainWindow::Start() {
     PrepareUserFolders(folders);
     ApplyDataFolders(store_, folders);
     ApplySettings(store_, SettingsPath(), context_.prompt);
+    SetWordZoom(store_.WordZoom);
     RestoreWindowPlace();
 
     state_.PrintQuality = kDraftQuality;

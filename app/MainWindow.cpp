@@ -476,7 +476,7 @@ void MainWindow::LayOutForWidth(int widthTwips) {
     const int w = std::max(widthTwips, L::kMinimumWidth);
     layoutWidth_ = w;
     PlaceTwips(dispAreaShp_, L::kDisplayLeft, L::kDisplayTop, w - L::kDisplayWidthLess,
-               L::kDisplayHeight);
+               DisplayHeightTwips());
     for (QLineEdit* box : {gardinerTxt_, meaningTxt_, commentTxt_})
         box->resize(TwipsToPixels(w - L::kFieldWidthLess), box->height());
     richGardinerlbl_->resize(TwipsToPixels(w - L::kFieldWidthLess), richGardinerlbl_->height());
@@ -566,6 +566,7 @@ void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::AboutDictionary, [this] { OpenDictionaryInfo(); });
     SetCommandHandler(Command::OpenRecentDictionary, [this] { OpenRecentDictionary(); });
     SetCommandHandler(Command::UserGuide, [this] { OpenUserGuide(); });
+    RegisterZoomCommands();
 }
 
 } // namespace glyphora

@@ -78,6 +78,7 @@ struct DictionaryStore {
     bool DirectionIsLeft = true;
     bool ShowAbout = true;
     bool ShowDictionaryInfo = true;
+    int WordZoom = 100; ///< the main window's word display, in percent
     RememberedSettings Remembered;
 
     /// Empties every field of every row.

@@ -2,6 +2,7 @@
 // written from what was applied read back the same; values of our own lines, whatever they hold,
 // read back as written and never change the five settings before them.
 #include "core/SettingsFile.h"
+#include "core/WordZoom.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <optional>
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // a name with line breaks cannot stand on one settings line
     store.LibraryIsBasic = size % 2 == 0;
     store.ShowAbout = size % 3 == 0;
+    store.WordZoom = ZoomFromSetting(std::to_string(size % 500));
     const std::string written = SettingsText(store);
     const std::string& name = store.DictionaryName;
     const bool trimmed = name.empty() || (name.front() != ' ' && name.back() != ' ');
@@ -38,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(FindSettingValue(written, "Library") ==
                       (store.LibraryIsBasic ? "Basic" : "Extended"),
                   "the library reads back");
+    fuzz::Require(ZoomFromSetting(FindSettingValue(written, "\r\nWord Zoom")) == store.WordZoom,
+                  "the zoom reads back, whatever the dictionary is called");
 
     // The input's own lines (or, where it has none, its whole text) become remembered values.
     const auto own = [&text](const char* key) {

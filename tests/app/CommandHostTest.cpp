@@ -65,6 +65,9 @@ const MenuCase kMenuItems[] = {
     {"mnuWord", "mnuFindNext", "Find Ne&xt", "F3", Command::FindNext},
     {"mnuWord", "mnuFindPrevious", "Find Previous", "Ctrl+F3", Command::FindPrevious},
     {"mnuWord", "Random", "&Random", "Ctrl+R", Command::RandomWord},
+    {"mnuView", "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", Command::ZoomIn},
+    {"mnuView", "mnuZoomOut", "Zoom &Out", "Ctrl+-", Command::ZoomOut},
+    {"mnuView", "mnuZoomReset", "&Reset Zoom", "Ctrl+0", Command::ZoomReset},
     {"mnuTools", "mnuSort", "&Sort", "", Command::Sort},
     {"mnuTools", "mnuShuffle", "Shuffle", "", Command::Shuffle},
     {"mnuTools", "mnuSortGardiner", "Sort &Gardiner", "", Command::SortGardiner},
@@ -214,11 +217,11 @@ private slots:
         QCOMPARE(app->prompt.records.size(), promptsBefore); // refused without a word
     }
 
-    void menuBarHoldsFourMenusInOrder() {
+    void menuBarHoldsItsMenusInOrder() {
         QStringList titles;
         for (QAction* action : app->main->menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Word", "&Tools", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Word", "&View", "&Tools", "&Help"}));
         auto* tools = app->main->findChild<QMenu*>("mnuTools");
         QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("Flip All"));
         QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));
@@ -261,6 +264,7 @@ private slots:
                                                  "mnuFindPrevious",
                                                  "-",
                                                  "Random"}));
+        QCOMPARE(layout("mnuView"), (QStringList{"mnuZoomIn", "mnuZoomOut", "mnuZoomReset"}));
         QCOMPARE(layout("mnuTools"),
                  (QStringList{"mnuSort", "mnuShuffle", "mnuSortGardiner", "mnuChangeAllDir_item",
                               "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item"}));
