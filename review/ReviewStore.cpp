@@ -501,4 +501,8 @@ bool ReviewStore::SaveSettings(const ReviewSettings& settings) {
     return transaction.Commit() || Fail();
 }
 
+bool ReviewStore::LimitSize(int pages) {
+    return Exec(("PRAGMA max_page_count = " + std::to_string(pages)).c_str());
+}
+
 } // namespace glyphora::review

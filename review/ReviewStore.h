@@ -86,6 +86,9 @@ public:
     std::optional<ReviewSettings> Settings();
     bool SaveSettings(const ReviewSettings& settings);
 
+    /// For tests of a full disk: the database cannot grow beyond `pages` pages from now on.
+    bool LimitSize(int pages);
+
 private:
     ReviewStore(sqlite3* db, std::string path);
     bool Prepare();
