@@ -58,6 +58,9 @@ enum class Command {
     AboutProgram,
     AboutDictionary,
     TransliterationGuess,
+    // Spaced-repetition review
+    Review,
+    Statistics,
 };
 
 /// Commands that may run while another command waits for a window it showed (New word, Edit,

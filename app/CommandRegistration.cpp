@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
+#include "app/ReviewMode.h"
 #include "app/SearchCommands.h"
 #include "app/WordCommands.h"
 
@@ -17,6 +18,7 @@ void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterWordCommands(main);
     RegisterPrintCommands(main);
     RegisterSearchCommands(main);
+    RegisterReviewCommands(main);
 }
 
 } // namespace glyphora

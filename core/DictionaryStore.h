@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct DictionaryStore {
     bool DirectionIsLeft = true;
     bool ShowAbout = true;
     bool ShowDictionaryInfo = true;
+
+    /// Told by Store when it overwrites a word already in the table, with the row and the word
+    /// as it was (the review history follows the word by it). May be empty.
+    std::function<void(int row, const WordRecord& before)> WordReplaced;
 
     /// Empties every field of every row.
     void ClearTable();

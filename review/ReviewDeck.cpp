@@ -21,6 +21,8 @@ std::optional<DeckState> ReadDeck(ReviewStore& store, const std::string& identit
     if (!cards || !settings || !introduced || !reviews)
         return std::nullopt;
     deck.cards = std::move(*cards);
+    for (std::size_t i = 0; i < deck.cards.size(); ++i)
+        deck.cardIndex.emplace(deck.cards[i].id, i);
     deck.settings = *settings;
     deck.introducedToday = *introduced;
     std::unordered_set<std::int64_t> seen;
@@ -28,6 +30,22 @@ std::optional<DeckState> ReadDeck(ReviewStore& store, const std::string& identit
         if (r.rating == Rating::Again && seen.insert(r.card).second)
             deck.missedToday.push_back(r.card);
     return deck;
+}
+
+void ApplyRating(DeckState& deck, const RatedWord& rated, std::int64_t cardId) {
+    const auto found = deck.cardIndex.find(cardId);
+    if (found != deck.cardIndex.end()) {
+        deck.cards[found->second].schedule = rated.after;
+    } else {
+        deck.cardIndex.emplace(cardId, deck.cards.size());
+        deck.cards.push_back({cardId, rated.key, rated.after, rated.introduced});
+    }
+    if (rated.review.stateBefore == CardState::New)
+        ++deck.introducedToday;
+    if (rated.review.rating == Rating::Again &&
+        std::find(deck.missedToday.begin(), deck.missedToday.end(), cardId) ==
+            deck.missedToday.end())
+        deck.missedToday.push_back(cardId);
 }
 
 ReviewSession StartSession(const DeckState& deck, const std::vector<WordKey>& rowKeys,

@@ -466,6 +466,8 @@ std::optional<ReviewSettings> ReviewStore::Settings() {
                 std::from_chars(value.data(), value.data() + value.size(), number);
             if (ec == std::errc() && end == value.data() + value.size() && number >= 0)
                 settings.newWordsPerDay = number;
+        } else if (name == "hide_glyphs") {
+            settings.hideGlyphs = value == "1";
         } else if (name == "desired_retention") {
             double number = 0;
             const auto [end, ec] =
@@ -489,6 +491,7 @@ bool ReviewStore::SaveSettings(const ReviewSettings& settings) {
     const std::pair<const char*, std::string> values[] = {
         {"new_words_per_day", std::to_string(settings.newWordsPerDay)},
         {"desired_retention", std::string(retention, end)},
+        {"hide_glyphs", settings.hideGlyphs ? "1" : "0"},
     };
     for (const auto& [name, value] : values) {
         Query save(Statement("INSERT INTO settings (name, value) VALUES (?, ?) "

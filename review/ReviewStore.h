@@ -38,6 +38,7 @@ struct ReviewRecord {
 struct ReviewSettings {
     int newWordsPerDay = 10;
     double desiredRetention = 0.9;
+    bool hideGlyphs = false; ///< the glyphs too are hidden until the answer is shown
 };
 
 /// The schema version this program writes; older databases are brought up to it on opening.
