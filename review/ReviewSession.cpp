@@ -11,6 +11,7 @@ ReviewSession::ReviewSession(const std::vector<WordKey>& rowKeys, std::vector<St
                              SessionKind kind, SessionOptions options, Seconds now)
     : kind_(kind), options_(std::move(options)) {
     const std::int64_t today = LocalDay(now);
+    endOfToday_ = StartOfLocalDay(today + 1);
     horizon_ = StartOfLocalDay(today + 1 + (kind == SessionKind::Ahead ? options_.aheadDays : 0));
 
     std::unordered_map<WordKey, int, WordKeyHash> rowOf;
@@ -104,7 +105,7 @@ RatedWord ReviewSession::Rate(Rating rating, Seconds now) {
         entry.introduced = now;
     ++rated_;
     // Again keeps a word in this review: it is due again within minutes.
-    if (entry.schedule.due < horizon_)
+    if (entry.schedule.due < endOfToday_)
         queue_.emplace(entry.schedule.due, index);
     RatedWord rated;
     rated.key = entry.key;

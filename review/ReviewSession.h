@@ -77,7 +77,8 @@ private:
 
     SessionKind kind_;
     SessionOptions options_;
-    Seconds horizon_; ///< words due from then on wait for another review
+    Seconds horizon_;    ///< words due from then on wait for another review
+    Seconds endOfToday_; ///< a word rated again due before then comes back in this review
     std::vector<Entry> entries_;
     std::set<std::pair<Seconds, std::size_t>> queue_;
     std::vector<std::pair<int, WordKey>> newRows_; ///< never rated, in dictionary order

@@ -144,6 +144,17 @@ TEST(ReviewSession, MissedAndAheadReviewsTakeTheirOwnWords) {
         EXPECT_EQ(Shown(ahead, now, AlwaysGood), (std::vector<int>{2, 0}))
             << "the next seven days, soonest first";
     }
+    {
+        // A weak word studied ahead is due again within the seven days, but not today.
+        StoredCard weak = CardDue(keys[3], kNoon + kSecondsPerDay, 4);
+        weak.schedule.memory = {1, 8};
+        weak.schedule.lastReview = kNoon - kSecondsPerDay;
+        ReviewSession ahead(keys, {weak}, SessionKind::Ahead, options, kNoon);
+        ASSERT_TRUE(ahead.Advance(kNoon));
+        const RatedWord rated = ahead.Rate(Rating::Good, kNoon);
+        EXPECT_LT(rated.after.due, AddLocalDays(kNoon, 7));
+        EXPECT_FALSE(ahead.Advance(kNoon + 60));
+    }
 }
 
 // A learner who reviews every day what the program offers, always remembering.
