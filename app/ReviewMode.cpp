@@ -171,8 +171,8 @@ ReviewStore* ReviewMode::Store(bool quiet) {
         return store_.get();
     store_ = ReviewStore::Open(path_, openError_);
     if (!store_ && !quiet)
-        main_.Context().prompt.Message("The review database " + path_ + " cannot be used: " +
-                                           openError_ + ".",
+        main_.Context().prompt.Message("The review database " + path_ +
+                                           " cannot be used: " + openError_ + ".",
                                        kTitle, Buttons::OK, Icon::Exclamation);
     return store_.get();
 }
@@ -204,8 +204,8 @@ void ReviewMode::ReadDeckForReview(Seconds now) {
         deck_ = std::move(*deck);
         saving_ = !store->ReadOnly();
         if (!saving_)
-            prompt.Message("The review database " + path_ + " can only be read." + unsaved,
-                           kTitle, Buttons::OK, Icon::Exclamation);
+            prompt.Message("The review database " + path_ + " can only be read." + unsaved, kTitle,
+                           Buttons::OK, Icon::Exclamation);
         return;
     } else {
         problem = "cannot be used: " + store->LastError() + ".";
@@ -242,8 +242,8 @@ void ReviewMode::Enter() {
     readOnlyBefore_.clear();
     // The navigation row lies under the panel; the hide boxes and Guess would show what is
     // being asked.
-    for (const char* name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "lblNumber",
-                             "txtNumber", "cmdGo", "cmdTransGuess"})
+    for (const char* name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "lblNumber", "txtNumber",
+                             "cmdGo", "cmdTransGuess"})
         if (auto* widget = surface->findChild<QWidget*>(name)) {
             visibleBefore_[widget] = widget->isVisible();
             widget->hide();
@@ -465,15 +465,15 @@ void ReviewMode::ShowStatistics() {
     const auto stats =
         deck ? ComputeStatistics(*store, *deck, KeysOfRows(dictionary), now) : std::nullopt;
     if (!stats) {
-        main_.Context().prompt.Message("The review database " + path_ + " cannot be used: " +
-                                           store->LastError() + ".",
+        main_.Context().prompt.Message("The review database " + path_ +
+                                           " cannot be used: " + store->LastError() + ".",
                                        kTitle, Buttons::OK, Icon::Exclamation);
         store_.reset();
         return;
     }
     delete statistics_;
-    statistics_ = new Statistics(*stats, deck->settings.desiredRetention,
-                                 dictionary.DictionaryName, &main_);
+    statistics_ =
+        new Statistics(*stats, deck->settings.desiredRetention, dictionary.DictionaryName, &main_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     statistics_->show();
 }
@@ -520,8 +520,7 @@ bool ReviewMode::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RegisterReviewCommands(MainWindow& main) {
-    auto* review =
-        new ReviewMode(main, DefaultReviewDatabasePath(main.Context().store.AppFolder));
+    auto* review = new ReviewMode(main, DefaultReviewDatabasePath(main.Context().store.AppFolder));
     main.SetCommandHandler(Command::Review, [review] { review->Start(); });
     main.SetCommandHandler(Command::Statistics, [review] { review->ShowStatistics(); });
 }

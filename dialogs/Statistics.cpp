@@ -132,7 +132,7 @@ QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
         const auto share = review::Retention(weeks[i].recalled, weeks[i].reviews);
         // Every other week named, so that the names do not run into each other.
         labels << (i % 2 == weeks.size() % 2 ? QString(i, QChar(' '))
-                                              : ShortDay(weeks[i].firstDay));
+                                             : ShortDay(weeks[i].firstDay));
         if (share) {
             measured->append(static_cast<double>(i), *share * 100);
             points->append(static_cast<double>(i), *share * 100);
@@ -155,9 +155,9 @@ QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
     y->setLabelFormat("%d %%");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(target),
-                                    static_cast<QAbstractSeries*>(measured),
-                                    static_cast<QAbstractSeries*>(points)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(target), static_cast<QAbstractSeries*>(measured),
+          static_cast<QAbstractSeries*>(points)}) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
@@ -167,9 +167,8 @@ QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
 
 QWidget* WordsPage(const review::ReviewStatistics& stats) {
     auto* pie = new QPieSeries;
-    const std::pair<const char*, int> kinds[] = {{"New", stats.newWords},
-                                                 {"Learning", stats.learningWords},
-                                                 {"Mature", stats.matureWords}};
+    const std::pair<const char*, int> kinds[] = {
+        {"New", stats.newWords}, {"Learning", stats.learningWords}, {"Mature", stats.matureWords}};
     const QColor colors[] = {QColor(0xc8, 0x9b, 0x3c), QColor(0x5b, 0x7d, 0xb1),
                              QColor(0x2b, 0x3a, 0x55)};
     std::vector<QStringList> rows;
@@ -198,14 +197,14 @@ Statistics::Statistics(const review::ReviewStatistics& stats, double desiredRete
     setWindowTitle("Statistics - " + ToQt(dictionaryName));
 
     const auto retention = review::Retention(stats.recalledReviews, stats.seenReviews);
-    auto* summary = new QLabel(
-        QString("Due today: %1    Reviews today: %2    True retention: %3 (%4 of %5)")
-            .arg(stats.duePerDay.empty() ? 0 : stats.duePerDay.front().count)
-            .arg(stats.reviewsPerDay.empty() ? 0 : stats.reviewsPerDay.back().count)
-            .arg(Percent(retention))
-            .arg(stats.recalledReviews)
-            .arg(stats.seenReviews),
-        this);
+    auto* summary =
+        new QLabel(QString("Due today: %1    Reviews today: %2    True retention: %3 (%4 of %5)")
+                       .arg(stats.duePerDay.empty() ? 0 : stats.duePerDay.front().count)
+                       .arg(stats.reviewsPerDay.empty() ? 0 : stats.reviewsPerDay.back().count)
+                       .arg(Percent(retention))
+                       .arg(stats.recalledReviews)
+                       .arg(stats.seenReviews),
+                   this);
     summary->setObjectName("lblSummary");
 
     pages_ = new QTabWidget(this);
@@ -213,8 +212,9 @@ Statistics::Statistics(const review::ReviewStatistics& stats, double desiredRete
     pages_->addTab(DaysPage(stats.reviewsPerDay, "Reviews per day, the last 30 days", "Reviews",
                             "chartReviews", "tblReviews"),
                    "Reviews");
-    pages_->addTab(DaysPage(stats.duePerDay, "Words due per day, the next 30 days (today with "
-                                             "the overdue ones)",
+    pages_->addTab(DaysPage(stats.duePerDay,
+                            "Words due per day, the next 30 days (today with "
+                            "the overdue ones)",
                             "Due", "chartDue", "tblDue"),
                    "Due");
     pages_->addTab(RetentionPage(stats, desiredRetention), "Retention");

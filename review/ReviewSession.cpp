@@ -3,35 +3,49 @@
 #include "review/ReviewSession.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace glyphora::review {
 
-ReviewSession::ReviewSession(const std::vector<WordKey>& rowKeys, std::vector<StoredCard> cards,
-                             SessionKind kind, SessionOptions options, Seconds now)
+namespace {
+
+// A key looked up where it lies, without copying its texts.
+struct KeyRef {
+    const WordKey* key;
+    bool operator==(const KeyRef& other) const { return *key == *other.key; }
+};
+struct KeyRefHash {
+    std::size_t operator()(const KeyRef& ref) const { return WordKeyHash()(*ref.key); }
+};
+
+} // namespace
+
+ReviewSession::ReviewSession(const std::vector<WordKey>& rowKeys,
+                             const std::vector<StoredCard>& cards, SessionKind kind,
+                             SessionOptions options, Seconds now)
     : kind_(kind), options_(std::move(options)) {
     const std::int64_t today = LocalDay(now);
     endOfToday_ = StartOfLocalDay(today + 1);
     horizon_ = StartOfLocalDay(today + 1 + (kind == SessionKind::Ahead ? options_.aheadDays : 0));
 
-    std::unordered_map<WordKey, int, WordKeyHash> rowOf;
+    // The first row of each key; later rows with the same key are the same word again.
+    std::unordered_map<KeyRef, int, KeyRefHash> rowOf;
     rowOf.reserve(rowKeys.size());
+    std::vector<char> firstOfKey(rowKeys.size(), 0);
+    std::vector<char> rated(rowKeys.size(), 0);
     for (std::size_t row = 0; row < rowKeys.size(); ++row)
         if (!rowKeys[row].Empty())
-            rowOf.emplace(rowKeys[row], static_cast<int>(row));
+            firstOfKey[row] = rowOf.emplace(KeyRef{&rowKeys[row]}, static_cast<int>(row)).second;
 
     entries_.reserve(cards.size() + 64);
-    std::unordered_set<WordKey, WordKeyHash> rated;
-    rated.reserve(cards.size());
-    for (StoredCard& card : cards) {
-        rated.insert(card.key);
-        const auto found = rowOf.find(card.key);
+    for (const StoredCard& card : cards) {
+        const auto found = rowOf.find(KeyRef{&card.key});
         // A card whose word is no longer in the dictionary keeps its history for the day the
         // word comes back, but takes no part in the review.
         if (found == rowOf.end())
             continue;
-        entries_.push_back(
-            {std::move(card.key), card.schedule, card.introduced, card.id, found->second});
+        rated[static_cast<std::size_t>(found->second)] = 1;
+        entries_.push_back({card.key, card.schedule, card.introduced, card.id, found->second});
     }
 
     if (kind == SessionKind::Missed) {
@@ -49,15 +63,10 @@ ReviewSession::ReviewSession(const std::vector<WordKey>& rowKeys, std::vector<St
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].schedule.due < horizon_)
             queue_.emplace(entries_[i].schedule.due, i);
-    if (kind == SessionKind::Due) {
-        for (std::size_t row = 0; row < rowKeys.size(); ++row) {
-            const WordKey& key = rowKeys[row];
-            const auto first = rowOf.find(key);
-            // The first row of each key that has never been rated, in dictionary order.
-            if (!key.Empty() && first->second == static_cast<int>(row) && !rated.contains(key))
-                newRows_.emplace_back(static_cast<int>(row), key);
-        }
-    }
+    if (kind == SessionKind::Due)
+        for (std::size_t row = 0; row < rowKeys.size(); ++row)
+            if (firstOfKey[row] && !rated[row])
+                newRows_.emplace_back(static_cast<int>(row), rowKeys[row]);
 }
 
 int ReviewSession::NewWordsLeft() const {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,7 +42,7 @@ struct RatedWord {
 class ReviewSession {
 public:
     /// `rowKeys` holds the key of every row of the dictionary, in order.
-    ReviewSession(const std::vector<WordKey>& rowKeys, std::vector<StoredCard> cards,
+    ReviewSession(const std::vector<WordKey>& rowKeys, const std::vector<StoredCard>& cards,
                   SessionKind kind, SessionOptions options, Seconds now);
 
     /// Picks the next word, at the start and after each Rate: one due by now first, then a new
@@ -52,6 +51,8 @@ public:
     bool Advance(Seconds now);
     /// The row of the word shown, if any.
     std::optional<int> CurrentRow() const;
+    /// The schedule of the word shown, as it stands before its rating.
+    const CardSchedule& CurrentSchedule() const { return entries_[current_.value()].schedule; }
     /// What each rating would do to the word shown.
     std::array<CardSchedule, 4> Outcomes(Seconds now) const;
     /// Rates the word shown; the next word is picked by Advance.

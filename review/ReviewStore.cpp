@@ -194,7 +194,8 @@ std::unique_ptr<ReviewStore> ReviewStore::Open(const std::string& path, std::str
 
     sqlite3* db = nullptr;
     const int opened =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(path.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<ReviewStore> store(new ReviewStore(db, path));
     if (opened != SQLITE_OK) {
         error = Reason(opened, db);
@@ -209,7 +210,8 @@ std::unique_ptr<ReviewStore> ReviewStore::Open(const std::string& path, std::str
 
 std::unique_ptr<ReviewStore> ReviewStore::OpenInMemory() {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_open_v2(":memory:", &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<ReviewStore> store(new ReviewStore(db, ":memory:"));
     store->Prepare();
     return store;
@@ -223,6 +225,8 @@ bool ReviewStore::Prepare() {
     // Reading the schema version is the first read of the file: a damaged file shows here.
     if (!Exec("PRAGMA foreign_keys = ON"))
         return false;
+    // Room for the cards of a large dictionary, so that a review reads each page once.
+    Exec("PRAGMA cache_size = -16384");
     int found = 0;
     {
         Query version(Statement("PRAGMA user_version"));
@@ -317,7 +321,8 @@ std::optional<std::int64_t> ReviewStore::Dictionary(const std::string& identity)
 
 std::optional<std::vector<StoredCard>> ReviewStore::Cards(std::int64_t dictionary) {
     static const std::string sql =
-        std::string("SELECT ") + kCardColumns + " FROM cards WHERE dictionary = ? ORDER BY id";
+        // All of a dictionary's cards: a plain scan in id order beats any index here.
+        std::string("SELECT ") + kCardColumns + " FROM cards NOT INDEXED WHERE dictionary = ?";
     Query query(Statement(sql.c_str()));
     if (!query.Valid())
         return std::nullopt;

@@ -32,9 +32,9 @@ std::vector<std::string> SixWords() {
     const char* codes[] = {"A1", "A2", "G17", "D21", "A1-G17", "D21-A2"};
     std::vector<std::string> records;
     for (int i = 0; i < 6; ++i)
-        records.push_back(Record({"L", "B", std::string(codes[i]).substr(0, 3) + "(0,0) ",
-                                  codes[i], "t" + std::to_string(i), "m" + std::to_string(i),
-                                  "c" + std::to_string(i)}));
+        records.push_back(
+            Record({"L", "B", std::string(codes[i]).substr(0, 3) + "(0,0) ", codes[i],
+                    "t" + std::to_string(i), "m" + std::to_string(i), "c" + std::to_string(i)}));
     return records;
 }
 
@@ -210,7 +210,8 @@ private slots:
         app->prompt.QueueAnswer(Answer::Cancel);
         Main().RunCommand(Command::Review);
         QVERIFY(!review->Running());
-        QCOMPARE(app->prompt.Messages().back(), std::string("Do you want to store the current item?"));
+        QCOMPARE(app->prompt.Messages().back(),
+                 std::string("Do you want to store the current item?"));
         app->prompt.QueueAnswer(Answer::Yes);
         Main().RunCommand(Command::Review);
         QVERIFY(review->Running());
@@ -259,9 +260,9 @@ private slots:
                      std::string::npos,
                  message.c_str());
         QVERIFY(message.find("its ratings are not saved") != std::string::npos);
-        QCOMPARE(ReviewAll([](int row, int showing) { return row == 2 && showing == 0 ? 1 : 4; })
-                     .size(),
-                 std::size_t{7});
+        QCOMPARE(
+            ReviewAll([](int row, int showing) { return row == 2 && showing == 0 ? 1 : 4; }).size(),
+            std::size_t{7});
         QCOMPARE(app->ReadFile("System/reviews.sqlite3"), damaged);
         QCOMPARE(app->prompt.Messages().size(), std::size_t{1});
         // The missed word is offered again from what the review kept in memory.
