@@ -359,7 +359,9 @@ void ReviewMode::ShowPage(Page page) {
     case Page::Done:
         HideQuestionFields(false);
         UpdateDoneOffers();
-        end_->setFocus(Qt::OtherFocusReason);
+        // Space takes the first offer there is.
+        (missed_->isEnabled() ? missed_ : ahead_->isEnabled() ? ahead_ : end_)
+            ->setFocus(Qt::OtherFocusReason);
         break;
     }
     UpdateBar();
@@ -498,10 +500,14 @@ bool ReviewMode::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (page_ == Page::Question)
+        if (page_ == Page::Question) {
             Reveal();
-        else if (page_ == Page::Answer)
+        } else if (page_ == Page::Answer) {
             RateShown(Rating::Good);
+        } else if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                   button && panel_->isAncestorOf(button)) {
+            button->click();
+        }
         return true;
     case Qt::Key_1:
     case Qt::Key_2:

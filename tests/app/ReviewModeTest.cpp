@@ -150,6 +150,12 @@ private slots:
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
         QCOMPARE(SavedReviews(), 7);
+        // Space takes the first offer: the missed word once more.
+        QCOMPARE(Main().focusWidget(), Button("cmdReviewMissed"));
+        Key(Qt::Key_Space);
+        QCOMPARE(Page(), 0);
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), std::vector<int>{0});
+        QCOMPARE(SavedReviews(), 8);
 
         Key(Qt::Key_Escape);
         QVERIFY(!review->Running());
