@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -59,8 +60,10 @@ QTableWidget* Table(const QStringList& headers, const std::vector<QStringList>& 
             table->setItem(r, c, item);
         }
     table->resizeColumnsToContents();
+    // As wide as its columns and the scroll bar; the chart takes the rest of the page.
+    table->setFixedWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                         table->verticalScrollBar()->sizeHint().width() + 4);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumWidth(table->horizontalHeader()->length() + 24);
     return table;
 }
 
@@ -231,6 +234,7 @@ Statistics::Statistics(const review::ReviewStatistics& stats, double desiredRete
     layout->addWidget(summary);
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
+    resize(860, 460);
 }
 
 } // namespace glyphora
