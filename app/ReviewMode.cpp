@@ -130,6 +130,7 @@ void ReviewMode::BuildPanel() {
     connect(hideGlyphsBox_, &QCheckBox::toggled, this, [this](bool hide) {
         hideGlyphs_ = hide;
         cover_->setVisible(running_ && hide && page_ == Page::Question);
+        cover_->raise();
         deck_.settings.hideGlyphs = hide;
         if (saving_ && store_)
             store_->SaveSettings(deck_.settings);
@@ -334,6 +335,8 @@ void ReviewMode::HideQuestionFields(bool hidden) {
         widget->setVisible(!(hidden && isAsked));
     }
     cover_->setVisible(hidden && hideGlyphs_);
+    // Drawing a word raises its glyphs: the cover goes back on top.
+    cover_->raise();
 }
 
 void ReviewMode::ShowPage(Page page) {

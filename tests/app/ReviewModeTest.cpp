@@ -199,12 +199,19 @@ private slots:
         auto* cover = Main().findChild<QLabel*>("lblReviewCover");
         QVERIFY(!cover->isVisible());
         Main().findChild<QCheckBox*>("chkReviewHideGlyphs")->setChecked(true);
-        QVERIFY(cover->isVisible());
-        QCOMPARE(cover->geometry(), Main().DispAreaShp()->geometry());
+        // Over the glyphs: nothing else is under the pointer anywhere in the display area.
+        const auto covers = [&] {
+            const QRect area = Main().DispAreaShp()->geometry();
+            QWidget* surface = Main().centralWidget();
+            return cover->isVisible() && cover->geometry() == area &&
+                   surface->childAt(area.center()) == cover &&
+                   surface->childAt(area.topLeft() + QPoint(2, 2)) == cover;
+        };
+        QVERIFY(covers());
         Button("cmdShowAnswer")->click();
         QVERIFY(!cover->isVisible());
         Button("cmdHard")->click();
-        QVERIFY(cover->isVisible()); // the next question hides them again
+        QVERIFY(covers()); // the next question hides them again
         Button("cmdEndReview")->click();
         QVERIFY(!cover->isVisible());
         ExpectAsked({Main().GardinerTxt(), Main().CommentTxt()}); // as the boxes say
