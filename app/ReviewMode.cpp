@@ -362,9 +362,9 @@ void ReviewMode::ShowPage(Page page) {
     case Page::Done:
         HideQuestionFields(false);
         UpdateDoneOffers();
-        // Space takes the first offer there is.
-        (missed_->isEnabled() ? missed_ : ahead_->isEnabled() ? ahead_ : end_)
-            ->setFocus(Qt::OtherFocusReason);
+        // A Space too many after the last rating only ends the review; an offer is taken
+        // with the mouse or Tab and Space.
+        end_->setFocus(Qt::OtherFocusReason);
         break;
     }
     UpdateBar();

@@ -150,7 +150,10 @@ private slots:
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
         QCOMPARE(SavedReviews(), 7);
-        // Space takes the first offer: the missed word once more.
+        // The offers are reached with Tab: the missed word once more.
+        QCOMPARE(Main().focusWidget(), Button("cmdEndReview"));
+        Key(Qt::Key_Backtab);
+        Key(Qt::Key_Backtab);
         QCOMPARE(Main().focusWidget(), Button("cmdReviewMissed"));
         Key(Qt::Key_Space);
         QCOMPARE(Page(), 0);

@@ -62,8 +62,8 @@ for _ in $(seq 1 10); do
 done
 e2e_until meaning_shown || e2e_fail "the review did not end after eleven ratings"
 e2e_shot review-done "$main"
-# Review again the words missed today: the first offer, taken with Space.
-e2e_keys space
+# Review again the words missed today: two Shift+Tab from End, then Space.
+e2e_keys shift+Tab shift+Tab space
 e2e_until meaning_hidden || e2e_fail "the missed word was not offered again"
 e2e_shot review-missed "$main"
 e2e_keys space 4
