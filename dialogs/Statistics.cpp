@@ -154,7 +154,11 @@ QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
     x->append(labels);
     x->setTruncateLabels(false);
     auto* y = new QValueAxis;
-    y->setRange(std::max(0.0, std::floor(lowest / 10) * 10 - 10), 100);
+    // From a multiple of ten below the lowest week, in steps of 5 or 10 points.
+    const double bottom = std::max(0.0, std::floor(lowest / 10) * 10 - 10);
+    const int span = static_cast<int>(100 - bottom);
+    y->setRange(bottom, 100);
+    y->setTickCount(span / (span > 40 ? 10 : 5) + 1);
     y->setLabelFormat("%d %%");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
