@@ -1,14 +1,13 @@
 // Where the review database goes: the program folder when the user may write there, else the
 // user's data folder; and one name for each dictionary file, however it is reached.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "review/ReviewLocations.h"
 #include "tests/core/TempFolder.h"
+#include "tests/review/AsOrdinaryUser.h"
 
 using namespace glyphora::review;
 using glyphora::testing::TempFolder;
@@ -18,8 +17,10 @@ namespace {
 class Environment {
 public:
     Environment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old, had_ = true;
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
         if (value)
             setenv(name, value, 1);
         else
@@ -68,25 +69,19 @@ TEST(ReviewLocations, OtherwiseTheUsersDataFolder) {
 TEST(ReviewLocations, ASystemFolderTheUserCannotWriteIsPassedOver) {
     TempFolder folder;
     std::filesystem::create_directories(folder.Path("System"));
-    std::filesystem::permissions(folder.Path("System"),
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_exec |
-                                     std::filesystem::perms::others_read |
-                                     std::filesystem::perms::others_exec);
+    std::filesystem::permissions(folder.Path("System"), std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_exec |
+                                                            std::filesystem::perms::others_read |
+                                                            std::filesystem::perms::others_exec);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && setuid(65534) != 0)
-            _exit(10);
-        setenv("XDG_DATA_HOME", "/data/learner", 1);
-        _exit(DefaultReviewDatabasePath(folder.path()) == "/data/learner/Glyphora/reviews.sqlite3"
-                  ? 0
-                  : 11);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(glyphora::testing::AsOrdinaryUser([&] {
+                  setenv("XDG_DATA_HOME", "/data/learner", 1);
+                  return DefaultReviewDatabasePath(folder.path()) ==
+                                 "/data/learner/Glyphora/reviews.sqlite3"
+                             ? 0
+                             : 1;
+              }),
+              0);
 }
 
 TEST(ReviewLocations, EveryPathToOneFileNamesOneDictionary) {

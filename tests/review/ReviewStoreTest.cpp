@@ -2,13 +2,12 @@
 // gives a reason and damages nothing.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "review/ReviewStore.h"
 #include "tests/core/TempFolder.h"
+#include "tests/review/AsOrdinaryUser.h"
 
 using namespace glyphora::review;
 using glyphora::testing::TempFolder;
@@ -284,31 +283,23 @@ TEST_F(ReviewStoreTest, AReadOnlyDatabaseIsReadButTakesNoRating) {
         std::filesystem::permissions(dir, std::filesystem::perms::all);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && setuid(65534) != 0)
-            _exit(10);
+    const int status = glyphora::testing::AsOrdinaryUser([&] {
         std::string error;
         auto store = ReviewStore::Open(path, error);
         if (!store)
-            _exit(11);
+            return 11;
         if (!store->ReadOnly())
-            _exit(12);
+            return 12;
         const auto d = store->Dictionary("/d/Words.gld");
         if (!d || !store->Cards(*d) || store->Cards(*d)->size() != 1)
-            _exit(13);
+            return 13;
         if (store->Record(*d, {"X1", "t", "bread"}, Scheduled(3, now), now, Rating(now)))
-            _exit(14);
+            return 14;
         if (store->LastError().find("read-only") == std::string::npos)
-            _exit(15);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 setuid, 11 open, 12 not read-only, 13 cards, "
-                                         "14 rating saved, 15 reason";
+            return 15;
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << "11 open, 12 not read-only, 13 cards, 14 rating saved, 15 reason";
     EXPECT_EQ(TempFolder::Read(path), before);
 }
 
