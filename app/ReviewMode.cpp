@@ -64,9 +64,10 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     main_.ReviewPreferences.write = [this](const ReviewSettings& s) { return WriteSettings(s); };
 }
 
+// The main window's members are gone by now (it deletes its children last): only the
+// application is left to let go of.
 ReviewMode::~ReviewMode() {
     qApp->removeEventFilter(this);
-    main_.Context().store.WordReplaced = nullptr;
 }
 
 void ReviewMode::BuildPanel() {

@@ -12,8 +12,8 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
