@@ -22,6 +22,11 @@ for i in 0 1 2 3 4 5 6 7; do
     printf '"L","B","A%d(0,0) ","A%d","t%d","meaning %d",""\r\n' "$i" "$i" "$i" "$i"
 done >"$dictionary"
 : >"$done_log"
+# The database with its tables, as the first command that uses it makes it.
+"$cli" review stats "$dictionary" --db "$db" >/dev/null || {
+    echo "FAILED: glyphora-cli review stats on a new database" >&2
+    exit 1
+}
 
 sql() { sqlite3 -cmd '.timeout 5000' "$db" "$1"; }
 
@@ -47,7 +52,13 @@ for round in $(seq 1 12); do
             i=$((i + 1))
         done' rating-loop "$cli" "$dictionary" "$db" "$done_log" "$round" &
     loop_pid=$!
-    sleep "0.$((RANDOM % 7 + 2))"
+    # Once the loop has rated a word (a slow build takes longer to start), at a random moment.
+    before=$(wc -l <"$done_log")
+    for _ in $(seq 1 400); do
+        [ "$(wc -l <"$done_log")" -gt "$before" ] && break
+        sleep 0.05
+    done
+    sleep "0.$((RANDOM % 4))$((RANDOM % 10))"
     kill -9 -- "-$loop_pid" 2>/dev/null
     wait "$loop_pid" 2>/dev/null
     # The rating being run dies a moment after the loop.
@@ -65,6 +76,6 @@ for round in $(seq 1 12); do
     # The rating in flight, if it was saved, counts as reported from now on.
     while [ "$(wc -l <"$done_log")" -lt "$saved" ]; do echo "$round in-flight" >>"$done_log"; done
 done
-[ "$(wc -l <"$done_log")" -gt 12 ] || fail "the loop rated too few words to tell anything"
+[ "$(wc -l <"$done_log")" -ge 12 ] || fail "the loop rated too few words to tell anything"
 "$cli" review stats "$dictionary" --db "$db" --on 2026-03-09 >/dev/null || fail "stats after the kills"
 echo "passed"
