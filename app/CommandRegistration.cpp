@@ -6,6 +6,7 @@
 // for its commands; commands without a handler stay disabled in the menus and the toolbar.
 #include "app/CommandRegistration.h"
 
+#include "app/ExchangeCommands.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
 #include "app/ReviewMode.h"
@@ -19,6 +20,7 @@ void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterPrintCommands(main);
     RegisterSearchCommands(main);
     RegisterReviewCommands(main);
+    RegisterExchangeCommands(main);
 }
 
 } // namespace glyphora

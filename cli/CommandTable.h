@@ -35,6 +35,7 @@ using Args = std::vector<std::string>;
     X(review, RunReview,                                                                           \
       "review due|rate|stats FILE [ROW again|hard|good|easy] [--db DB] "                           \
       "[--on YYYY-MM-DD | --at YYYY-MM-DDTHH:MM]")                                                 \
+    X(export, RunExport, "export FILE --format tsv|mdc -o OUT")                                    \
     GLYPHORA_CLI_PRINT_COMMAND(X)
 
 #define GLYPHORA_CLI_DECLARE(name, function, usage) int function(const Args& args);
