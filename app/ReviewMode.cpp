@@ -247,7 +247,7 @@ void ReviewMode::Enter() {
     for (const char* name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "lblNumber", "txtNumber",
                              "cmdGo", "cmdTransGuess"})
         if (auto* widget = surface->findChild<QWidget*>(name)) {
-            visibleBefore_[widget] = widget->isVisible();
+            visibleBefore_[widget] = !widget->isHidden();
             widget->hide();
         }
     for (Field field : {EnrichedNotation, GardinerNotation, Transliteration, Meaning, Comment}) {
@@ -259,9 +259,9 @@ void ReviewMode::Enter() {
          {main_.GardinerTxt(), main_.TransLitTxt(), main_.MeaningTxt(), main_.CommentTxt()}) {
         readOnlyBefore_[box] = box->isReadOnly();
         box->setReadOnly(true);
-        visibleBefore_[box] = box->isVisible();
+        visibleBefore_[box] = !box->isHidden();
     }
-    visibleBefore_[main_.RichGardinerlbl()] = main_.RichGardinerlbl()->isVisible();
+    visibleBefore_[main_.RichGardinerlbl()] = !main_.RichGardinerlbl()->isHidden();
     hideGlyphs_ = deck_.settings.hideGlyphs;
     {
         const QSignalBlocker quiet(hideGlyphsBox_);
@@ -287,8 +287,8 @@ void ReviewMode::End() {
         widget->setVisible(visible);
     for (const auto& [widget, enabled] : enabledBefore_)
         widget->setEnabled(enabled);
-    for (const auto& [widget, readOnly] : readOnlyBefore_)
-        static_cast<QLineEdit*>(widget)->setReadOnly(readOnly);
+    for (const auto& [box, readOnly] : readOnlyBefore_)
+        box->setReadOnly(readOnly);
     main_.Context().state.CommandWaiting = false;
     main_.cmdNext()->setFocus(Qt::OtherFocusReason);
 }

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -99,7 +100,7 @@ private:
     // The main window as the review found it.
     std::map<QWidget*, bool> visibleBefore_;
     std::map<QWidget*, bool> enabledBefore_;
-    std::map<QWidget*, bool> readOnlyBefore_;
+    std::map<QLineEdit*, bool> readOnlyBefore_;
 
     QFrame* panel_ = nullptr;
     QStackedWidget* pages_ = nullptr;
