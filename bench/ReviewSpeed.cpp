@@ -133,19 +133,20 @@ void BM_ChooseNextWord(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseNextWord)->Unit(benchmark::kMillisecond);
 
-// The rating as the review mode records it: scheduled, then saved in its own transaction.
+// The rating as the review mode records it: scheduled, then saved in its own transaction. The
+// words are rated Again at one moment, so that they stay due today however many repetitions
+// write to the database (each rating costs the same: one upsert and one insert).
 void BM_RecordRating(benchmark::State& state) {
     Review review;
-    Seconds now = kNow;
+    const Seconds now = kNow + 60;
     for (auto _ : state) {
         state.PauseTiming();
         if (!review.session->Advance(now)) {
             review.session.emplace(StartSession(review.deck, g_keys, SessionKind::Due, kNow));
             review.session->Advance(now);
         }
-        now += 5;
         state.ResumeTiming();
-        const RatedWord rated = review.session->Rate(Rating::Good, now);
+        const RatedWord rated = review.session->Rate(Rating::Again, now);
         const auto id = review.store->Record(review.deck.dictionary, rated.key, rated.after,
                                              rated.introduced, rated.review);
         if (!id)
