@@ -65,6 +65,10 @@ enum class Command {
     // Spaced-repetition review
     Review,
     Statistics,
+    // The word display
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
 };
 
 /// Commands that may run while another command waits for a window it showed (New word, Edit,
@@ -84,6 +88,9 @@ constexpr bool RunsWhileACommandWaits(Command command) {
     case Command::TransTable:
     case Command::AboutProgram:
     case Command::TransliterationGuess:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ZoomReset:
         return true;
     default:
         return false;

@@ -34,8 +34,8 @@ struct DictionaryStore {
     DictionaryStore() : Words(kTableRows) {}
 
     std::vector<WordRecord> Words; ///< allocated once at kTableRows rows, never resized
-    int WordCount = 0;             ///< index of the last row in use; -1 when a loaded file held no word
-    int CurrentWord = 0;           ///< index of the row shown
+    int WordCount = 0;   ///< index of the last row in use; -1 when a loaded file held no word
+    int CurrentWord = 0; ///< index of the row shown
 
     HeaderTexts DictionaryHeader;
     bool HasHeader = false;
@@ -61,6 +61,7 @@ struct DictionaryStore {
     bool DirectionIsLeft = true;
     bool ShowAbout = true;
     bool ShowDictionaryInfo = true;
+    int WordZoom = 100; ///< the main window's word display, in percent
 
     /// Told by Store when it overwrites a word already in the table, with the row and the word
     /// as it was (the review history follows the word by it). May be empty.
