@@ -16,7 +16,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/MainLayout.h"
 #include "app/MainWindow.h"
 #include "dialogs/Statistics.h"
 #include "review/ReviewLocations.h"
@@ -29,12 +28,11 @@ namespace glyphora {
 
 namespace {
 
-namespace L = layout;
 using namespace review;
 
 constexpr const char* kTitle = "Review";
 // The panel covers the navigation row and the position bar, down to the designed height.
-constexpr int kPanelLeft = 120, kPanelTop = L::kNavigationTop, kPanelHeight = 1050;
+constexpr int kPanelLeft = 120, kPanelHeight = 1050;
 
 // "10 min", "1 day", "3 days", "2.5 months", "1.2 years".
 QString Interval(const CardSchedule& outcome, Seconds now) {
@@ -57,6 +55,12 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     setObjectName("ReviewMode");
     BuildPanel();
     main_.installEventFilter(this);
+    // The display area, the glyphs and the navigation row move and grow with the zoom and the
+    // window: the cover and the panel follow them.
+    main_.DispAreaShp()->installEventFilter(this);
+    main_.cmdNext()->installEventFilter(this);
+    for (int i = 0; i < kSlotCount; ++i)
+        main_.mainGlyphPic(i)->installEventFilter(this);
     main_.Context().store.WordReplaced = [this](int row, const WordRecord& before) {
         WordReplaced(row, before);
     };
@@ -160,7 +164,9 @@ void ReviewMode::BuildPanel() {
 }
 
 void ReviewMode::LayOut() {
-    PlaceTwips(panel_, kPanelLeft, kPanelTop, main_.WidthTwips() - 2 * kPanelLeft, kPanelHeight);
+    // Where the navigation row stands, which the zoom moves down.
+    PlaceTwips(panel_, kPanelLeft, 0, main_.WidthTwips() - 2 * kPanelLeft, kPanelHeight);
+    panel_->move(panel_->x(), main_.cmdNext()->y());
     cover_->setGeometry(main_.DispAreaShp()->geometry());
 }
 
@@ -485,11 +491,22 @@ void ReviewMode::ShowStatistics() {
 }
 
 bool ReviewMode::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_ && event->type() == QEvent::Resize && running_) {
-        LayOut();
+    if (!running_)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize) {
+        if (watched == &main_ || watched == main_.DispAreaShp() || watched == main_.cmdNext())
+            LayOut();
         return false;
     }
-    if (!running_ || event->type() != QEvent::KeyPress)
+    // A glyph drawn or raised (a new word, the zoom) would come over the cover.
+    if (type == QEvent::ZOrderChange || type == QEvent::Show) {
+        for (int i = 0; i < kSlotCount; ++i)
+            if (watched == main_.mainGlyphPic(i))
+                cover_->raise();
+        return false;
+    }
+    if (type != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &main_)

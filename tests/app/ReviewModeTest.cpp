@@ -211,6 +211,17 @@ private slots:
                    surface->childAt(area.topLeft() + QPoint(2, 2)) == cover;
         };
         QVERIFY(covers());
+        // The zoom runs during a review: the display grows, the glyphs are drawn again, the
+        // panel moves down with the navigation row; the glyphs stay covered.
+        auto* panel = Find("fraReview");
+        for (Command zoom : {Command::ZoomIn, Command::ZoomIn, Command::ZoomOut}) {
+            Main().RunCommand(zoom);
+            QVERIFY(covers());
+            QVERIFY(panel->geometry().top() >= Main().CommentTxt()->geometry().bottom());
+            QCOMPARE(panel->y(), Main().cmdNext()->y());
+        }
+        Main().RunCommand(Command::ZoomReset);
+        QVERIFY(covers());
         Button("cmdShowAnswer")->click();
         QVERIFY(!cover->isVisible());
         Button("cmdHard")->click();
