@@ -77,6 +77,19 @@ using Args = std::vector<std::string>;
       "-o OUT\tthe dictionary written\n")                                                          \
     X(guess, RunGuess, "guess FILE", "print the transliteration Guess proposes for every word",    \
       "FILE\tthe dictionary; each line of the output is a word's number, a tab and the guess\n")   \
+    X(review, RunReview,                                                                           \
+      "review due|rate|stats FILE [ROW again|hard|good|easy] [--db DB] "                           \
+      "[--on YYYY-MM-DD | --at YYYY-MM-DDTHH:MM]",                                                 \
+      "list the words due, record a rating, or print the review figures",                          \
+      "due\tlist the words due: row, transliteration, meaning and due day, one a line\n"           \
+      "rate\trecord how well the word of row ROW was recalled, and print its next due day\n"       \
+      "stats\tprint the counts of new, learning and mature words and the retention\n"              \
+      "FILE\tthe dictionary reviewed\n"                                                            \
+      "ROW\tfor rate: the word's number\n"                                                         \
+      "again|hard|good|easy\tfor rate: how well it was recalled\n"                                 \
+      "--db DB\tthe review database (the user's own unless given)\n"                               \
+      "--on YYYY-MM-DD\tfor due and stats: the day looked at (today unless given)\n"               \
+      "--at YYYY-MM-DDTHH:MM\tfor rate: the time of the rating (now unless given)\n")              \
     X(export, RunExport, "export FILE --format tsv|mdc -o OUT",                                    \
       "write the dictionary for other programs, as File > Export does",                            \
       "FILE\tthe dictionary\n"                                                                     \
