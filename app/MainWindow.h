@@ -249,6 +249,7 @@ private:
     bool started_ = false; ///< Start() has finished: loads no longer happen at start-up
     bool ended_ = false;
     bool closing_ = false;
+    bool settingsToReplace_ = false; ///< the settings file held no settings: rewrite at the end
 };
 
 } // namespace glyphora

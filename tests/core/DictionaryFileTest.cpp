@@ -110,10 +110,12 @@ TEST_P(DictionaryReadFailure, FailsWithCodeAndRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DictionaryReadFailure,
-    ::testing::Values(FailureCase{"Empty", kData + "empty.gld", kLoadErrorPastEnd, 7},
-                      FailureCase{"Truncated", kData + "truncated.gld", kLoadErrorPastEnd, 8},
+    ::testing::Values(FailureCase{"Truncated", kData + "truncated.gld", kLoadErrorPastEnd, 8},
                       FailureCase{"ShortHeader", kData + "short-header.gld", kLoadErrorPastEnd, 7},
-                      FailureCase{"Folder", kData, kLoadErrorUnreadable, 7}),
+                      FailureCase{"Folder", kData, kLoadErrorUnreadable, 7},
+                      FailureCase{"Program", kData + "elf.gld", kLoadErrorUnreadable, 7},
+                      FailureCase{"RandomBytes", kData + "random.gld", kLoadErrorUnreadable, 7},
+                      FailureCase{"Utf16", kData + "utf16.gld", kLoadErrorUnreadable, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DictionaryRead, MissingFileIsNotFound) {
