@@ -59,6 +59,8 @@ public:
     /// Gives up the file: the target stays as it was.
     void Discard();
     bool IsOpen() const { return fd_ >= 0; }
+    /// True once a write failed (Commit then reports why).
+    bool WriteFailed() const { return error_ != 0; }
 
 private:
     WriteResult CreateTemporary(const std::string& folder);

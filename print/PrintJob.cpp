@@ -28,10 +28,13 @@ void PrintJob::End() {
     if (!document_)
         return;
     const bool sent = document_->EndDocument();
+    const std::string failure = sent ? std::string() : document_->FailureMessage();
     printer_.reset();
     document_.reset();
     if (!sent)
-        prompt_.Message("The printer reported an error: the pages may not have been printed.",
+        prompt_.Message(failure.empty()
+                            ? "The printer reported an error: the pages may not have been printed."
+                            : failure,
                         "Print", Buttons::OK, Icon::Exclamation);
 }
 

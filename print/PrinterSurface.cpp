@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/DictionaryCommands.h"
 #include "print/PrintFonts.h"
 #include "print/PrintQuality.h"
 #include "ui/Latin1.h"
@@ -36,39 +37,52 @@ QColor Colour(unsigned rgb) {
 
 std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
                                                      std::string& error) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    int resolution = QualityResolution(quality);
+    std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
     if (!target.pdfPath.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(target.pdfPath);
-        resolution = kPdfResolution;
+        // A PDF goes through a device of our own rather than a file QPrinter opens by name:
+        // every write is checked, and a failed or cut-short document replaces nothing.
+        const std::string path = target.pdfPath.toLocal8Bit().toStdString();
+        surface->file_ = std::make_unique<AtomicFileDevice>(path, target.faults);
+        if (!surface->file_->open(QIODevice::WriteOnly)) {
+            error = SaveFailureMessage(path, surface->file_->Result());
+            return nullptr;
+        }
+        surface->pdf_ = std::make_unique<QPdfWriter>(surface->file_.get());
+        surface->pdf_->setResolution(kPdfResolution);
+        surface->pdf_->setTitle("Glyphora word cards");
+        surface->pdf_->setCreator("Glyphora");
+        surface->pdf_->setPageSize(QPageSize(QPageSize::A4));
+        surface->pdf_->setPageOrientation(QPageLayout::Portrait);
+        surface->device_ = surface->pdf_.get();
+        surface->resolution_ = kPdfResolution;
     } else {
         if (QPrinterInfo::printerInfo(target.printerName).isNull()) {
             error = "The printer " + FromQt(target.printerName) + " is not available.";
             return nullptr;
         }
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPrinterName(target.printerName);
+        int resolution = QualityResolution(quality);
         if (resolution > 0)
-            resolution = NearestResolution(printer->supportedResolutions(), resolution);
+            printer->setResolution(NearestResolution(printer->supportedResolutions(), resolution));
+        printer->setDocName("Glyphora word cards");
+        printer->setCopyCount(1);
+        printer->setPageOrientation(QPageLayout::Portrait);
+        surface->device_ = printer.get();
+        surface->printer_ = std::move(printer);
     }
-    if (resolution > 0)
-        printer->setResolution(resolution);
-    printer->setDocName("Glyphora word cards");
-    printer->setCopyCount(1);
-    printer->setPageOrientation(QPageLayout::Portrait);
 
-    std::unique_ptr<PrinterSurface> surface(new PrinterSurface(std::move(printer)));
-    if (!surface->painter_.begin(surface->printer_.get())) {
+    if (!surface->painter_.begin(surface->device_)) {
         error = target.pdfPath.isEmpty()
                     ? "The printer " + FromQt(target.printerName) + " could not start printing."
                     : "The file " + FromQt(target.pdfPath) + " could not be written.";
         return nullptr;
     }
+    if (surface->printer_) // the printer settles its resolution as the document starts
+        surface->resolution_ = surface->printer_->resolution();
     surface->painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     return surface;
 }
-
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
 PrinterSurface::~PrinterSurface() {
     if (painter_.isActive())
@@ -76,19 +90,19 @@ PrinterSurface::~PrinterSurface() {
 }
 
 double PrinterSurface::Dots(double twips) const {
-    return twips * printer_->resolution() / kTwipsPerInch;
+    return twips * resolution_ / kTwipsPerInch;
 }
 
 double PrinterSurface::Twips(double dots) const {
-    return dots * kTwipsPerInch / printer_->resolution();
+    return dots * kTwipsPerInch / resolution_;
 }
 
 double PrinterSurface::PageWidth() {
-    return Twips(printer_->width());
+    return Twips(device_->width());
 }
 
 double PrinterSurface::PageHeight() {
-    return Twips(printer_->height());
+    return Twips(device_->height());
 }
 
 void PrinterSurface::SetFont(const std::string& name, int points) {
@@ -96,15 +110,15 @@ void PrinterSurface::SetFont(const std::string& name, int points) {
 }
 
 double PrinterSurface::TextWidth(const std::string& text) {
-    return Twips(QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(ToQt(text)));
+    return Twips(QFontMetricsF(painter_.font(), device_).horizontalAdvance(ToQt(text)));
 }
 
 double PrinterSurface::LineHeight() {
-    return Twips(QFontMetricsF(painter_.font(), printer_.get()).lineSpacing());
+    return Twips(QFontMetricsF(painter_.font(), device_).lineSpacing());
 }
 
 void PrinterSurface::DrawText(double x, double y, const std::string& text) {
-    const double ascent = QFontMetricsF(painter_.font(), printer_.get()).ascent();
+    const double ascent = QFontMetricsF(painter_.font(), device_).ascent();
     painter_.setPen(Colour(kBlack));
     painter_.drawText(QPointF(Dots(x), Dots(y) + ascent), ToQt(text));
 }
@@ -127,12 +141,19 @@ void PrinterSurface::DrawPicture(const QImage& picture, double x, double y, doub
 }
 
 bool PrinterSurface::NewPage() {
-    return printer_->newPage();
+    return device_->newPage();
 }
 
 bool PrinterSurface::EndDocument() {
     const bool ended = painter_.end();
-    return ended && printer_->printerState() != QPrinter::Error;
+    if (!file_)
+        return ended && printer_->printerState() != QPrinter::Error;
+    const WriteResult written = file_->Commit();
+    if (written.status != WriteResult::Status::Ok) {
+        failure_ = SaveFailureMessage(file_->Path(), written);
+        return false;
+    }
+    return ended;
 }
 
 } // namespace glyphora
