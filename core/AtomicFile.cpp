@@ -212,6 +212,8 @@ WriteResult AtomicFile::CreateTemporary(const std::string& folder) {
     if (!faults_.namedTemporary) {
         fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd_ >= 0) {
+            // Locked already, for the instant it bears a name before the rename.
+            ::flock(fd_, LOCK_EX);
             ApplyAttributes(fd_);
             return {};
         }
