@@ -6,9 +6,17 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 
 namespace glyphora {
+namespace {
+
+bool MatchesAny(const QKeyEvent* event, std::initializer_list<QKeySequence::StandardKey> keys) {
+    return std::any_of(keys.begin(), keys.end(), [event](auto key) { return event->matches(key); });
+}
+
+} // namespace
 
 FieldBox::FieldBox(QWidget* parent) : QLineEdit(parent) {
     // Fields have any length: QLineEdit's default limit of 32767 would cut a long one before
@@ -79,18 +87,13 @@ void FieldBox::ShowWindowAround(int position) {
 void FieldBox::keyPressEvent(QKeyEvent* event) {
     if (windowed_) {
         // Home and End go to the ends of the whole text, not of the window.
-        const bool home = event->matches(QKeySequence::MoveToStartOfLine) ||
-                          event->matches(QKeySequence::MoveToStartOfBlock) ||
-                          event->matches(QKeySequence::MoveToStartOfDocument) ||
-                          event->matches(QKeySequence::SelectStartOfLine) ||
-                          event->matches(QKeySequence::SelectStartOfBlock) ||
-                          event->matches(QKeySequence::SelectStartOfDocument);
-        const bool end = event->matches(QKeySequence::MoveToEndOfLine) ||
-                         event->matches(QKeySequence::MoveToEndOfBlock) ||
-                         event->matches(QKeySequence::MoveToEndOfDocument) ||
-                         event->matches(QKeySequence::SelectEndOfLine) ||
-                         event->matches(QKeySequence::SelectEndOfBlock) ||
-                         event->matches(QKeySequence::SelectEndOfDocument);
+        using K = QKeySequence;
+        const bool home = MatchesAny(event, {K::MoveToStartOfLine, K::MoveToStartOfBlock,
+                                             K::MoveToStartOfDocument, K::SelectStartOfLine,
+                                             K::SelectStartOfBlock, K::SelectStartOfDocument});
+        const bool end =
+            MatchesAny(event, {K::MoveToEndOfLine, K::MoveToEndOfBlock, K::MoveToEndOfDocument,
+                               K::SelectEndOfLine, K::SelectEndOfBlock, K::SelectEndOfDocument});
         if (home)
             ShowWindowAround(0);
         else if (end)
