@@ -203,8 +203,10 @@ WriteResult AtomicFile::Open(const std::string& path, const WriteFaults& faults)
 void AtomicFile::ApplyAttributes(int fd) const {
     // Root saving another user's file must not make it root's; other users cannot give files
     // away, and keeping their own owner is all they need.
-    if (replacing_ && (owner_ != ::geteuid() || group_ != ::getegid())) [[maybe_unused]]
-        const int ignored = ::fchown(fd, owner_, group_);
+    if (replacing_ && (owner_ != ::geteuid() || group_ != ::getegid()) &&
+        ::fchown(fd, owner_, group_) != 0) {
+        // Not allowed: the new file is this user's, as any file the user writes.
+    }
     ::fchmod(fd, mode_);
 }
 

@@ -50,7 +50,9 @@ DictionaryReadResult Failure(int code, const std::string& problem, int row, std:
 bool HoldsBinaryData(std::string_view text) {
     // Text in UTF-16 or UTF-32 starts with its byte-order mark (FF FE or FE FF); without one
     // its ASCII characters still bring NUL bytes, as do programs, pictures and random bytes.
-    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+    // Behind a UTF-8 mark, as every reader skips one.
+    const std::string_view start = text.substr(FieldReader::ByteOrderMarkLength(text));
+    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF") ||
            std::memchr(text.data(), '\0', text.size()) != nullptr;
 }
 

@@ -76,7 +76,11 @@ quit_saved
 peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$E2E_WORK/time.txt")
 limit=$(((10 * size + 80 * 1024 * 1024) / 1024))
 e2e_log "peak memory ${peak} KiB for a file of $((size / 1024)) KiB (limit ${limit} KiB)"
-[ -n "$peak" ] && [ "$peak" -le "$limit" ] || e2e_fail "peak memory ${peak} KiB over ${limit} KiB"
+if [ "${GLYPHORA_SANITIZED:-0}" = 1 ]; then
+    e2e_log "a sanitizer build: its shadow memory makes the peak no measure of the program's"
+elif [ -z "$peak" ] || [ "$peak" -gt "$limit" ]; then
+    e2e_fail "peak memory ${peak} KiB over ${limit} KiB"
+fi
 meaning=$("$GLYPHORA_CLI" dump "$DICTIONARY" | cut -d'|' -f6)
 [ "${#meaning}" -eq 10000001 ] || e2e_fail "the saved meaning has ${#meaning} characters"
 
