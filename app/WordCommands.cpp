@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "app/ExchangeCommands.h"
 #include "app/MainWindow.h"
 #include "compose/Compose.h"
 #include "compose/Lookup.h"
@@ -235,8 +236,11 @@ void WordCommands::Copy() {
 void WordCommands::Paste() {
     if (Busy())
         return;
-    const std::string text = FromQt(QGuiApplication::clipboard()->text());
-    if (PasteAfterCurrent(ctx_.store, text, ctx_.prompt))
+    const QString clipboardText = QGuiApplication::clipboard()->text();
+    // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
+    const bool record = clipboardText.isEmpty() || clipboardText.contains('|');
+    if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
+               : PasteNotationAfterCurrent(main_, clipboardText))
         main_.ShowWord();
 }
 

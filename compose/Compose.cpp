@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compose/GlyphBox.h"
+#include "compose/HieroglyphInput.h"
 #include "compose/Lookup.h"
 #include "compose/WaitWhileVisible.h"
 #include "glyphs/ComposedOutput.h"
@@ -97,6 +98,7 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
+    AcceptHieroglyphs(txtMdC, ctx_.store.AppFolder, ctx_.prompt);
     cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
     cmdGet->setAutoDefault(false);
     Gardinerlbl = MakeAt<LongTextLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255);
@@ -367,18 +369,18 @@ void Compose::DeleteLast() {
     }
 }
 
-// The typed codes and sound values fill the slots from slot 0 and are lined up in one row in
-// the middle of the composition area.
+// The typed codes and sound values fill the slots from slot 0 and are lined up in the middle of
+// the composition area: in one row, or in quadrats where ":" and "*" group them.
 void Compose::Get() {
     WindowState& state = ctx_.state;
     const auto found =
-        NotationToGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
+        NotationToGroupedGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
     if (!found)
         return;
     state.PickedGlyphCode.clear();
-    state.PickedGlyphPosition = found->empty() ? 0 : found->back().position;
+    state.PickedGlyphPosition = found->glyphs.empty() ? 0 : found->glyphs.back().position;
     GlyphSlots& table = SlotsOf(ctx_);
-    const int placed = PlaceFoundGlyphs(*found, table);
+    const int placed = PlaceFoundGlyphs(found->glyphs, table);
     const bool basic = ctx_.store.LibraryIsBasic;
     const bool left = ctx_.store.DirectionIsLeft;
     for (int i = 0; i < placed; ++i) {
@@ -393,8 +395,9 @@ void Compose::Get() {
     for (int i = 0; i < std::max(placed, 1); ++i)
         boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
     const QRect area = ComposeAreaTwips();
-    const std::vector<SlotPoint> points = ArrangeInRow(
-        ComposeArea{area.left(), area.top(), area.width(), area.height()}, boxes, placed);
+    const std::vector<SlotPoint> points =
+        ArrangeGroups(ComposeArea{area.left(), area.top(), area.width(), area.height()}, boxes,
+                      found->joins, placed, left);
     for (std::size_t i = 0; i < points.size(); ++i) {
         table.slot[i].left = points[i].left;
         table.slot[i].top = points[i].top;
