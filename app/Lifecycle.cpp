@@ -36,6 +36,7 @@ void MainWindow::WriteSettingsFile() {
 bool MainWindow::Start() {
     settingsToReplace_ =
         ApplySettings(store_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;
+    SetWordZoom(store_.WordZoom);
 
     state_.PrintQuality = kDraftQuality;
     if (SetPrinterQuality)

@@ -86,11 +86,13 @@ ShownArrangement WordCommands::MainArrangement() const {
     ShownArrangement shown;
     shown.dispAreaLeft = PixelsToTwips(main_.DispAreaShp()->x());
     shown.dispAreaTop = PixelsToTwips(main_.DispAreaShp()->y());
+    // The boxes as they stand at the normal zoom: a zoomed display hands over the same
+    // arrangement.
     for (int i = 0; i < kSlotCount; ++i) {
-        const QLabel* box = main_.mainGlyphPic(i);
+        const MainWindow::ShownGlyph glyph = main_.ShownGlyphAt(i);
         const auto index = static_cast<std::size_t>(i);
-        shown.pictures[index] = box->pixmap().toImage();
-        shown.positions[index] = {PixelsToTwips(box->x()), PixelsToTwips(box->y())};
+        shown.pictures[index] = glyph.picture;
+        shown.positions[index] = glyph.box;
     }
     shown.gardinerNotation = FromQt(main_.GardinerTxt()->text());
     return shown;

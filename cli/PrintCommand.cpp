@@ -41,7 +41,7 @@ bool SetFields(PrintSettings& s, const std::string& list) {
     return true;
 }
 
-// The card of one row, with the pictures of the row's own library and direction.
+// The card of one row, with the sharpest pictures of the row's own library and direction.
 PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
     PrintedWord card;
     card.transliteration = word[Transliteration];
@@ -56,7 +56,7 @@ PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
     for (const GlyphSlot& slot : arrangement.slot) {
         if (!slot.Filled())
             continue;
-        const QImage& picture = pictures.Picture(basic, left, slot.code);
+        const QImage& picture = pictures.SharpPicture(basic, left, slot.code);
         if (!picture.isNull())
             card.glyphs.push_back({slot.left, slot.top, pictures.WidthTwips(basic, left, slot.code),
                                    pictures.HeightTwips(basic, left, slot.code), picture});
@@ -147,11 +147,14 @@ int RunPrint(const Args& args) {
         std::fprintf(stderr, "glyphora-cli: %s\n", error.c_str());
         return kExitBadInput;
     }
+    if (const auto problem =
+            NoRoomForACard(settings, document->PageWidth(), document->PageHeight())) {
+        document.reset(); // discards the unfinished document: the output stays as it was
+        return UsageError(kCommand, problem->message);
+    }
     CardPrinter printer(*document);
-    int column = 0;
-    printer.PrintRange(
-        static_cast<int>(first), static_cast<int>(to), settings,
-        [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); }, column);
+    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
+                       [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); });
     if (!document->EndDocument()) {
         const std::string failure = document->FailureMessage();
         std::fprintf(stderr, "glyphora-cli: %s\n",

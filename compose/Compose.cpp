@@ -94,7 +94,6 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
 
     // The notation labels keep a notation of any length whole but lay out only its start.
     RichGardinerlbl = MakeAt<LongTextLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615);
-    RichGardinerlbl->setText("RichGardiner");
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
@@ -384,7 +383,7 @@ void Compose::Get() {
     const bool basic = ctx_.store.LibraryIsBasic;
     const bool left = ctx_.store.DirectionIsLeft;
     for (int i = 0; i < placed; ++i) {
-        SetSlotPicture(i, ctx_.pictures.Picture(basic, left, table.slot[i].code));
+        SetSlotPicture(i, ctx_.pictures.SharpPicture(basic, left, table.slot[i].code));
         GlyphPic[i]->setCursor(Qt::SizeAllCursor);
         if (i < kLastSlot)
             MakeTarget(i + 1, GlyphPic[i]->Background());

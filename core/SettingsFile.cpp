@@ -1,6 +1,8 @@
 // Reading the settings by key from anywhere in the file, and writing them in a fixed layout.
 #include "core/SettingsFile.h"
 
+#include "core/WordZoom.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -94,6 +96,7 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
     store.DictionaryName = "Words.gld";
     store.ShowAbout = true;
     store.ShowDictionaryInfo = true;
+    store.WordZoom = kNormalZoom;
 
     std::string text;
     const ReadResult read = ReadFileContents(path, text);
@@ -141,6 +144,11 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
         return SettingsRead::Applied;
     if (value == "NO" || value == "FALSE")
         store.ShowDictionaryInfo = false;
+
+    // Files written before the word display had a zoom have no such line: it stays normal. The
+    // key is looked for at the start of a line (after LF or CR LF), so that a dictionary named
+    // after it is no zoom.
+    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "\nWord Zoom"));
     return SettingsRead::Applied;
 }
 
@@ -186,6 +194,7 @@ std::string SettingsText(const DictionaryStore& store) {
     text += "Dictionary Name = " + store.DictionaryName + "\r\n";
     text += std::string("Show About = ") + TrueFalse(store.ShowAbout) + "\r\n";
     text += std::string("Show Dictionary Info = ") + TrueFalse(store.ShowDictionaryInfo) + "\r\n";
+    text += "Word Zoom = " + std::to_string(store.WordZoom) + "\r\n";
     text += "\r\n";
     return text;
 }

@@ -1,6 +1,7 @@
 // QPrinter and QPainter behind the card layout; twips become printer dots here.
 #include "print/PrinterSurface.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
 #include <cmath>
@@ -33,7 +34,46 @@ QColor Colour(unsigned rgb) {
     return QColor::fromRgb(QRgb(rgb));
 }
 
+// The printer set up for a document on the printer of `target`; nullptr for a printer that is
+// not installed.
+std::unique_ptr<QPrinter> PreparedPrinter(const PrintTarget& target, int quality) {
+    if (QPrinterInfo::printerInfo(target.printerName).isNull())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(target.printerName);
+    if (const int resolution = QualityResolution(quality); resolution > 0)
+        printer->setResolution(NearestResolution(printer->supportedResolutions(), resolution));
+    printer->setDocName("Glyphora word cards");
+    printer->setCopyCount(1);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    return printer;
+}
+
+// A PDF's page: A4, portrait, the writer's own margins.
+void PreparePdf(QPdfWriter& pdf) {
+    pdf.setResolution(kPdfResolution);
+    pdf.setTitle("Glyphora word cards");
+    pdf.setCreator("Glyphora");
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+}
+
 } // namespace
+
+PageArea PrinterSurface::PageOf(const PrintTarget& target) {
+    if (!target.pdfPath.isEmpty()) {
+        QBuffer nowhere; // measured only: nothing is written
+        QPdfWriter pdf(&nowhere);
+        PreparePdf(pdf);
+        const double dotsPerTwip = kPdfResolution / kTwipsPerInch;
+        return {pdf.width() / dotsPerTwip, pdf.height() / dotsPerTwip};
+    }
+    const auto printer = PreparedPrinter(target, kDraftQuality);
+    if (!printer)
+        return {};
+    const double dotsPerTwip = printer->resolution() / kTwipsPerInch;
+    return {printer->width() / dotsPerTwip, printer->height() / dotsPerTwip};
+}
 
 std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
                                                      std::string& error) {
@@ -48,28 +88,15 @@ std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, 
             return nullptr;
         }
         surface->pdf_ = std::make_unique<QPdfWriter>(surface->file_.get());
-        surface->pdf_->setResolution(kPdfResolution);
-        surface->pdf_->setTitle("Glyphora word cards");
-        surface->pdf_->setCreator("Glyphora");
-        surface->pdf_->setPageSize(QPageSize(QPageSize::A4));
-        surface->pdf_->setPageOrientation(QPageLayout::Portrait);
+        PreparePdf(*surface->pdf_);
         surface->device_ = surface->pdf_.get();
-        surface->resolution_ = kPdfResolution;
     } else {
-        if (QPrinterInfo::printerInfo(target.printerName).isNull()) {
+        surface->printer_ = PreparedPrinter(target, quality);
+        if (!surface->printer_) {
             error = "The printer " + FromQt(target.printerName) + " is not available.";
             return nullptr;
         }
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setPrinterName(target.printerName);
-        int resolution = QualityResolution(quality);
-        if (resolution > 0)
-            printer->setResolution(NearestResolution(printer->supportedResolutions(), resolution));
-        printer->setDocName("Glyphora word cards");
-        printer->setCopyCount(1);
-        printer->setPageOrientation(QPageLayout::Portrait);
-        surface->device_ = printer.get();
-        surface->printer_ = std::move(printer);
+        surface->device_ = surface->printer_.get();
     }
 
     if (!surface->painter_.begin(surface->device_)) {
@@ -78,9 +105,11 @@ std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, 
                     : "The file " + FromQt(target.pdfPath) + " could not be written.";
         return nullptr;
     }
-    if (surface->printer_) // the printer settles its resolution as the document starts
-        surface->resolution_ = surface->printer_->resolution();
+    // The printer settles its resolution as the document starts.
+    surface->resolution_ = surface->printer_ ? surface->printer_->resolution() : kPdfResolution;
+    // Glyph pictures go into a PDF (and so to a printer) as they are, without JPEG's blur.
     surface->painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    surface->painter_.setRenderHint(QPainter::LosslessImageRendering);
     return surface;
 }
 
@@ -117,20 +146,18 @@ double PrinterSurface::LineHeight() {
     return Twips(QFontMetricsF(painter_.font(), device_).lineSpacing());
 }
 
-void PrinterSurface::DrawText(double x, double y, const std::string& text) {
-    const double ascent = QFontMetricsF(painter_.font(), device_).ascent();
+double PrinterSurface::Ascent() {
+    return Twips(QFontMetricsF(painter_.font(), device_).ascent());
+}
+
+void PrinterSurface::DrawText(double x, double baseline, const std::string& text) {
     painter_.setPen(Colour(kBlack));
-    painter_.drawText(QPointF(Dots(x), Dots(y) + ascent), ToQt(text));
+    painter_.drawText(QPointF(Dots(x), Dots(baseline)), ToQt(text));
 }
 
 void PrinterSurface::DrawLine(double x1, double y1, double x2, double y2, unsigned colour) {
     painter_.setPen(QPen(Colour(colour), Dots(kLineWidthTwips)));
     painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
-}
-
-void PrinterSurface::FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) {
-    painter_.fillRect(QRectF(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2))),
-                      Colour(colour));
 }
 
 void PrinterSurface::DrawPicture(const QImage& picture, double x, double y, double width,

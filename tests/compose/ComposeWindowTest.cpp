@@ -83,6 +83,8 @@ private slots:
         QCOMPARE(w->GlyphPic[8]->TopTwips(), w->DesignGeometry[8].top());
         QCOMPARE(w->DesignGeometry[8], QRect(120 + 960, 1440, 612, 612));
         QCOMPARE(w->GlyphPic[0]->toolTip(), QString("Double-Click to choose a Glyph"));
+        // The enriched notation appears after OK; until then the label shows nothing.
+        QCOMPARE(w->RichGardinerlbl->text(), QString());
     }
 
     void resizeKeepsTheMinimumWidthAndFollowsIt_data() {

@@ -106,7 +106,8 @@ private slots:
         for (std::size_t i = 0; i < HostileCodes().size(); ++i)
             if (fromText(HostileCodes()[i]))
                 Store().Words[i + 1] = WordWith(HostileCodes()[i].code);
-        QCOMPARE(Main().Context().pictures.FilesRead(), 1);
+        // The safe glyph's picture, and its sharp twin looked for beside it.
+        QCOMPARE(Main().Context().pictures.FilesRead(), 2);
     }
     void cleanup() {
         app.reset();
