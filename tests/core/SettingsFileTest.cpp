@@ -144,6 +144,12 @@ TEST(ApplySettings, HandEditedFilesReadLikeWrittenOnes) {
     ScriptedPrompter prompt;
     EXPECT_EQ(ApplySettings(store, kSettingsData + "no-name.gls", prompt), SettingsRead::Applied);
     EXPECT_EQ(Of(store), (Settings{false, false, "", false, false}));
+
+    // The zoom, looked for at the start of a line, is found after a lone LF too.
+    TempFolder folder;
+    TempFolder::Write(folder.Path("zoom.gls"), "Library = Basic\nWord Zoom = 150\n");
+    EXPECT_EQ(ApplySettings(store, folder.Path("zoom.gls"), prompt), SettingsRead::Applied);
+    EXPECT_EQ(store.WordZoom, 150);
 }
 
 // Which dictionary a name from the settings may open at start-up.
