@@ -164,6 +164,7 @@ void MainWindow::OpenPreferences() {
                 DestroyLookupWindow();
         };
         hooks.endProgram = [this] { EndProgram(); };
+        hooks.review = ReviewPreferences;
         preferences_ = new Preferences(context_, std::move(hooks), this);
     }
     // OK hides the window and keeps it for its next showing; Cancel destroys it.

@@ -355,6 +355,9 @@ void MainWindow::BuildCommandButtons() {
     }
     // Guess stands beside the transliteration box; LayOutForWidth keeps its Left.
     PlaceTwips(cmdTransGuess_, 0, L::kTransLitTop, L::kGuessWidth, L::kTransLitHeight);
+    // Guess would write a transliteration into the box the learner is hiding.
+    connect(HideCheck(Transliteration), &QCheckBox::toggled, cmdTransGuess_,
+            [this](bool hidden) { cmdTransGuess_->setVisible(!hidden); });
 }
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {

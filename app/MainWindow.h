@@ -20,6 +20,7 @@
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
 #include "core/StoreCommand.h"
+#include "dialogs/ReviewPreferenceHooks.h"
 #include "glyphs/GlyphLibrary.h"
 #include "glyphs/GlyphSlots.h"
 #include "glyphs/TransliterationTables.h"
@@ -177,6 +178,8 @@ public:
     std::function<void()> DestroyLookupWindow;
     /// Run by start-up (draft) and the Preferences window's OK with PrintQuality.
     std::function<void(int quality)> SetPrinterQuality;
+    /// The review choices the Preferences window shows and saves (unset: it shows none).
+    ReviewPreferenceHooks ReviewPreferences;
 
 signals:
     void ProgramEnded();

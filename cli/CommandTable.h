@@ -32,6 +32,9 @@ using Args = std::vector<std::string>;
     X(flip, RunFlip, "flip FILE --mode left|right|invert -o OUT")                                  \
     X(sort_gardiner, RunSortGardiner, "sort-gardiner FILE [--overlap PERCENT] -o OUT")             \
     X(guess, RunGuess, "guess FILE")                                                               \
+    X(review, RunReview,                                                                           \
+      "review due|rate|stats FILE [ROW again|hard|good|easy] [--db DB] "                           \
+      "[--on YYYY-MM-DD | --at YYYY-MM-DDTHH:MM]")                                                 \
     X(export, RunExport, "export FILE --format tsv|mdc -o OUT")                                    \
     GLYPHORA_CLI_PRINT_COMMAND(X)
 

@@ -36,6 +36,8 @@ bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt)
     if (appends)
         store.WordCount = target;
     WordRecord& row = store.Words[static_cast<std::size_t>(target)];
+    const bool replaces = !store.NewWordFlag && store.WordReplaced;
+    const WordRecord before = replaces ? row : WordRecord{};
     if (store.NewWordFlag) {
         store.CurrentWord = target;
         row[Direction] = store.DirectionIsLeft ? "L" : "R";
@@ -48,6 +50,8 @@ bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt)
     row[Transliteration] = shown.transliteration;
     row[Meaning] = shown.meaning;
     row[Comment] = shown.comment;
+    if (replaces)
+        store.WordReplaced(target, before);
 
     store.NewWordFlag = false;
     store.EditWordFlag = false;
