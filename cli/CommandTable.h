@@ -20,7 +20,7 @@ using Args = std::vector<std::string>;
     X(dump, RunDump, "dump FILE")                                                                  \
     X(merge, RunMerge, "merge FILE OTHER -o OUT")                                                  \
     X(validate, RunValidate, "validate FILE")                                                      \
-    X(synth, RunSynth, "synth --words N --seed S -o OUT")                                          \
+    X(synth, RunSynth, "synth --words N --seed S -o OUT (N: 1 to 100001)")                         \
     X(sort, RunSort,                                                                               \
       "sort FILE --key meaning|comment|gardiner|mdc|classic [--reverse] "                          \
       "[--ignore-case] -o OUT")                                                                    \
