@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "core/DictionaryCommands.h"
 #include "core/RecentDictionaries.h"
 #include "core/SettingsFile.h"
 #include "dialogs/About.h"
@@ -31,7 +32,8 @@ std::string MainWindow::SettingsPath() const {
 
 void MainWindow::WriteSettingsFile() {
     RememberWindowAndDictionary();
-    WriteSettings(store_, SettingsPath());
+    if (WriteSettings(store_, SettingsPath()))
+        settingsToReplace_ = false;
 }
 
 void MainWindow::SetDataFolders(DataFolders folders) {
@@ -43,7 +45,8 @@ bool MainWindow::Start() {
     const DataFolders folders = dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
     PrepareUserFolders(folders);
     ApplyDataFolders(store_, folders);
-    ApplySettings(store_, SettingsPath(), context_.prompt);
+    settingsToReplace_ =
+        ApplySettings(store_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;
     SetWordZoom(store_.WordZoom);
     RestoreWindowPlace();
 
@@ -62,8 +65,9 @@ bool MainWindow::Start() {
         return false;
     }
 
-    store_.DictionaryPath = StartupDictionaryPath(store_.DictionariesFolder, store_.DictionaryName,
-                                                  store_.Remembered.DictionaryPath);
+    const auto fromSettings = StartupDictionaryPath(store_);
+    store_.DictionaryPath =
+        fromSettings.value_or(store_.DictionariesFolder + store_.DictionaryName);
     // The shell splits an unquoted path with blanks into several arguments: join them again.
     std::string commandLine;
     for (const std::string& argument : arguments_)
@@ -81,7 +85,12 @@ bool MainWindow::Start() {
         about.exec();
     }
 
-    LoadWords();
+    if (fromSettings || !commandLine.empty()) {
+        LoadWords();
+    } else {
+        DictionaryCommandContext files = FileCommandContext();
+        ActOn(DictionaryNotFound(files, LoadTime::Startup));
+    }
     if (ended_)
         return false;
 
@@ -139,6 +148,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::EndProgram() {
     if (ended_)
         return;
+    // Even an end at start-up replaces a settings file that held no settings, so that the next
+    // start does not meet it again.
+    if (settingsToReplace_)
+        WriteSettingsFile();
     ended_ = true;
     // Every other window goes without further prompts.
     for (QWidget* window : QApplication::topLevelWidgets())

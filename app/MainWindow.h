@@ -26,7 +26,9 @@
 #include "glyphs/GlyphSlots.h"
 #include "glyphs/TransliterationTables.h"
 #include "ui/AppContext.h"
+#include "ui/FieldBox.h"
 #include "ui/GlyphPictureCache.h"
+#include "ui/LongTextLabel.h"
 
 class QAbstractButton;
 class QAction;
@@ -158,11 +160,11 @@ public:
     bool Ended() const { return ended_; }
 
     // ---- Controls, by the names the windows and tests use --------------------------------
-    QLineEdit* GardinerTxt() const { return gardinerTxt_; }
-    QLineEdit* TransLitTxt() const { return transLitTxt_; }
-    QLineEdit* MeaningTxt() const { return meaningTxt_; }
-    QLineEdit* CommentTxt() const { return commentTxt_; }
-    QLabel* RichGardinerlbl() const { return richGardinerlbl_; }
+    FieldBox* GardinerTxt() const { return gardinerTxt_; }
+    FieldBox* TransLitTxt() const { return transLitTxt_; }
+    FieldBox* MeaningTxt() const { return meaningTxt_; }
+    FieldBox* CommentTxt() const { return commentTxt_; }
+    LongTextLabel* RichGardinerlbl() const { return richGardinerlbl_; }
     QLineEdit* txtNumber() const { return txtNumber_; }
     QPushButton* cmdNext() const { return cmdNext_; }
     QPushButton* cmdTransGuess() const { return cmdTransGuess_; }
@@ -283,11 +285,11 @@ private:
     std::vector<QAbstractButton*> toolButtons_;
     QFrame* dispAreaShp_ = nullptr;
     std::array<QLabel*, kSlotCount> glyphPics_{};
-    QLineEdit* gardinerTxt_ = nullptr;
-    QLineEdit* transLitTxt_ = nullptr;
-    QLineEdit* meaningTxt_ = nullptr;
-    QLineEdit* commentTxt_ = nullptr;
-    QLabel* richGardinerlbl_ = nullptr;
+    FieldBox* gardinerTxt_ = nullptr;
+    FieldBox* transLitTxt_ = nullptr;
+    FieldBox* meaningTxt_ = nullptr;
+    FieldBox* commentTxt_ = nullptr;
+    LongTextLabel* richGardinerlbl_ = nullptr;
     std::map<Field, QCheckBox*> hideChecks_;
     QLineEdit* txtNumber_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
@@ -319,6 +321,7 @@ private:
     bool started_ = false; ///< Start() has finished: loads no longer happen at start-up
     bool ended_ = false;
     bool closing_ = false;
+    bool settingsToReplace_ = false; ///< the settings file held no settings: rewrite at the end
 };
 
 } // namespace glyphora

@@ -285,13 +285,9 @@ bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow,
     file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
                          : ParseDictionaryText(file.Text(), room, firstRow);
     const DictionaryReadResult& r = file.read;
-    // A dictionary is text: a NUL byte means some other kind of file. A read that succeeded
-    // looked for one on its way; what the commands gathered meanwhile is not used.
-    const bool binary = r.status == DictionaryReadResult::Status::Ok
-                            ? r.holdsNul
-                            : std::memchr(file.Text().data(), '\0', file.Text().size()) != nullptr;
-    if (binary) {
-        InputError(path, "holds binary data: not a dictionary file");
+    // A dictionary is text: the reader refuses anything else, whatever is asked for.
+    if (r.status == DictionaryReadResult::Status::Failed && r.errorProblem == kBinaryDataProblem) {
+        InputError(path, kBinaryDataProblem);
         return false;
     }
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
@@ -323,15 +319,19 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
     return file;
 }
 
-bool Write(const std::string& path, const std::string& content) {
+} // namespace
+
+bool WriteOutputFile(const std::string& path, std::string_view content) {
     const WriteResult written = WriteFileAtomically(path, content);
     if (written.status == WriteResult::Status::Ok)
         return true;
-    InputError(path, "cannot be written: " + written.systemDescription);
+    ReportWriteFailure(path, written);
     return false;
 }
 
-} // namespace
+void ReportWriteFailure(const std::string& path, const WriteResult& result) {
+    std::fprintf(stderr, "glyphora-cli: %s\n", SaveFailureMessage(path, result).c_str());
+}
 
 std::optional<LoadedFile> ScanDictionary(const std::string& path,
                                          const std::function<void(const RecordView&)>& onRecord,
@@ -351,8 +351,9 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
 }
 
 bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    return Write(path, SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
-                                           store.Words, store.WordCount));
+    return WriteOutputFile(path,
+                           SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
+                                               store.Words, store.WordCount));
 }
 
 std::string_view RecordTable::Keep(std::string text) {
@@ -368,8 +369,8 @@ bool LoadRecordTable(RecordTable& table, const std::string& path) {
 
 bool SaveRecordTable(const RecordTable& table, const std::string& path) {
     const DictionaryReadResult& read = table.file.read;
-    return Write(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr, table.rows,
-                                           table.LastRow()));
+    return WriteOutputFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
+                                                     table.rows, table.LastRow()));
 }
 
 } // namespace glyphora::cli

@@ -33,7 +33,7 @@ using Args = std::vector<std::string>;
       "report what would stop or spoil loading a dictionary", "FILE\tthe dictionary checked\n")    \
     X(synth, RunSynth, "synth --words N --seed S -o OUT",                                          \
       "write a dictionary of made-up words, for trying out large ones",                            \
-      "--words N\thow many words\n"                                                                \
+      "--words N\thow many words, from 1 to 100001\n"                                              \
       "--seed S\tthe seed of the made-up words (a whole number from 0): the same seed gives the "  \
       "same words\n"                                                                               \
       "-o OUT\tthe dictionary written\n")                                                          \

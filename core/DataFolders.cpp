@@ -9,6 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/AtomicFile.h"
+#include "core/FileIO.h"
+
 namespace glyphora {
 
 namespace fs = std::filesystem;
@@ -18,6 +21,14 @@ namespace {
 bool Exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// A shipped file copied for the user, through the program's one safe way of writing a file: a
+// start that is interrupted leaves no half-copied settings or dictionary behind.
+void CopyShippedFile(const std::string& from, const std::string& to) {
+    std::string content;
+    if (ReadFileContents(from, content).status == ReadResult::Status::Ok)
+        WriteFileAtomically(to, content);
 }
 
 std::string HomeFolder() {
@@ -101,9 +112,8 @@ void PrepareUserFolders(const DataFolders& folders) {
     std::error_code error;
     const fs::path settings = folders.settingsFile;
     fs::create_directories(settings.parent_path(), error);
-    if (!Exists(folders.settingsFile) && Exists(folders.shippedSettingsFile))
-        fs::copy_file(folders.shippedSettingsFile, settings, fs::copy_options::skip_existing,
-                      error);
+    if (!Exists(folders.settingsFile))
+        CopyShippedFile(folders.shippedSettingsFile, folders.settingsFile);
 
     // The sample dictionaries come along once, when the folder is made: a dictionary the user
     // deleted later stays deleted.
@@ -114,9 +124,9 @@ void PrepareUserFolders(const DataFolders& folders) {
     fs::directory_iterator entry(folders.shippedDictionariesFolder, error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         std::error_code fileError;
-        if (entry->is_regular_file(fileError))
-            fs::copy_file(entry->path(), dictionaries / entry->path().filename(),
-                          fs::copy_options::skip_existing, fileError);
+        const fs::path copy = dictionaries / entry->path().filename();
+        if (entry->is_regular_file(fileError) && !Exists(copy.string()))
+            CopyShippedFile(entry->path().string(), copy.string());
     }
 }
 

@@ -1,6 +1,8 @@
 // Loading, merging and saving the dictionary, with the prompts of each failure.
 #include "core/DictionaryCommands.h"
 
+#include <filesystem>
+
 namespace glyphora {
 namespace {
 
@@ -33,21 +35,11 @@ void ShowDictionaryInfo(DictionaryCommandContext& context, const HeaderTexts* bo
 }
 
 void ReportSaveFailure(DictionaryCommandContext& context, const WriteResult& result) {
-    switch (result.status) {
-    case WriteResult::Status::Ok:
+    if (result.status == WriteResult::Status::Ok)
         return;
-    case WriteResult::Status::NotFound:
-        context.prompt.Message("The file: '" + context.store.DictionaryPath + "' was not found.",
-                               "Error", Buttons::OK, Icon::Stop);
-        return;
-    case WriteResult::Status::AccessDenied:
-        context.prompt.Message(result.systemDescription + ": The file may be 'Read Only'", "",
-                               Buttons::OK, Icon::Stop);
-        return;
-    case WriteResult::Status::OtherError:
-        context.prompt.Message(result.systemDescription, "", Buttons::OK, Icon::Stop);
-        return;
-    }
+    context.prompt.Message(SaveFailureMessage(context.store.DictionaryPath, result),
+                           result.status == WriteResult::Status::NotFound ? "Error" : "",
+                           Buttons::OK, Icon::Stop);
 }
 
 } // namespace
@@ -59,6 +51,30 @@ std::string MainCaption(const std::string& version, const std::string& dictionar
 std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string SaveFailureMessage(const std::string& path, const WriteResult& result) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (slash == 0)
+        folder = "/";
+    if (slash == std::string::npos || (!folder.empty() && folder.front() != '/')) {
+        // A relative path names its folder from where the program runs.
+        std::error_code ignored;
+        folder = std::filesystem::absolute(folder.empty() ? "." : folder, ignored)
+                     .lexically_normal()
+                     .string();
+        if (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+    }
+    std::string reason = result.systemDescription;
+    if (result.status == WriteResult::Status::NotFound || name.empty())
+        reason = "No file name was given";
+    else if (result.status == WriteResult::Status::AccessDenied)
+        reason += ". The file may be 'Read Only'";
+    return "Could not save " + (name.empty() ? std::string() : name + " ") + "in " + folder + ": " +
+           reason + ". Nothing was changed on disk.";
 }
 
 int FirstRowToFill(const DictionaryStore& store) {
@@ -87,6 +103,18 @@ namespace {
 CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded,
                              const std::optional<std::string>& chosenPath = std::nullopt);
 
+// "Dictionary Not Found": OK chooses another dictionary, Cancel quits.
+CommandOutcome OfferAnotherDictionary(DictionaryCommandContext& context, LoadTime when,
+                                      bool& loaded) {
+    const Answer answer = context.prompt.Message(
+        "The dictionary: '" + context.store.DictionaryPath + "' was not found.\r\n" +
+            "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
+        "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
+    if (answer == Answer::OK)
+        return ChooseAndLoad(context, when, loaded);
+    return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
+}
+
 // LoadWords; `loaded` tells whether a dictionary was read into the store (by this read or by the
 // one chosen after a "Dictionary Not Found").
 CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, bool& loaded) {
@@ -94,17 +122,11 @@ CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, b
     DictionaryReadResult read =
         ReadDictionaryFile(store.DictionaryPath, RoomToFill(store), FirstRowToFill(store));
 
-    if (read.status == DictionaryReadResult::Status::NotFound) {
-        const Answer answer = context.prompt.Message(
-            "The dictionary: '" + store.DictionaryPath + "' was not found.\r\n" +
-                "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
-            "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
-        if (answer == Answer::OK)
-            return ChooseAndLoad(context, when, loaded);
-        return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
-    }
+    if (read.status == DictionaryReadResult::Status::NotFound)
+        return OfferAnotherDictionary(context, when, loaded);
     if (read.status == DictionaryReadResult::Status::Failed) {
-        context.prompt.Message(LoadFailureMessage(read), "", Buttons::OK, Icon::Stop);
+        context.prompt.Message(LoadFailureMessage(read, store.DictionaryPath), "", Buttons::OK,
+                               Icon::Stop);
         return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Done;
     }
 
@@ -157,6 +179,11 @@ CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, b
 CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
     bool loaded = false;
     return ReadIntoStore(context, when, loaded);
+}
+
+CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime when) {
+    bool loaded = false;
+    return OfferAnotherDictionary(context, when, loaded);
 }
 
 CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when,

@@ -55,14 +55,24 @@ DictionaryReadResult Failure(int code, const std::string& problem, int row, std:
 
 } // namespace
 
-DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
-                                        const std::function<void(const RecordView&)>& onRecord) {
+namespace {
+
+// Text in UTF-16 or UTF-32 starts with its byte-order mark (FF FE or FE FF); behind a UTF-8
+// mark, as every reader skips one.
+bool StartsWithWideMark(std::string_view text) {
+    const std::string_view start = text.substr(FieldReader::ByteOrderMarkLength(text));
+    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
+}
+
+// The reading itself; ScanDictionaryText refuses binary data around it.
+DictionaryReadResult ScanText(std::string_view text, int room, int firstRow,
+                              const std::function<void(const RecordView&)>& onRecord) {
     DictionaryReadResult result;
     FieldReader reader(text);
     std::string_view field;
 
     if (!reader.Next(field))
-        return Failure(kLoadErrorPastEnd, "the file is empty", firstRow, 0);
+        return result; // nothing but blanks: an empty dictionary, as New dictionary writes it
     if (IsDirection(field)) {
         reader = FieldReader(text); // no header: the first field begins the first record
     } else {
@@ -136,6 +146,31 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
     return result;
 }
 
+} // namespace
+
+bool HoldsBinaryData(std::string_view text) {
+    // Without a mark, wide text's ASCII characters still bring NUL bytes, as do programs,
+    // pictures and random bytes.
+    return StartsWithWideMark(text) || std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
+DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
+                                        const std::function<void(const RecordView&)>& onRecord) {
+    const auto binary = [&] {
+        return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
+    };
+    if (StartsWithWideMark(text))
+        return binary();
+    // A read that gets to the end looks for NUL bytes on its way, saving a pass over a large
+    // file; one that stops early looks at the rest. What `onRecord` gathered meanwhile is
+    // not to be used then.
+    DictionaryReadResult result = ScanText(text, room, firstRow, onRecord);
+    const bool holdsNul = result.status == DictionaryReadResult::Status::Ok
+                              ? result.holdsNul
+                              : std::memchr(text.data(), '\0', text.size()) != nullptr;
+    return holdsNul ? binary() : result;
+}
+
 DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int firstRow) {
     std::vector<WordRecord> records;
     records.reserve(std::min(static_cast<std::size_t>(std::max(room, 0)), CountLines(text)));
@@ -167,6 +202,17 @@ DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int f
 std::string LoadFailureMessage(const DictionaryReadResult& result) {
     return std::to_string(result.errorCode) + "  " + result.errorDescription + " " +
            std::to_string(result.errorRow);
+}
+
+std::string LoadFailureMessage(const DictionaryReadResult& result, const std::string& path) {
+    // The kind of error, then the file, then what is wrong with it: "62  Input past end of
+    // file: /home/ann/Words.gld: the file ends inside a record at row 4".
+    const std::string& description = result.errorDescription;
+    const std::size_t kind = description.find(": ");
+    if (kind == std::string::npos)
+        return LoadFailureMessage(result);
+    return std::to_string(result.errorCode) + "  " + description.substr(0, kind + 2) + path + ": " +
+           description.substr(kind + 2) + " " + std::to_string(result.errorRow);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "core/DictionaryCommands.h"
 #include "core/DictionaryStore.h"
+#include "core/SettingsFile.h"
 
 namespace glyphora {
 
@@ -23,13 +24,31 @@ void RemoveRecentDictionary(std::vector<std::string>& recent, const std::string&
     std::erase(recent, path);
 }
 
-std::string StartupDictionaryPath(const std::string& dictionariesFolder, const std::string& name,
-                                  const std::string& rememberedPath) {
+std::optional<std::string> DictionaryFromSettings(const std::string& nameOrPath,
+                                                  const DictionaryStore& store) {
+    const std::size_t slash = store.SettingsFile.rfind('/');
+    const std::string settingsFolder =
+        slash == std::string::npos ? std::string() : store.SettingsFile.substr(0, slash);
+    std::optional<std::string> path;
+    for (const std::string& ownFolder : {store.AppFolder, store.UserDataFolder, settingsFolder}) {
+        path = DictionaryPathFromSettings(nameOrPath, store.DictionariesFolder, ownFolder);
+        if (!path)
+            return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<std::string> StartupDictionaryPath(const DictionaryStore& store) {
+    const auto named = DictionaryFromSettings(store.DictionaryName, store);
+    if (!named)
+        return std::nullopt;
+    const std::string& remembered = store.Remembered.DictionaryPath;
     std::error_code error;
-    if (!rememberedPath.empty() && !name.empty() && FileNameOf(rememberedPath) == name &&
-        std::filesystem::is_regular_file(rememberedPath, error))
-        return rememberedPath;
-    return dictionariesFolder + name;
+    if (!remembered.empty() && FileNameOf(remembered) == store.DictionaryName &&
+        std::filesystem::is_regular_file(remembered, error) &&
+        DictionaryFromSettings(remembered, store))
+        return remembered;
+    return named;
 }
 
 std::string AbsolutePath(const std::string& path) {

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "ui/GlyphFrieze.h"
 #include "ui/Latin1.h"
@@ -22,7 +21,7 @@ namespace {
 constexpr int kFriezeHeight = 44;
 
 // A header line longer than its box shows its beginning, where a name or an author starts.
-void ShowFromStart(QLineEdit& box, const QString& text) {
+void ShowFromStart(FieldBox& box, const QString& text) {
     box.setText(text);
     box.setCursorPosition(0);
 }
@@ -50,10 +49,8 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
                                                                      {"Label3", "Modified"},
                                                                      {"Label4", "e-mail"}}};
     for (int i = 0; i < kFieldCount; ++i) {
-        auto* box = new QLineEdit(this);
-        // Header texts have any length: QLineEdit's default limit of 32767 would cut a long one
-        // before OK writes it back.
-        box->setMaxLength(std::numeric_limits<int>::max());
+        // Header texts have any length, and a cut one would go back into the header with OK.
+        auto* box = new FieldBox(this);
         ShowFromStart(*box, ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
         box->setMinimumWidth(300);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ReviewMode.h"
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
 #include "dialogs/UserGuide.h"
@@ -106,6 +107,10 @@ private slots:
                  shared.folders.dictionariesFolder + "Words.gld");
         QCOMPARE(main.ShownCaption(), kCaption + "Words.gld");
         QVERIFY(shared.app.prompt.records.empty()); // the settings came from the shipped ones
+        // The review history is the user's own too.
+        auto* review = main.findChild<ReviewMode*>("ReviewMode");
+        QVERIFY(review);
+        QCOMPARE(review->DatabasePath(), shared.home.Path("data") + "/Glyphora/reviews.sqlite3");
 
         main.MeaningTxt()->setText("very good");
         main.RunCommand(Command::SaveDictionary);

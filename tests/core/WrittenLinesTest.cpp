@@ -68,11 +68,14 @@ Outcome ReadFieldByField(std::string_view text, int room) {
         failed.errorOffset = offset;
         return failed;
     };
+    // Text with a NUL byte anywhere is no dictionary, however far a read would get.
+    if (HoldsBinaryData(text))
+        return fail(kBinaryDataProblem, 0);
     const auto isDirection = [](std::string_view f) { return f == "R" || f == "L"; };
     FieldReader reader(text);
     std::string_view field;
     if (!reader.Next(field))
-        return fail("the file is empty", 0);
+        return out; // nothing but blanks: an empty dictionary
     if (isDirection(field)) {
         reader = FieldReader(text);
     } else {
