@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "compose/WaitWhileVisible.h"
+#include "core/TextCounts.h"
 #include "dialogs/Typewriter.h"
 #include "glyphs/TransliterationGuess.h"
 #include "search/ShuffleWords.h"
@@ -147,10 +148,12 @@ void SearchCommands::RunFindWord(int first, int last, int step) {
     if (found) {
         store.CurrentWord = *found;
         main_.ShowWord();
+        main_.ShowStatus("Found in word " + std::to_string(*found));
         return;
     }
     if (lastMiss >= 0)
         main_.SetProgressBar(static_cast<double>(lastMiss) / wordCount);
+    main_.ShowStatus("Not found");
     context.prompt.Message("Not Found!", "Not Found", Buttons::OK, Icon::Exclamation);
 }
 
@@ -201,6 +204,8 @@ void SearchCommands::SortDictionary() {
     store.DictionaryChanged = true;
     store.CurrentWord = 0;
     main_.ShowWord();
+    main_.ShowStatus(context.state.CancelRequested ? "Sorting stopped part way"
+                                                   : "Sorted " + CountedWords(store));
     context.state.CancelRequested = false;
     progress.Finish(false);
 
@@ -248,6 +253,7 @@ void SearchCommands::SortGardiner() {
     });
     store.CurrentWord = store.WordCount;
     main_.ShowWord();
+    main_.ShowStatus("Put the glyphs of " + CountedWords(store) + " in reading order");
 }
 
 void SearchCommands::Shuffle() {
@@ -271,6 +277,7 @@ void SearchCommands::Shuffle() {
     store.CurrentWord = 0;
     store.DictionaryChanged = true;
     main_.ShowWord();
+    main_.ShowStatus("Shuffled " + CountedWords(store));
 }
 
 // ---- Flipping -----------------------------------------------------------------------------
@@ -285,6 +292,7 @@ void SearchCommands::FlipShown(FlipMode mode) {
     if (mode == FlipMode::Left)
         context.store.EditWordFlag = true;
     main_.ShowWord();
+    main_.ShowStatus("Flipped word " + std::to_string(context.store.CurrentWord));
 }
 
 void SearchCommands::FlipAll(FlipMode mode) {
@@ -292,7 +300,7 @@ void SearchCommands::FlipAll(FlipMode mode) {
     DictionaryStore& store = context.store;
     const long long count = static_cast<long long>(store.WordCount) + 1;
     if (context.prompt.Message("It may take a while to flip " + FromQt(FormatGroupedCount(count)) +
-                                   " words",
+                                   (count == 1 ? " word" : " words"),
                                "Warning", Buttons::OKCancel, Icon::Warning) != Answer::OK)
         return;
     if (!StorePendingNewWord())
@@ -316,6 +324,8 @@ void SearchCommands::FlipAll(FlipMode mode) {
         progress.SetProgress(1.0);
     store.CurrentWord = shownRow;
     main_.ShowWord();
+    main_.ShowStatus(context.state.CancelRequested ? "Flipping stopped part way"
+                                                   : "Flipped " + CountedWords(store));
     // The window stays up until its Cancel is pressed.
     progress.Finish(true);
 }

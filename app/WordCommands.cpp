@@ -14,6 +14,7 @@
 #include "compose/Compose.h"
 #include "compose/Lookup.h"
 #include "compose/WaitWhileVisible.h"
+#include "core/TextCounts.h"
 #include "core/WordEditing.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
@@ -161,6 +162,7 @@ void WordCommands::NewWord(bool insert) {
     // The row the word will take when stored.
     main_.txtNumber()->setText(
         QString::number(store.InsertFlag ? store.CurrentWord : store.WordCount + 1));
+    main_.ShowStatus("New word composed: type its transliteration and meaning, then Store it");
 }
 
 void WordCommands::Edit() {
@@ -182,18 +184,23 @@ void WordCommands::Edit() {
         left = row[Direction] == "L";
     }
     TakeComposedGlyphs(basic && !store.ExtendedChosen, left, main_.CurrentShownWord());
+    main_.ShowStatus("Word edited: Store keeps the change");
 }
 
 void WordCommands::Duplicate() {
     if (Busy() || !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
         return;
     main_.ShowWord();
+    main_.ShowStatus("Duplicated the word as word " + std::to_string(ctx_.store.CurrentWord));
 }
 
 void WordCommands::Delete() {
+    const int deleted = ctx_.store.CurrentWord;
     if (Busy() || !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
         return;
     ShowCurrentOrEmpty();
+    main_.ShowStatus((cutFlag_ ? "Cut word " : "Deleted word ") + std::to_string(deleted) + "; " +
+                     CountedWords(ctx_.store) + " left");
 }
 
 // After the last word is gone there is no row to draw: the display is emptied instead of
@@ -233,6 +240,8 @@ void WordCommands::Copy() {
     clipboard->setText(ToQt(text));
     if (cutFlag_)
         Delete();
+    else
+        main_.ShowStatus("Copied word " + std::to_string(copyWord_));
 }
 
 void WordCommands::Paste() {
@@ -242,8 +251,10 @@ void WordCommands::Paste() {
     // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
     const bool record = clipboardText.isEmpty() || clipboardText.contains('|');
     if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
-               : PasteNotationAfterCurrent(main_, clipboardText))
+               : PasteNotationAfterCurrent(main_, clipboardText)) {
         main_.ShowWord();
+        main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+    }
 }
 
 } // namespace

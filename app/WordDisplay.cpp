@@ -204,8 +204,10 @@ bool MainWindow::IsFieldBox(const QObject* object) const {
 
 void MainWindow::WatchFieldBox(QLineEdit* box) {
     connect(box, &QLineEdit::textChanged, this, [this] {
-        if (!fillingFields_)
+        if (!fillingFields_) {
             changed_ = true;
+            UpdateModifiedMark();
+        }
     });
 }
 
@@ -220,6 +222,7 @@ void MainWindow::FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason re
     } else if (changed_) {
         store_.EditWordFlag = true;
     }
+    UpdateModifiedMark();
 }
 
 void MainWindow::CommitPendingEdit() {

@@ -67,7 +67,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
                 [this, code = code] { context_.state.PrintQuality = code; });
     }
 
-    auto* chkShowAbout = new QCheckBox("Show About Screeen", this);
+    auto* chkShowAbout = new QCheckBox("Show About Screen", this);
     chkShowAbout->setObjectName("chkShowAbout");
     chkShowAbout->setChecked(store.ShowAbout);
     connect(chkShowAbout, &QCheckBox::clicked, this,
@@ -88,9 +88,8 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     auto* cmdSave = new QPushButton("Save", this);
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        WriteSettings(context_.store, context_.store.AppFolder + "/System/Settings.gls");
-    });
+    connect(cmdSave, &QPushButton::clicked, this,
+            [this] { WriteSettings(context_.store, context_.store.SettingsFile); });
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(library);
