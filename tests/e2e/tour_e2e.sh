@@ -8,14 +8,9 @@
 # Usage: tour_e2e.sh PROGRAM_FOLDER GLYPHORA_CLI ARTIFACTS_FOLDER
 # Exit status: 0 passed, 1 failed, 77 skipped (no program binary or no sample dictionary).
 set -u
-[ $# -eq 3 ] || {
-    echo "usage: $0 PROGRAM_FOLDER GLYPHORA_CLI ARTIFACTS_FOLDER" >&2
-    exit 2
-}
-program=$1 GLYPHORA_CLI=$2
-E2E_ARTIFACTS=$3
 # shellcheck source=x11.sh
 source "$(cd "$(dirname "$0")" && pwd)/x11.sh"
+e2e_session_arguments "$@"
 
 e2e_need_program "$program"
 e2e_begin tour

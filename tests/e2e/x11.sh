@@ -15,6 +15,16 @@ APP_PID=""
 E2E_STEP=0
 E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# The arguments every session script takes: PROGRAM_FOLDER GLYPHORA_CLI ARTIFACTS_FOLDER. Sets
+# program, GLYPHORA_CLI and E2E_ARTIFACTS.
+e2e_session_arguments() {
+    [ $# -eq 3 ] || {
+        echo "usage: $0 PROGRAM_FOLDER GLYPHORA_CLI ARTIFACTS_FOLDER" >&2
+        exit 2
+    }
+    program=$1 GLYPHORA_CLI=$2 E2E_ARTIFACTS=$3
+}
+
 e2e_log() { printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 
 e2e_skip() {
