@@ -65,6 +65,11 @@ bool MainWindow::SaveDictionaryAs() {
     return SaveAsCommand(files);
 }
 
+bool MainWindow::NewDictionary() {
+    DictionaryCommandContext files = FileCommandContext();
+    return NewDictionaryCommand(files);
+}
+
 bool MainWindow::StoreShownWord() {
     return StoreWord(store_, CurrentShownWord(), context_.prompt);
 }

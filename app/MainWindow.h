@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointF>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -97,17 +98,32 @@ public:
     void SetShownTexts(const ShownWord& shown);
     /// The Store command: copies the word shown into its row. Returns true when stored.
     bool StoreShownWord();
+    /// Before a command shows another word or changes the rows under the word shown: work in
+    /// progress asks "Do you want to store the current item?"; Yes stores it, No gives it up and
+    /// shows the current row again. Returns false when the word could not be stored (the
+    /// command must then stop).
+    bool OfferToStoreShownWord();
+    /// ShowWord, or an empty screen when the dictionary holds no word.
+    void ShowCurrentOrEmpty();
+    /// Puts back into GlyphSlots the arrangement shown, after a Compose window that was not
+    /// confirmed worked on them.
+    void RestoreShownSlots() { slots_ = shownSlots_; }
+    /// Where the shown arrangement's 0,0 lies in the window, in twips.
+    QPoint GlyphOriginTwips() const;
     /// The save command (stores the word shown first, then writes the dictionary file).
     /// Returns false when the file was not written (the message has been shown).
     bool SaveDictionary();
     /// The save-as command. Returns true when saved.
     bool SaveDictionaryAs();
+    /// File > New: offers to save, then the save-as command of a new, empty dictionary.
+    bool NewDictionary();
     /// The load command (asks to save pending work, open dialog, LoadWords).
     void LoadCommand();
     /// LoadWords: reads DictionaryPath into the store (replacing or, with Merge, appending),
     /// shows the first word and sets the caption "Glyphora Ver: X.Y.Z    Dictionary: NAME".
     void LoadWords();
-    /// True while the text of the focused field box has changed since it got the focus.
+    /// True while text typed into the focused field box has not yet counted as an edit (it
+    /// does when the box is left or the next command runs).
     bool Changed() const { return changed_; }
 
     // ---- Ending -------------------------------------------------------------------------
@@ -172,10 +188,12 @@ private:
     void LayOutForWidth(int widthTwips);
     void TakeSlots(bool basicLibrary, bool leftDirection);
     void PlaceGlyphs();
+    void FitWidthToWord();
+    QPointF GlyphOrigin() const;
     void UpdateCommandEnabled(Command command);
     void RegisterOwnCommands();
     void ToolbarClicked(int index);
-    void OfferToKeepShownWord(bool save);
+    bool OfferToKeepShownWord(bool save);
     void Navigate(Command command);
     void GoToTypedNumber();
     void ShowRandomWord();
@@ -211,6 +229,7 @@ private:
     };
     std::array<PlacedGlyph, kSlotCount> placed_{};
     std::array<QImage, kSlotCount> shownPictures_{}; ///< the picture of each glyph box
+    GlyphSlots shownSlots_;                          ///< the arrangement the glyph boxes show
     int placedWidth_ = 0;
     int placedHeight_ = 0;
     QImage wordPicture_;

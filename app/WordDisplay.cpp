@@ -32,14 +32,7 @@ void MainWindow::ShowWord() {
                            pictures_.HeightTwips(basic, left, code)};
     });
     TakeSlots(basic, left);
-
-    int width = WidthTwips();
-    if (slots_.ComposedWidth > width)
-        width = slots_.ComposedWidth + L::kDisplayLeft + L::kDisplayWidthLess;
-    if (slots_.ComposedWidth < L::kMinimumWidth - L::kDisplayWidthLess)
-        width = L::kMinimumWidth;
-    if (width != WidthTwips())
-        SetWidthTwips(width);
+    FitWidthToWord();
     PlaceGlyphs();
 
     SetShownTexts({word[EnrichedNotation], word[GardinerNotation], word[Transliteration],
@@ -52,8 +45,21 @@ void MainWindow::ShowWord() {
 
 void MainWindow::ShowSlots(bool basicLibrary, bool leftDirection) {
     TakeSlots(basicLibrary, leftDirection);
+    FitWidthToWord();
     PlaceGlyphs();
     PaintWordPicture();
+}
+
+// A word wider than the display area widens the window until the area is 120 twips wider than
+// the word; a narrow word brings the window back to its smallest width.
+void MainWindow::FitWidthToWord() {
+    int width = WidthTwips();
+    if (slots_.ComposedWidth > width - L::kDisplayWidthLess)
+        width = slots_.ComposedWidth + L::kDisplayLeft + L::kDisplayWidthLess;
+    if (slots_.ComposedWidth < L::kMinimumWidth - L::kDisplayWidthLess)
+        width = L::kMinimumWidth;
+    if (width != WidthTwips())
+        SetWidthTwips(width);
 }
 
 void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
@@ -75,13 +81,23 @@ void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
     }
     placedWidth_ = slots_.ComposedWidth;
     placedHeight_ = slots_.ComposedHeight;
+    shownSlots_ = slots_;
+}
+
+QPointF MainWindow::GlyphOrigin() const {
+    const double cx = L::kDisplayLeft + (WidthTwips() - L::kDisplayWidthLess) / 2.0;
+    const double cy = L::kDisplayTop + L::kDisplayHeight / 2.0;
+    return {cx - placedWidth_ / 2.0, std::nearbyint(cy - placedHeight_ / 2.0)}; // halves to even
+}
+
+QPoint MainWindow::GlyphOriginTwips() const {
+    return GlyphOrigin().toPoint();
 }
 
 void MainWindow::PlaceGlyphs() {
-    const double cx = L::kDisplayLeft + (WidthTwips() - L::kDisplayWidthLess) / 2.0;
-    const double cy = L::kDisplayTop + L::kDisplayHeight / 2.0;
-    const double leftOrigin = cx - placedWidth_ / 2.0;
-    const double topOrigin = std::nearbyint(cy - placedHeight_ / 2.0); // halves to even
+    const QPointF origin = GlyphOrigin();
+    const double leftOrigin = origin.x();
+    const double topOrigin = origin.y();
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         QLabel* box = glyphPics_[i];
         if (!placed_[i].shown) {
@@ -128,6 +144,9 @@ void MainWindow::SetShownTexts(const ShownWord& shown) {
     transLitTxt_->setText(ToQt(shown.transliteration));
     meaningTxt_->setText(ToQt(shown.meaning));
     commentTxt_->setText(ToQt(shown.comment));
+    // Every box shows the beginning of its text, also one wider than the box.
+    for (QLineEdit* box : {gardinerTxt_, transLitTxt_, meaningTxt_, commentTxt_})
+        box->setCursorPosition(0);
     fillingFields_ = false;
     // The texts now on screen are the word's own: nothing is pending in the focused box.
     changed_ = false;
@@ -139,9 +158,15 @@ bool MainWindow::IsFieldBox(const QObject* object) const {
 }
 
 void MainWindow::WatchFieldBox(QLineEdit* box) {
-    connect(box, &QLineEdit::textChanged, this, [this] {
-        if (!fillingFields_)
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (fillingFields_)
+            return;
+        // Typing in the box counts once the box is left; a change that does not come from the
+        // box's own keyboard (the typewriter, Guess) is an edit at once.
+        if (box->hasFocus())
             changed_ = true;
+        else
+            store_.EditWordFlag = true;
     });
 }
 
@@ -153,14 +178,16 @@ void MainWindow::FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason re
         changed_ = false;
         if (box == transLitTxt_)
             state_.TypewriterTarget = transLitTxt_;
-    } else if (changed_) {
-        store_.EditWordFlag = true;
+    } else {
+        CommitPendingEdit();
     }
 }
 
+// Whichever window has the focus now: what was typed is an edit of the word shown.
 void MainWindow::CommitPendingEdit() {
-    if (changed_ && IsFieldBox(QApplication::focusWidget()))
+    if (changed_)
         store_.EditWordFlag = true;
+    changed_ = false;
 }
 
 } // namespace glyphora

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -98,6 +100,8 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
     cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
     cmdGet->setAutoDefault(false);
+    // Enter in the notation box gets the glyphs typed there instead of pressing OK.
+    txtMdC->installEventFilter(this);
     Gardinerlbl = MakeAt<QLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255, "Gardiner:");
     OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
     OkCmd->setDefault(true);
@@ -144,9 +148,9 @@ void Compose::Load(const ShownArrangement& shown) {
         DesignGeometry[i] = SlotGridCell(i);
 
     GlyphSlots& table = SlotsOf(ctx_);
-    if (ctx_.store.NewWordFlag)
+    if (!shown.editing) {
         table.Clear();
-    if (ctx_.store.EditWordFlag) {
+    } else {
         const QRect area = ComposeAreaTwips();
         const int dLeft = area.left() - shown.dispAreaLeft;
         const int dTop = area.top() - shown.dispAreaTop;
@@ -156,8 +160,9 @@ void Compose::Load(const ShownArrangement& shown) {
             if (!slot.Filled())
                 continue;
             SetSlotPicture(i, shown.pictures[i]);
-            slot.left = shown.positions[i].x() + dLeft;
-            slot.top = shown.positions[i].y() + dTop;
+            // From the word's own places, so that an OK without a change keeps them exactly.
+            slot.left += shown.origin.x() + dLeft;
+            slot.top += shown.origin.y() + dTop;
             GlyphPic[i]->MoveTwips(slot.left, slot.top);
             MakeTarget(i, active);
             ++TotSelected;
@@ -178,6 +183,7 @@ int Compose::WidthTwips() const {
 
 void Compose::SetWidthTwips(int twips) {
     resize(TwipsToPixels(twips), height());
+    LayOutForWidth(twips);
 }
 
 void Compose::SetTypewriterHandler(std::function<void()> handler) {
@@ -193,12 +199,16 @@ QRect Compose::ComposeAreaTwips() const {
 // The composition area, the notation box and the Get button follow the window's width.
 void Compose::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    int w = WidthTwips();
+    LayOutForWidth(WidthTwips());
+}
+
+void Compose::LayOutForWidth(int twips) {
+    int w = twips;
     if (w < kMinimumWidth) {
         w = kMinimumWidth;
         resize(TwipsToPixels(w), height());
     }
-    client->resize(width(), client->height());
+    client->resize(TwipsToPixels(w), client->height());
     composeArea_.setWidth(w - 500);
     ComposeShp->resize(TwipsToPixels(composeArea_.width()), ComposeShp->height());
     cmdGet->move(TwipsToPixels(w - 900), cmdGet->y());
@@ -215,6 +225,17 @@ void Compose::Activate() {
     SyncLibraryMarks();
 }
 
+bool Compose::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtMdC && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Get();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // The menu marks and the options are both set from LibraryIsBasic; selecting an option that was
 // not selected runs its handler.
 void Compose::SyncLibraryMarks() {
@@ -227,19 +248,24 @@ void Compose::SyncLibraryMarks() {
 // The options leave the menu marks alone and the menu items leave the options alone; the next
 // activation brings both back in line. The glyphs already placed stay as they are.
 void Compose::SwitchLibrary(bool basic, bool fromMenu) {
+    // A library whose list is missing is not taken: the one in use stays, marks and all.
+    if (!SwitchGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.store.LibraryIsBasic,
+                         ctx_.prompt)) {
+        const QSignalBlocker basicBlocker(OptBasic);
+        const QSignalBlocker extendedBlocker(OptExtended);
+        SyncLibraryMarks();
+        return;
+    }
     if (fromMenu) {
         mnuBasic->setChecked(basic);
         mnuExtended->setChecked(!basic);
     }
     ctx_.store.LibraryIsBasic = basic;
-    const GlyphListLoad load = LoadGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.prompt);
     if (!basic)
         ctx_.store.ExtendedChosen = true;
     DestroyLookup();
     if (fromMenu && !basic)
         ctx_.prompt.Beep();
-    if (load.status == GlyphListLoad::Status::NotFound && endProgram_)
-        endProgram_();
 }
 
 void Compose::DestroyLookup() {
@@ -349,6 +375,21 @@ void Compose::DeleteKey(int slot) {
     GlyphPic[kLastSlot]->unsetCursor();
 }
 
+// Every slot empty, the first one the target, as a new word starts.
+void Compose::ClearSlots() {
+    SlotsOf(ctx_).Clear();
+    for (int i = 0; i < kSlotCount; ++i) {
+        SetSlotPicture(i, QImage());
+        ResetToDesign(i);
+        GlyphPic[i]->unsetCursor();
+        if (i == 0)
+            MakeTarget(0, ButtonFace());
+        else
+            MakeInactive(i);
+    }
+    TotSelected = 0;
+}
+
 void Compose::DeleteLast() {
     const int n = TotSelected;
     if (n <= 1)
@@ -365,14 +406,16 @@ void Compose::DeleteLast() {
     }
 }
 
-// The typed codes and sound values fill the slots from slot 0 and are lined up in one row in
-// the middle of the composition area.
+// The typed codes and sound values replace the glyphs placed: they fill the slots from slot 0
+// and are lined up in one row in the middle of the composition area, which widens (with the
+// window) when the row is wider.
 void Compose::Get() {
     WindowState& state = ctx_.state;
     const auto found =
         NotationToGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
     if (!found)
         return;
+    ClearSlots();
     state.PickedGlyphCode.clear();
     state.PickedGlyphPosition = found->empty() ? 0 : found->back().position;
     GlyphSlots& table = SlotsOf(ctx_);
@@ -388,8 +431,14 @@ void Compose::Get() {
     TotSelected = placed;
 
     std::vector<PictureSize> boxes;
-    for (int i = 0; i < std::max(placed, 1); ++i)
+    int rowWidth = 0;
+    for (int i = 0; i < std::max(placed, 1); ++i) {
         boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
+        rowWidth += boxes.back().width;
+    }
+    constexpr int kRowMargin = 240;
+    if (rowWidth + kRowMargin > ComposeAreaTwips().width())
+        SetWidthTwips(rowWidth + kRowMargin + 500);
     const QRect area = ComposeAreaTwips();
     const std::vector<SlotPoint> points = ArrangeInRow(
         ComposeArea{area.left(), area.top(), area.width(), area.height()}, boxes, placed);

@@ -270,11 +270,11 @@ private slots:
         FillThreeSlots(); // A1(0,0) - G17(600,0) - N35(600,300)
         t->store.EditWordFlag = true;
         ShownArrangement shown;
+        shown.editing = true;
         shown.dispAreaLeft = 120;
         shown.dispAreaTop = 480;
         shown.gardinerNotation = "A1-G17:N35";
-        for (int i = 0; i < 3; ++i)
-            shown.positions[i] = QPoint(3000 + 600 * (i > 0), 1200 + 300 * (i == 2));
+        shown.origin = QPoint(3000, 1200);
         w = std::make_unique<Compose>(t->Context(), shown);
         QCOMPARE(w->TotSelected, 3);
         QCOMPARE(Slots().slot[2].left, 3600); // shifted by the two rectangles' offset (0, 2520)

@@ -253,7 +253,7 @@ TEST_F(DictionaryCommandsTest, SaveStoresWritesAndTurnsCsvIntoGld) {
               "\"R\",\"B\",\"\",\"A1\",\"\",\"old1\",\"\"\r\n"
               "\"L\",\"B\",\"G17(0,0) \",\"G17\",\"m\",\"owl, in\",\"\"\r\n");
     EXPECT_TRUE(prompt.records.empty());
-    EXPECT_EQ(caption, ""); // saving leaves the caption alone
+    EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: list.gld"); // the file now in use
 }
 
 struct SaveFault {
@@ -261,7 +261,9 @@ struct SaveFault {
     std::string file; ///< relative to the folder; "" for the folder itself with a trailing "/"
     WriteFaults faults;
     bool readOnly;
-    std::string message;
+    std::string message; ///< the file the message names
+    std::string subfolder; ///< of the folder, where the message says it tried to write
+    std::string reason;
     std::string title;
 };
 
@@ -291,9 +293,9 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 
     EXPECT_FALSE(SaveCommand(context));
     ASSERT_EQ(prompt.records.size(), 1u);
-    const std::string path = folder.path() + "/" + c.file;
-    EXPECT_EQ(prompt.records[0].text,
-              c.message == "NOTFOUND" ? "The file: '" + path + "' was not found." : c.message);
+    EXPECT_EQ(prompt.records[0].text, "Could not save " + c.message + " in " + folder.path() +
+                                          c.subfolder + ": " + c.reason +
+                                          ". Nothing was changed on disk.");
     EXPECT_EQ(prompt.records[0].title, c.title);
     EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
     EXPECT_TRUE(store.DictionaryChanged);
@@ -307,16 +309,15 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveUnderFault,
     ::testing::Values(
-        SaveFault{"ReadOnly",
-                  "Words.gld",
-                  {},
-                  true,
-                  "Permission denied: The file may be 'Read Only'",
-                  ""},
-        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "No such file or directory", ""},
-        SaveFault{"DiskFull", "Words.gld", {10, false}, false, "No space left on device", ""},
-        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Input/output error", ""},
-        SaveFault{"NoFileName", "", {}, false, "NOTFOUND", "Error"}),
+        SaveFault{"ReadOnly", "Words.gld", {}, true, "Words.gld", "", "Permission denied", ""},
+        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "Words.gld", "/gone",
+                  "No such file or directory", ""},
+        SaveFault{"DiskFull", "Words.gld", {10, false}, false, "Words.gld", "",
+                  "No space left on device", ""},
+        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Words.gld", "",
+                  "Input/output error", ""},
+        SaveFault{"NoFileName", "", {}, false, "the dictionary", "",
+                  "there is no file name to write to", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTable) {
@@ -387,8 +388,8 @@ TEST_F(DictionaryCommandsTest, SaveAsKeepsTheHeaderEditsAndTheDialogCanBeCancell
     EXPECT_FALSE(SaveAsCommand(context));
     EXPECT_EQ(infoShown, 1);
     EXPECT_EQ(store.DictionaryHeader[0], "Edited");
-    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.gld");
-    EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld");
+    EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld"); // the name a save would write
+    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.csv");         // nothing saved, nothing moved
 }
 
 // The full table: 100001 words load, save and reload byte-identical; one more is refused.
