@@ -49,7 +49,9 @@ void ShowDictionaryInfo(DictionaryCommandContext& context, const HeaderTexts* bo
 
 void ReportSaveFailure(DictionaryCommandContext& context, const std::string& path,
                        const WriteResult& result) {
-    context.prompt.Message(SaveFailureMessage(path, result), "", Buttons::OK, Icon::Stop);
+    context.prompt.Message(SaveFailureMessage(path, result),
+                           result.status == WriteResult::Status::NotFound ? "Error" : "",
+                           Buttons::OK, Icon::Stop);
 }
 
 } // namespace
@@ -77,12 +79,27 @@ std::string SavedPath(const std::string& path) {
 }
 
 std::string SaveFailureMessage(const std::string& path, const WriteResult& result) {
-    const std::string name = FileNameOf(path);
-    const std::string reason = result.status == WriteResult::Status::NotFound
-                                   ? "there is no file name to write to"
-                                   : result.systemDescription;
-    return "Could not save " + (name.empty() ? "the dictionary" : name) + " in " +
-           FolderOf(path) + ": " + reason + ". Nothing was changed on disk.";
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (slash == 0)
+        folder = "/";
+    if (slash == std::string::npos || (!folder.empty() && folder.front() != '/')) {
+        // A relative path names its folder from where the program runs.
+        std::error_code ignored;
+        folder = std::filesystem::absolute(folder.empty() ? "." : folder, ignored)
+                     .lexically_normal()
+                     .string();
+        if (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+    }
+    std::string reason = result.systemDescription;
+    if (result.status == WriteResult::Status::NotFound || name.empty())
+        reason = "No file name was given";
+    else if (result.status == WriteResult::Status::AccessDenied)
+        reason += ". The file may be 'Read Only'";
+    return "Could not save " + (name.empty() ? std::string() : name + " ") + "in " + folder + ": " +
+           reason + ". Nothing was changed on disk.";
 }
 
 int FirstRowToFill(const DictionaryStore& store) {

@@ -62,8 +62,9 @@ std::string FolderOf(const std::string& path);
 /// The path a save writes: a file name ending in ".csv" ends in ".gld" instead; the folders and
 /// the rest of the name stay as they are.
 std::string SavedPath(const std::string& path);
-/// The message of a save the system refused: "Could not save NAME in FOLDER: REASON. Nothing
-/// was changed on disk."
+/// The message of a save that failed, naming the file, its folder and the reason:
+/// "Could not save Words.gld in /home/ann/Dictionaries: No space left on device. Nothing was
+/// changed on disk."
 std::string SaveFailureMessage(const std::string& path, const WriteResult& result);
 
 /// The table row the first record of a load fills: WordCount + 1 when merging, else 0.

@@ -49,6 +49,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         // before OK writes it back.
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setText(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
+        box->setCursorPosition(0); // the beginning of a text wider than the box shows
         box->setObjectName(QString("txtHeader_%1").arg(i));
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
@@ -88,8 +89,10 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
 }
 
 void DictionaryInfo::SetBoxTexts(const HeaderTexts& texts) {
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i]->setText(ToQt(texts[i]));
+        boxes_[i]->setCursorPosition(0);
+    }
 }
 
 void DictionaryInfo::Confirm() {
@@ -100,12 +103,17 @@ void DictionaryInfo::Confirm() {
         return;
     }
     DictionaryStore& store = context_.store;
+    const HeaderTexts before = store.DictionaryHeader;
+    const bool hadHeader = store.HasHeader;
     store.HasHeader = false;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         store.DictionaryHeader[i] = FromQt(boxes_[i]->text());
         if (!store.DictionaryHeader[i].empty())
             store.HasHeader = true;
     }
+    // A header changed here is unsaved work, as a changed word is.
+    if (store.DictionaryHeader != before || store.HasHeader != hadHeader)
+        store.DictionaryChanged = true;
     accept();
 }
 

@@ -293,7 +293,7 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 
     EXPECT_FALSE(SaveCommand(context));
     ASSERT_EQ(prompt.records.size(), 1u);
-    EXPECT_EQ(prompt.records[0].text, "Could not save " + c.message + " in " + folder.path() +
+    EXPECT_EQ(prompt.records[0].text, "Could not save " + c.message + "in " + folder.path() +
                                           c.subfolder + ": " + c.reason +
                                           ". Nothing was changed on disk.");
     EXPECT_EQ(prompt.records[0].title, c.title);
@@ -309,15 +309,15 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveUnderFault,
     ::testing::Values(
-        SaveFault{"ReadOnly", "Words.gld", {}, true, "Words.gld", "", "Permission denied", ""},
-        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "Words.gld", "/gone",
+        SaveFault{"ReadOnly", "Words.gld", {}, true, "Words.gld ", "",
+                  "Permission denied. The file may be 'Read Only'", ""},
+        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "Words.gld ", "/gone",
                   "No such file or directory", ""},
-        SaveFault{"DiskFull", "Words.gld", {10, false}, false, "Words.gld", "",
+        SaveFault{"DiskFull", "Words.gld", {10, false}, false, "Words.gld ", "",
                   "No space left on device", ""},
-        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Words.gld", "",
+        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Words.gld ", "",
                   "Input/output error", ""},
-        SaveFault{"NoFileName", "", {}, false, "the dictionary", "",
-                  "there is no file name to write to", ""}),
+        SaveFault{"NoFileName", "", {}, false, "", "", "No file name was given", "Error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTable) {

@@ -93,11 +93,14 @@ void ModelStore(Expected& m) {
             m.current = m.LastRow();
         }
     } else if (m.words.empty()) {
-        // Text typed on the empty screen of a dictionary without words becomes its first word.
-        if (HasText(m.shown)) {
-            m.words = {word};
-            m.current = 0;
+        // Text typed on the empty screen of a dictionary without words becomes its first word;
+        // the blank screen stores nothing.
+        if (!HasText(m.shown)) {
+            ClearWork(m);
+            return;
         }
+        m.words = {word};
+        m.current = 0;
     } else {
         WordRecord& row = m.words[static_cast<std::size_t>(m.current)];
         Fill(row, m.shown);

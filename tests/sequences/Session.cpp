@@ -27,6 +27,7 @@ namespace {
 
 long long steps = 0;
 long long sessions = 0;
+constexpr qint64 kStepTimeLimitMs = 20000;
 
 const WordRecord kFirst{"L", "B", "A1(0,0) - A2(300,0) ", "A1-A2", "nfr", "good", "first"};
 const WordRecord kSecond{"L", "B", "G17(0,0) ", "G17", "m", "owl", "second"};
@@ -181,6 +182,9 @@ void Session::RestartProgram() {
 void Session::Begin(const std::string& description) {
     ++steps;
     history_.push_back(description);
+    // A window kept hidden between steps (Search, Preferences) is a new showing in this one.
+    answered_.clear();
+    stepClock_.start();
     if (model.ended)
         RestartProgram();
     poller_.start();
@@ -195,6 +199,18 @@ void Session::Fail(const std::string& what) {
 }
 
 void Session::Poll() {
+    // A step that waits for ever for a window nobody answers fails instead of hanging the run.
+    if (stepClock_.isValid() && stepClock_.elapsed() > kStepTimeLimitMs) {
+        Fail("the step did not end: a window waits that the step does not answer");
+        stepClock_.invalidate();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != main_.get() && window->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(window))
+                    dialog->reject();
+                window->hide();
+            }
+        return;
+    }
     std::erase_if(answered_, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == main_.get() || !window->isVisible() ||

@@ -3,6 +3,7 @@
 // everything the model says after every step.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
@@ -85,6 +86,7 @@ private:
     std::deque<PlannedWindow> windows_;
     std::vector<QPointer<QWidget>> answered_;
     QTimer poller_;
+    QElapsedTimer stepClock_;
     std::vector<std::string> failures_;
     std::vector<std::string> history_;
     int printed_ = 0;

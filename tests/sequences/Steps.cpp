@@ -660,8 +660,13 @@ private:
         }
         if (!ok_)
             return true;
+        // The search leaves out the blanks of the field, as of the text searched for.
+        const auto withoutBlanks = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
         for (std::size_t row = 0; row < m.words.size(); ++row)
-            if (m.words[row][FieldOf(field_)] == text_) {
+            if (withoutBlanks(m.words[row][FieldOf(field_)]) == text_) {
                 if (abandon)
                     ModelAbandon(m);
                 m.ShowRow(static_cast<int>(row));
