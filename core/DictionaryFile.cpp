@@ -54,7 +54,7 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
     std::string_view field;
 
     if (!reader.Next(field))
-        return Failure(kLoadErrorPastEnd, "the file is empty", firstRow, 0);
+        return result; // nothing but blanks: an empty dictionary, as New dictionary writes it
     if (IsDirection(field)) {
         reader = FieldReader(text); // no header: the first field begins the first record
     } else {

@@ -40,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written =
         SerializeDictionary(first.hasHeader ? &first.header : nullptr, first.records,
                             static_cast<int>(first.records.size()) - 1);
-    if (!first.hasHeader && first.records.empty())
-        return 0; // nothing to write: an empty file, which the reader refuses by design
     const DictionaryReadResult second = ParseDictionaryText(written, kTableRows);
     fuzz::Require(second.status == DictionaryReadResult::Status::Ok, "written file reads back");
     fuzz::Require(!second.stoppedAtBadDirection, "written records all read back");

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "row 1 (line 2): the Comment holds a double quote"}},
         ValidateCase{"Stops", "stops-at-fifth.gld", 1, {"row 4 (line 5): loading stops here"}},
         ValidateCase{"Truncated", "truncated.gld", 1, {"row 1 (line 2): a quote in this record"}},
-        ValidateCase{"Empty", "empty.gld", 1, {"the file is empty"}},
+        ValidateCase{"EmptyIsAnEmptyDictionary", "empty.gld", 0, {}},
         ValidateCase{"ShortHeader", "short-header.gld", 1, {"fewer than seven fields"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -204,8 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"info", kData + "truncated.gld"},
                   1,
                   "truncated.gld: line 2: a quote in this record never closes (row 1)"},
-        ErrorCase{
-            "Empty", {"info", kData + "empty.gld"}, 1, "empty.gld: line 1: the file is empty"},
         ErrorCase{"Binary", {"info", GLYPHORA_CLI}, 1, "holds binary data"}),
     [](const auto& info) { return std::string(info.param.name); });
 

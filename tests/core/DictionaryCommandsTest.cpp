@@ -131,7 +131,7 @@ TEST_F(DictionaryCommandsTest, BadDirectionEndsTheListWithABeep) {
 
 // A failed load after start-up keeps the dictionary; at start-up it ends the program.
 TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
-    for (const char* file : {"truncated.gld", "empty.gld", "short-header.gld", ""}) {
+    for (const char* file : {"truncated.gld", "short-header.gld", ""}) {
         for (const bool merge : {false, true}) {
             Fill(4);
             store.Merge = merge;
@@ -349,7 +349,9 @@ TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTa
     EXPECT_FALSE(store.DictionaryChanged);
 }
 
-TEST_F(DictionaryCommandsTest, NewDictionaryWithoutHeaderIsAnEmptyFileThatFailsToLoad) {
+// A new dictionary whose header boxes were all left empty is an empty file, which loads again
+// as an empty dictionary (it used to end every later start with "past end of file").
+TEST_F(DictionaryCommandsTest, NewDictionaryWithoutHeaderIsAnEmptyFileThatLoadsEmpty) {
     TempFolder folder;
     Fill(2);
     store.NewDictionaryFlag = true;
@@ -358,8 +360,8 @@ TEST_F(DictionaryCommandsTest, NewDictionaryWithoutHeaderIsAnEmptyFileThatFailsT
     EXPECT_EQ(TempFolder::Read(folder.Path("New.gld")), "");
     prompt.records.clear();
     Load(folder.Path("New.gld"));
-    ASSERT_EQ(prompt.records.size(), 1u);
-    EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
+    EXPECT_TRUE(prompt.records.empty());
+    EXPECT_TRUE(store.IsEmpty());
 }
 
 TEST_F(DictionaryCommandsTest, CancelledNewDictionaryChangesNothing) {

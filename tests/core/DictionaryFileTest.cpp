@@ -110,8 +110,7 @@ TEST_P(DictionaryReadFailure, FailsWithCodeAndRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DictionaryReadFailure,
-    ::testing::Values(FailureCase{"Empty", kData + "empty.gld", kLoadErrorPastEnd, 7},
-                      FailureCase{"Truncated", kData + "truncated.gld", kLoadErrorPastEnd, 8},
+    ::testing::Values(FailureCase{"Truncated", kData + "truncated.gld", kLoadErrorPastEnd, 8},
                       FailureCase{"ShortHeader", kData + "short-header.gld", kLoadErrorPastEnd, 7},
                       FailureCase{"Folder", kData, kLoadErrorUnreadable, 7}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -85,7 +85,6 @@ private slots:
             QString message;
             int record = 0;
         } cases[] = {
-            {"an empty file", "", false, "62  Input past end of file: the file is empty at row %1"},
             {"a header of fewer than seven fields", "\"Egyptian words\",\"A. Scribe\"\r\n", false,
              "62  Input past end of file: the header has fewer than seven fields at row %1"},
             {"a header whose quote never closes", "\"Egyptian words", false,

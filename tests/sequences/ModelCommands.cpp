@@ -45,7 +45,9 @@ bool HasExtension(const std::string& file) {
 // The save command's write; a new dictionary writes its header alone and then empties the table.
 bool Write(Session& session, Answer replace, bool newDictionary) {
     Expected& m = session.model;
-    if (m.Pending())
+    // A new dictionary gives the work in progress up (the user declined to save it) once it is
+    // written; until then that work stays as it was.
+    if (m.Pending() && !newDictionary)
         ModelStore(m);
     const std::string target = SavedName(m.file);
     if (target != m.file && m.disk.count(target)) {
