@@ -1174,9 +1174,12 @@ private:
 
 class EndStep final : public SequenceStep {
 public:
-    EndStep(bool closeBox, Answer answer) : closeBox_(closeBox), answer_(answer) {}
+    EndStep(bool closeBox, Answer answer, bool anotherWindowActive)
+        : closeBox_(closeBox), answer_(answer), anotherWindowActive_(anotherWindowActive) {}
     std::string Describe() const override {
-        return (closeBox_ ? "Close box" : "Quit") + IfAsked("save?", answer_);
+        return (closeBox_ ? "Close box" : "Quit") +
+               std::string(anotherWindowActive_ ? " while the typewriter is active" : "") +
+               IfAsked("save?", answer_);
     }
 
 protected:
@@ -1191,6 +1194,12 @@ protected:
                 ends = ModelSave(s, Answer::Yes);
         }
         m.ended = ends;
+        if (anotherWindowActive_) {
+            frmTypewriter& typewriter = OpenTypewriterBesideMain(s.Main().Context(), s.Main());
+            Focus(s.Main(), typewriter.btnBksp);
+            typewriter.activateWindow();
+            QApplication::processEvents();
+        }
         if (closeBox_)
             s.Main().close();
         else
@@ -1200,6 +1209,26 @@ protected:
 private:
     bool closeBox_;
     Answer answer_;
+    bool anotherWindowActive_;
+};
+
+class WidenStep final : public SequenceStep {
+public:
+    explicit WidenStep(int widthTwips) : widthTwips_(widthTwips) {}
+    std::string Describe() const override {
+        return "Widen the window to " + std::to_string(widthTwips_) + " twips";
+    }
+
+protected:
+    void Do(Session& s) const override {
+        MainWindow& main = s.Main();
+        if (TwipsToPixels(widthTwips_) > main.width())
+            main.resize(TwipsToPixels(widthTwips_), main.height());
+        QApplication::processEvents();
+    }
+
+private:
+    int widthTwips_;
 };
 
 // ---- Generation ---------------------------------------------------------------------------
@@ -1325,7 +1354,8 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
                      return Preferences(Often(50), Often(70), Often(85), Often(20));
                  }),
         Weighted(2, [] { return Quit(YesNoOrCancel()); }),
-        Weighted(2, [] { return CloseBox(YesOrNo()); }),
+        Weighted(2, [] { return CloseBox(YesOrNo(), Often(30)); }),
+        Weighted(1, [] { return Widen(OneOf<int>({9000, 12000, 15000})); }),
         Weighted(2, [] { return ReadOnly(Often(70)); }),
         Weighted(1,
                  [] {
@@ -1419,10 +1449,13 @@ StepPointer Preferences(bool basic, bool left, bool ok, bool listMissing) {
     return std::make_shared<PreferencesStep>(basic, left, ok, listMissing);
 }
 StepPointer Quit(Answer answer) {
-    return std::make_shared<EndStep>(false, answer);
+    return std::make_shared<EndStep>(false, answer, false);
 }
-StepPointer CloseBox(Answer answer) {
-    return std::make_shared<EndStep>(true, answer);
+StepPointer CloseBox(Answer answer, bool anotherWindowActive) {
+    return std::make_shared<EndStep>(true, answer, anotherWindowActive);
+}
+StepPointer Widen(int widthTwips) {
+    return std::make_shared<WidenStep>(widthTwips);
 }
 StepPointer ReadOnly(bool readOnly) {
     return std::make_shared<ReadOnlyStep>(readOnly);

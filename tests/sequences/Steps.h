@@ -91,7 +91,11 @@ StepPointer Merge(std::optional<std::string> file, Answer saveAnswer = Answer::N
 StepPointer NewDictionary(SaveAsChoice choice, Answer saveAnswer = Answer::No);
 StepPointer Preferences(bool basic, bool left, bool ok = true, bool listMissing = false);
 StepPointer Quit(Answer answer);
-StepPointer CloseBox(Answer answer);
+/// The close box; `anotherWindowActive`: the user was working in another window of the program
+/// (the typewriter) when closing the main window.
+StepPointer CloseBox(Answer answer, bool anotherWindowActive = false);
+/// The user widens the main window to `widthTwips`.
+StepPointer Widen(int widthTwips);
 StepPointer ReadOnly(bool readOnly);
 StepPointer DictionaryInfo(std::optional<std::string> name, bool closeBox = false);
 
