@@ -236,12 +236,14 @@ bool Compose::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// The menu marks and the options are both set from LibraryIsBasic; selecting an option that was
-// not selected runs its handler.
+// The menu marks and the options are both set from LibraryIsBasic. They only show the library in
+// use: that is no choice of the user's, so no list is loaded and ExtendedChosen stays as it is.
 void Compose::SyncLibraryMarks() {
     const bool basic = ctx_.store.LibraryIsBasic;
     mnuBasic->setChecked(basic);
     mnuExtended->setChecked(!basic);
+    const QSignalBlocker basicBlocker(OptBasic);
+    const QSignalBlocker extendedBlocker(OptExtended);
     (basic ? OptBasic : OptExtended)->setChecked(true);
 }
 
@@ -251,8 +253,6 @@ void Compose::SwitchLibrary(bool basic, bool fromMenu) {
     // A library whose list is missing is not taken: the one in use stays, marks and all.
     if (!SwitchGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.store.LibraryIsBasic,
                          ctx_.prompt)) {
-        const QSignalBlocker basicBlocker(OptBasic);
-        const QSignalBlocker extendedBlocker(OptExtended);
         SyncLibraryMarks();
         return;
     }
@@ -266,6 +266,12 @@ void Compose::SwitchLibrary(bool basic, bool fromMenu) {
     DestroyLookup();
     if (fromMenu && !basic)
         ctx_.prompt.Beep();
+}
+
+// Glyphs taken from the Extended list make the word an Extended one, also one that was Basic.
+void Compose::MarkExtendedGlyphs() {
+    if (!ctx_.store.LibraryIsBasic)
+        ctx_.store.ExtendedChosen = true;
 }
 
 void Compose::DestroyLookup() {
@@ -325,6 +331,7 @@ void Compose::Pick(int slot) {
     GlyphSlot& s = SlotsOf(ctx_).slot[slot];
     s.position = state.PickedGlyphPosition;
     s.code = state.PickedGlyphCode;
+    MarkExtendedGlyphs();
     SetSlotPicture(slot, picture);
     GlyphPic[slot]->setCursor(Qt::SizeAllCursor);
     if (slot < kLastSlot)
@@ -416,6 +423,7 @@ void Compose::Get() {
     if (!found)
         return;
     ClearSlots();
+    MarkExtendedGlyphs();
     state.PickedGlyphCode.clear();
     state.PickedGlyphPosition = found->empty() ? 0 : found->back().position;
     GlyphSlots& table = SlotsOf(ctx_);

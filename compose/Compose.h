@@ -112,6 +112,7 @@ private:
     void MakeInactive(int slot);
     void ResetToDesign(int slot);
     void ClearSlots();
+    void MarkExtendedGlyphs();
     void LayOutForWidth(int twips);
 
     AppContext& ctx_;

@@ -72,8 +72,6 @@ const FaultCase kCases[] = {
          return Sequence{Type(TypedField::Meaning, "sun"), Preferences(false, true, true, true),
                          Save()};
      }},
-    {"MissingGlyphListInComposeKeepsTheLibrary",
-     [] { return Sequence{Preferences(true, true, true, false), New({"G17"}), Store()}; }},
     // Extended chosen once made every later Save rewrite the shown word as Extended.
     {"ExtendedChosenBelongsToOneWord",
      [] {

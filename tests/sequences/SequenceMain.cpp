@@ -1,5 +1,6 @@
 // The one QApplication of the sequence tests, on the offscreen platform.
 #include <QApplication>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     // Test discovery runs the binary without the test's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The seed and the number of sequences of the ordinary test run, unless the caller chose.
+    setenv("RC_PARAMS", GLYPHORA_SEQUENCE_PARAMS, 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

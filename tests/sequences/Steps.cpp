@@ -368,7 +368,9 @@ protected:
         }
         const ShownWord observed = s.Main().CurrentShownWord();
         m.composedOk = true;
-        m.extendedChosen = wasBasic && choice_.library == LibraryChoice::Extended;
+        // An Extended word: one for which Extended was chosen, or got glyphs from its list.
+        m.extendedChosen = (wasBasic && choice_.library == LibraryChoice::Extended) ||
+                           (choice_.notation && !m.libraryBasic);
         m.shown.enrichedNotation = observed.enrichedNotation;
         m.shown.gardinerNotation = observed.gardinerNotation;
         if (edit) {
