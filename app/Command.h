@@ -13,6 +13,7 @@ enum class Command {
     MergeDictionary,
     SaveDictionary,
     SaveDictionaryAs,
+    ExportDictionary,
     Quit,
     // Printing
     PrintOne,
@@ -26,6 +27,9 @@ enum class Command {
     DeleteWord,
     CutWord,
     CopyWord,
+    CopyAsHieroglyphs,
+    CopyAsMdc,
+    CopyAsTransliteration,
     PasteWord,
     StoreWord,
     FlipLeft,
@@ -65,6 +69,10 @@ enum class Command {
 constexpr bool RunsWhileACommandWaits(Command command) {
     switch (command) {
     case Command::CopyWord:
+    case Command::CopyAsHieroglyphs:
+    case Command::CopyAsMdc:
+    case Command::CopyAsTransliteration:
+    case Command::ExportDictionary:
     case Command::CopyWordImage:
     case Command::SaveWordImage:
     case Command::PrintOne:

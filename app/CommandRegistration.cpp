@@ -6,6 +6,7 @@
 // for its commands; commands without a handler stay disabled in the menus and the toolbar.
 #include "app/CommandRegistration.h"
 
+#include "app/ExchangeCommands.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
 #include "app/SearchCommands.h"
@@ -17,6 +18,7 @@ void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterWordCommands(main);
     RegisterPrintCommands(main);
     RegisterSearchCommands(main);
+    RegisterExchangeCommands(main);
 }
 
 } // namespace glyphora

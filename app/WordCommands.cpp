@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "app/ExchangeCommands.h"
 #include "app/MainWindow.h"
 #include "compose/Compose.h"
 #include "compose/Lookup.h"
@@ -259,11 +260,15 @@ void WordCommands::Copy() {
 void WordCommands::Paste() {
     if (Busy())
         return;
-    const std::string text = FromQt(QGuiApplication::clipboard()->text());
-    // A text that is no word is refused before the word in progress is offered for storing.
-    if (!text.empty() && ParsePasteItem(text) && !main_.OfferToStoreShownWord())
+    const QString clipboardText = QGuiApplication::clipboard()->text();
+    // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
+    const bool record = clipboardText.isEmpty() || clipboardText.contains('|');
+    // A record that is no word is refused before the word in progress is offered for storing
+    // (a notation offers it once it is read).
+    if (record && ParsePasteItem(FromQt(clipboardText)) && !main_.OfferToStoreShownWord())
         return;
-    if (PasteAfterCurrent(ctx_.store, text, ctx_.prompt))
+    if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
+               : PasteNotationAfterCurrent(main_, clipboardText))
         main_.ShowWord();
 }
 

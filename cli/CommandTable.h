@@ -32,6 +32,7 @@ using Args = std::vector<std::string>;
     X(flip, RunFlip, "flip FILE --mode left|right|invert -o OUT")                                  \
     X(sort_gardiner, RunSortGardiner, "sort-gardiner FILE [--overlap PERCENT] -o OUT")             \
     X(guess, RunGuess, "guess FILE")                                                               \
+    X(export, RunExport, "export FILE --format tsv|mdc -o OUT")                                    \
     GLYPHORA_CLI_PRINT_COMMAND(X)
 
 #define GLYPHORA_CLI_DECLARE(name, function, usage) int function(const Args& args);

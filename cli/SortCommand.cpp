@@ -1,5 +1,6 @@
 // glyphora-cli sort FILE --key meaning|comment|gardiner|mdc|classic [--reverse] [--ignore-case]
 // -o OUT: the Sort command of the program, run to its end.
+#include <cstdio>
 #include <string_view>
 
 #include "cli/CliSupport.h"
@@ -45,6 +46,10 @@ int RunSort(const Args& args) {
                                       "' (meaning, comment, gardiner, mdc or classic)");
     sort.reverse = options->values.contains("--reverse");
     sort.caseSensitive = !options->values.contains("--ignore-case");
+    if (!sort.caseSensitive && sort.key == SortKey::TransliterationClassic)
+        std::fputs("glyphora-cli sort: --ignore-case has no effect on the classic order, in "
+                   "which capitals and small letters are different letters\n",
+                   stderr);
 
     TransliterationTables tables;
     if (sort.key == SortKey::TransliterationClassic) {

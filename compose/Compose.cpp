@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "compose/GlyphBox.h"
+#include "compose/HieroglyphInput.h"
 #include "compose/Lookup.h"
 #include "compose/WaitWhileVisible.h"
 #include "glyphs/ComposedOutput.h"
@@ -98,6 +100,7 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
+    AcceptHieroglyphs(txtMdC, ctx_.store.AppFolder, ctx_.prompt);
     cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
     cmdGet->setAutoDefault(false);
     // Enter in the notation box gets the glyphs typed there instead of pressing OK.
@@ -414,20 +417,20 @@ void Compose::DeleteLast() {
 }
 
 // The typed codes and sound values replace the glyphs placed: they fill the slots from slot 0
-// and are lined up in one row in the middle of the composition area, which widens (with the
-// window) when the row is wider.
+// and are lined up in the middle of the composition area, in one row or in quadrats where ":"
+// and "*" group them. The area widens (with the window) when they are wider than it.
 void Compose::Get() {
     WindowState& state = ctx_.state;
     const auto found =
-        NotationToGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
+        NotationToGroupedGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
     if (!found)
         return;
     ClearSlots();
     MarkExtendedGlyphs();
     state.PickedGlyphCode.clear();
-    state.PickedGlyphPosition = found->empty() ? 0 : found->back().position;
+    state.PickedGlyphPosition = found->glyphs.empty() ? 0 : found->glyphs.back().position;
     GlyphSlots& table = SlotsOf(ctx_);
-    const int placed = PlaceFoundGlyphs(*found, table);
+    const int placed = PlaceFoundGlyphs(found->glyphs, table);
     const bool basic = ctx_.store.LibraryIsBasic;
     const bool left = ctx_.store.DirectionIsLeft;
     for (int i = 0; i < placed; ++i) {
@@ -439,17 +442,25 @@ void Compose::Get() {
     TotSelected = placed;
 
     std::vector<PictureSize> boxes;
-    int rowWidth = 0;
-    for (int i = 0; i < std::max(placed, 1); ++i) {
+    for (int i = 0; i < std::max(placed, 1); ++i)
         boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
-        rowWidth += boxes.back().width;
+    const auto arrange = [&] {
+        const QRect area = ComposeAreaTwips();
+        return ArrangeGroups(ComposeArea{area.left(), area.top(), area.width(), area.height()},
+                             boxes, found->joins, placed, left);
+    };
+    std::vector<SlotPoint> points = arrange();
+    int rowLeft = std::numeric_limits<int>::max();
+    int rowRight = std::numeric_limits<int>::min();
+    for (int i = 0; i < placed && i < static_cast<int>(points.size()); ++i) {
+        rowLeft = std::min(rowLeft, points[i].left);
+        rowRight = std::max(rowRight, points[i].left + boxes[i].width);
     }
     constexpr int kRowMargin = 240;
-    if (rowWidth + kRowMargin > ComposeAreaTwips().width())
-        SetWidthTwips(rowWidth + kRowMargin + 500);
-    const QRect area = ComposeAreaTwips();
-    const std::vector<SlotPoint> points = ArrangeInRow(
-        ComposeArea{area.left(), area.top(), area.width(), area.height()}, boxes, placed);
+    if (placed > 0 && rowRight - rowLeft + kRowMargin > ComposeAreaTwips().width()) {
+        SetWidthTwips(rowRight - rowLeft + kRowMargin + 500);
+        points = arrange();
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         table.slot[i].left = points[i].left;
         table.slot[i].top = points[i].top;

@@ -13,6 +13,7 @@
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
+#include "ui/UnicodeSupport.h"
 
 namespace glyphora {
 
@@ -250,6 +251,7 @@ void Lookup::FillCell(int cell, int position) {
     } else {
         pic->SetPicture(picture);
     }
+    pic->setToolTip(SignToolTip(UnicodeTablesOf(ctx_.store.AppFolder, nullptr), code));
     QLabel* code_label = lblGlyph[cell];
     code_label->setText(ToQt(code));
     code_label->adjustSize();

@@ -47,6 +47,13 @@ Sort::Sort(QWidget* parent) : QDialog(parent) {
     chkCase->setChecked(true);
     ChkReverse = new QCheckBox("Reverse order", this);
     ChkReverse->setObjectName("ChkReverse");
+    // Capitals and small letters are different letters of the transliteration (h and H), so the
+    // classic order always tells them apart; the box keeps its tick for the other keys.
+    connect(optTrClass, &QRadioButton::toggled, this, [this](bool classic) {
+        chkCase->setEnabled(!classic);
+        chkCase->setToolTip(classic ? "The classic order always tells capitals from small letters"
+                                    : QString());
+    });
 
     auto* cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");

@@ -14,6 +14,12 @@ bool IsSeparator(char c) {
     return c == '-' || c == ' ' || c == '*' || c == ':';
 }
 
+SignJoin JoinOf(char separator) {
+    return separator == ':'   ? SignJoin::Below
+           : separator == '*' ? SignJoin::Beside
+                              : SignJoin::NewGroup;
+}
+
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -37,13 +43,44 @@ void NotFound(Prompter& prompt, const std::string& what, const char* title) {
     prompt.Message(what + " was not found", title, Buttons::OK, Icon::Exclamation);
 }
 
+// A token as Get takes it: a sound value becomes its code, and the code must be listed. When
+// either step fails, `missing` and `title` are what Get reports.
+std::optional<FoundGlyph> LookUp(const std::string& token, const GlyphLibrary& library,
+                                 const TransliterationTables& tables, std::string& missing,
+                                 const char*& title) {
+    std::string code = token;
+    if (!IsGardinerCode(code)) {
+        const std::string* fromTable = FindPhonetic(tables, code);
+        if (!fromTable) {
+            missing = code;
+            title = "Phonetic Not Found";
+            return std::nullopt;
+        }
+        code = *fromTable;
+    }
+    const int position = FindGlyph(library, code);
+    if (position == 0) {
+        missing = code;
+        title = "Glyph Not Found";
+        return std::nullopt;
+    }
+    return FoundGlyph{code, position};
+}
+
 int Round(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
 } // namespace
 
-std::vector<std::string> TokenizeNotation(const std::string& text) {
+SignJoin StrongerJoin(SignJoin a, SignJoin b) {
+    const auto strength = [](SignJoin join) {
+        return join == SignJoin::NewGroup ? 2 : join == SignJoin::Below ? 1 : 0;
+    };
+    return strength(a) >= strength(b) ? a : b;
+}
+
+std::vector<NotationToken> TokenizeGroupedNotation(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
@@ -51,18 +88,26 @@ std::vector<std::string> TokenizeNotation(const std::string& text) {
     std::string s = text.substr(first, text.find_last_not_of(' ') - first + 1);
     s += ' ';
 
-    std::vector<std::string> tokens;
-    std::string token;
+    std::vector<NotationToken> tokens;
+    NotationToken token;
     bool started = false; // never reset: after the first token every separator ends one
     for (const char c : s) {
         if (IsLetterOrDigit(c)) {
-            token += c;
+            token.text += c;
             started = true;
         } else if (IsSeparator(c) && started) {
             tokens.push_back(std::move(token));
-            token.clear();
+            token = NotationToken{};
+            token.join = JoinOf(c);
         }
     }
+    return tokens;
+}
+
+std::vector<std::string> TokenizeNotation(const std::string& text) {
+    std::vector<std::string> tokens;
+    for (NotationToken& token : TokenizeGroupedNotation(text))
+        tokens.push_back(std::move(token.text));
     return tokens;
 }
 
@@ -70,41 +115,69 @@ bool IsGardinerCode(const std::string& token) {
     return token.size() > 1 && Upper(token.front()) >= 'A' && Upper(token.back()) <= '9';
 }
 
-std::optional<std::vector<FoundGlyph>> NotationToGlyphs(const std::string& text,
-                                                        const GlyphLibrary& library,
-                                                        const TransliterationTables& tables,
-                                                        Prompter& prompt) {
+std::optional<FoundGlyph> FindTokenGlyph(const std::string& token, const GlyphLibrary& library,
+                                         const TransliterationTables& tables,
+                                         std::string& missing) {
+    const char* title = nullptr;
+    return LookUp(token, library, tables, missing, title);
+}
+
+std::optional<GroupedGlyphs> NotationToGroupedGlyphs(const std::string& text,
+                                                     const GlyphLibrary& library,
+                                                     const TransliterationTables& tables,
+                                                     Prompter& prompt) {
     if (text.find_first_not_of(' ') == std::string::npos)
         return std::nullopt;
-    const std::vector<std::string> tokens = TokenizeNotation(text);
-    std::vector<FoundGlyph> found;
+    const std::vector<NotationToken> tokens = TokenizeGroupedNotation(text);
+    GroupedGlyphs found;
+    // The strongest break since the last glyph found; the first glyph always opens a group.
+    SignJoin pending = SignJoin::NewGroup;
     std::size_t t = 0;
-    for (; t < tokens.size() && found.size() < kSlotCount; ++t) {
-        std::string code = tokens[t];
-        if (!IsGardinerCode(code)) {
-            const std::string* fromTable = FindPhonetic(tables, code);
-            if (!fromTable) {
-                NotFound(prompt, code, "Phonetic Not Found");
-                continue;
-            }
-            code = *fromTable;
-        }
-        const int position = FindGlyph(library, code);
-        if (position == 0) {
-            NotFound(prompt, code, "Glyph Not Found");
+    for (; t < tokens.size() && found.glyphs.size() < kSlotCount; ++t) {
+        pending = StrongerJoin(pending, tokens[t].join);
+        std::string missing;
+        const char* title = nullptr;
+        std::optional<FoundGlyph> glyph = LookUp(tokens[t].text, library, tables, missing, title);
+        if (!glyph) {
+            NotFound(prompt, missing, title);
             continue;
         }
-        found.push_back({code, position});
+        found.glyphs.push_back(std::move(*glyph));
+        found.joins.push_back(found.joins.empty() ? SignJoin::NewGroup : pending);
+        pending = SignJoin::Beside;
     }
 
     std::string leftOut;
     for (; t < tokens.size(); ++t)
-        if (!tokens[t].empty())
-            leftOut += (leftOut.empty() ? "" : " ") + tokens[t];
+        if (!tokens[t].text.empty())
+            leftOut += (leftOut.empty() ? "" : " ") + tokens[t].text;
     if (!leftOut.empty())
         prompt.Message("A word holds at most 21 glyphs. These were left out: " + leftOut,
                        "Too Many Glyphs", Buttons::OK, Icon::Exclamation);
     return found;
+}
+
+std::optional<std::vector<FoundGlyph>> NotationToGlyphs(const std::string& text,
+                                                        const GlyphLibrary& library,
+                                                        const TransliterationTables& tables,
+                                                        Prompter& prompt) {
+    auto grouped = NotationToGroupedGlyphs(text, library, tables, prompt);
+    if (!grouped)
+        return std::nullopt;
+    return std::move(grouped->glyphs);
+}
+
+Quadrats QuadratsOfJoins(const std::vector<std::string>& codes, std::span<const SignJoin> joins) {
+    Quadrats quadrats;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const SignJoin join = i == 0 ? SignJoin::NewGroup : joins[i];
+        if (join == SignJoin::NewGroup)
+            quadrats.emplace_back();
+        if (join != SignJoin::Beside)
+            quadrats.back().rows.emplace_back();
+        quadrats.back().rows.back().push_back(codes[i]);
+    }
+    return quadrats;
 }
 
 int PlaceFoundGlyphs(const std::vector<FoundGlyph>& glyphs, GlyphSlots& slots) {
@@ -138,6 +211,35 @@ std::vector<SlotPoint> ArrangeInRow(const ComposeArea& area, std::span<const Pic
         top += boxes[i - 1].height * 0.5 - boxes[i].height * 0.5;
         points.push_back({Round(left), Round(top)});
     }
+    return points;
+}
+
+std::vector<SlotPoint> ArrangeGroups(const ComposeArea& area, std::span<const PictureSize> boxes,
+                                     std::span<const SignJoin> joins, int placed,
+                                     bool leftToRight) {
+    bool grouped = false;
+    for (int i = 1; i < placed; ++i)
+        grouped = grouped || joins[i] != SignJoin::NewGroup;
+    if (!grouped)
+        return ArrangeInRow(area, boxes, placed);
+
+    // The layout works on codes; here each sign is known by its slot, so the slot numbers stand
+    // in for the codes.
+    std::vector<std::string> signs;
+    for (int i = 0; i < placed; ++i)
+        signs.push_back(std::to_string(i));
+    const Quadrats quadrats = QuadratsOfJoins(signs, joins.first(placed));
+    QuadratPlacement placement = PlaceQuadrats(quadrats, boxes.first(placed));
+
+    const double cx = area.left + area.width * 0.5;
+    const double cy = std::nearbyint(area.top + area.height * 0.5);
+    const int originLeft = Round(cx - placement.extent.width * 0.5);
+    const int originTop = Round(cy - placement.extent.height * 0.5);
+    std::vector<SlotPoint> points;
+    if (!leftToRight)
+        MirrorPlacement(placement, boxes.first(placed));
+    for (const SlotPoint offset : placement.points)
+        points.push_back({originLeft + offset.left, originTop + offset.top});
     return points;
 }
 

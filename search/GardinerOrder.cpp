@@ -11,6 +11,10 @@ bool IsDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
+bool IsLetter(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+
 int FirstByte(std::string_view s) {
     return s.empty() ? -1 : static_cast<unsigned char>(s.front());
 }
@@ -46,7 +50,7 @@ std::size_t GardinerKeys::Add(std::string_view notation) {
         p.start = entry.start + static_cast<std::uint32_t>(pieceStart);
         p.length = static_cast<std::uint32_t>(piece.size());
         p.first = FirstByte(piece);
-        // The number is after the first character, and before the last one when that is the
+        // The number is after the category, and before the last character when that is the
         // suffix. A piece too short to hold a number has the number 0.
         std::size_t numberEnd = piece.size();
         p.suffix = -1;
@@ -54,7 +58,17 @@ std::size_t GardinerKeys::Add(std::string_view notation) {
             p.suffix = static_cast<unsigned char>(piece.back());
             --numberEnd;
         }
-        std::size_t d = 1;
+        // Letters after a first letter belong to the category only when a number follows them:
+        // in Aa13 the category is Aa, while in A1a or a bare "Aa" the last letter is a variant.
+        std::size_t letters = 0;
+        if (!piece.empty() && IsLetter(piece.front())) {
+            while (1 + letters < numberEnd && IsLetter(piece[1 + letters]))
+                ++letters;
+            if (1 + letters >= numberEnd || !IsDigit(piece[1 + letters]))
+                letters = 0;
+        }
+        p.categoryLetters = static_cast<std::uint32_t>(letters);
+        std::size_t d = 1 + letters;
         while (d < numberEnd && piece[d] == '0')
             ++d;
         std::size_t digitsEnd = d;
@@ -73,6 +87,15 @@ std::size_t GardinerKeys::Add(std::string_view notation) {
     entry.pieceCount = static_cast<std::uint32_t>(pieces_.size()) - entry.firstPiece;
     entries_.push_back(entry);
     return entries_.size() - 1;
+}
+
+int GardinerKeys::CompareCategories(const Piece& a, const Piece& b) const {
+    // Called with equal first characters: the letters after them decide, none sorting first.
+    return Text(a.start + 1, a.categoryLetters).compare(Text(b.start + 1, b.categoryLetters));
+}
+
+int GardinerKeys::SecondCategoryLetter(const Piece& piece) const {
+    return piece.categoryLetters > 0 ? static_cast<unsigned char>(text_[piece.start + 1]) : 0;
 }
 
 int GardinerKeys::CompareNumbers(const Piece& a, const Piece& b) const {
@@ -99,6 +122,8 @@ bool GardinerKeys::Greater(std::size_t a, std::size_t b) const {
         // Pieces whose first characters differ compare as texts, which that character decides.
         if (pa.first != pb.first)
             return pa.first > pb.first;
+        if (const int categories = CompareCategories(pa, pb); categories != 0)
+            return categories > 0;
         if (const int numbers = CompareNumbers(pa, pb); numbers != 0)
             return numbers > 0;
         if (pa.suffix != pb.suffix)
@@ -107,13 +132,15 @@ bool GardinerKeys::Greater(std::size_t a, std::size_t b) const {
     return Text(ea.start, ea.length) > Text(eb.start, eb.length);
 }
 
-// A piece packed as 9 bits for its first character (-1 for none becomes 0), 30 for its number
-// (nine digits at most, see Packable) and 9 for its suffix, below `above`.
+// A piece packed below the 9 bits of `above` as 9 bits for its first character (-1 for none
+// becomes 0), 7 for the second letter of its category (0 for none; ASCII letters fit), 30 for
+// its number (nine digits at most, see Packable) and 9 for its suffix.
 std::uint64_t GardinerKeys::PieceHead(const Piece& p, std::uint64_t above) const {
     std::uint64_t number = 0;
     for (const char digit : Text(p.digits, p.digitCount))
         number = number * 10 + static_cast<std::uint64_t>(digit - '0');
-    return above << 48 | static_cast<std::uint64_t>(p.first + 1) << 39 | number << 9 |
+    return above << 55 | static_cast<std::uint64_t>(p.first + 1) << 46 |
+           static_cast<std::uint64_t>(SecondCategoryLetter(p)) << 39 | number << 9 |
            static_cast<std::uint64_t>(p.suffix + 1);
 }
 
@@ -122,12 +149,16 @@ GardinerKeys::Summary GardinerKeys::Summarize(std::size_t key) const {
     const Piece& first = pieces_[e.firstPiece];
     Summary summary;
     summary.pieceCount = static_cast<std::uint16_t>(std::min<std::uint32_t>(e.pieceCount, 65535));
-    // A number too long to pack leaves the head with the first characters alone, which still
-    // decide whenever they differ.
-    summary.head = Packable(first) ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
-                                   : static_cast<std::uint64_t>(e.first + 1) << 48 |
-                                         static_cast<std::uint64_t>(first.first + 1) << 39 |
-                                         ((1u << 30) - 1) << 9;
+    // A first piece too long to pack keeps its first characters and the second letter of its
+    // category, with a number above every packed one: a longer number is larger, and a longer
+    // category sorts after the shorter one it begins with. Equal heads of two such pieces leave
+    // the decision to the full rule.
+    summary.head = Packable(first)
+                       ? PieceHead(first, static_cast<std::uint64_t>(e.first + 1))
+                       : static_cast<std::uint64_t>(e.first + 1) << 55 |
+                             static_cast<std::uint64_t>(first.first + 1) << 46 |
+                             static_cast<std::uint64_t>(SecondCategoryLetter(first)) << 39 |
+                             std::uint64_t{(1u << 30) - 1} << 9;
     const std::uint32_t held = std::min<std::uint32_t>(e.pieceCount, Summary::kPieces);
     while (summary.packed < held && Packable(pieces_[e.firstPiece + summary.packed])) {
         if (summary.packed > 0)

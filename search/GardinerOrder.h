@@ -1,5 +1,6 @@
-// The order of Gardiner notations: by category letter, number and variant letter, so that
-// A2 sorts before A10 and A1 before A1a.
+// The order of Gardiner notations: by category, number and variant letter, so that A2 sorts
+// before A10, A1 before A1a, and the two-letter categories (Aa, NL, NU) number their signs the
+// same way: Aa2 before Aa10.
 #pragma once
 
 #include <array>
@@ -45,6 +46,7 @@ private:
     struct Piece {
         std::uint32_t start, length;      // in text_
         std::uint32_t digits, digitCount; // the number's digits in text_, leading zeros gone
+        std::uint32_t categoryLetters;    // letters after the first character before the number
         int first;                        // first character, -1 for an empty piece
         int suffix;                       // last character when it is not a digit, else -1
         std::uint64_t packed;             // PieceHead, when the piece is Packable
@@ -58,9 +60,13 @@ private:
     std::string_view Text(std::uint32_t start, std::uint32_t length) const {
         return std::string_view(text_).substr(start, length);
     }
+    int CompareCategories(const Piece& a, const Piece& b) const;
     int CompareNumbers(const Piece& a, const Piece& b) const;
+    int SecondCategoryLetter(const Piece& piece) const;
     std::uint64_t PieceHead(const Piece& piece, std::uint64_t above) const;
-    static bool Packable(const Piece& piece) { return piece.digitCount <= 9; }
+    static bool Packable(const Piece& piece) {
+        return piece.digitCount <= 9 && piece.categoryLetters <= 1;
+    }
 
     std::string text_;
     std::vector<Piece> pieces_;
@@ -69,8 +75,12 @@ private:
 
 /// `GardinerGreater(a, b)`: true when notation `a` sorts after notation `b`. The first
 /// characters decide when they differ; otherwise the pieces between "-" (":" and "*" count as
-/// "-", spaces are ignored) compare by first character, then number, then suffix, and the
-/// changed texts decide when all compared pieces are equal. Bytes compare by value.
+/// "-", spaces are ignored) compare by category, then number, then suffix, and the changed texts
+/// decide when all compared pieces are equal. A piece's category is its first character and,
+/// when that is a letter, the letters after it that a number follows: "Aa" in Aa13, "NL" in
+/// NL5a, "A" in A14a. Categories with the same first character compare by the letters after it,
+/// none first, so A70 < Aa1 < B1 and N42 < NL1 < NU1, as the glyph lists order them. Bytes
+/// compare by value.
 bool GardinerGreater(std::string_view a, std::string_view b);
 
 } // namespace glyphora

@@ -79,8 +79,9 @@ struct GardinerItem {
 
 // GardinerKeys::Greater, answered from the summaries where they suffice: equal heads of packed
 // first pieces mean equal first pieces, the packed pieces after them compare in turn, and once
-// the pieces both notations have are all equal, the changed texts decide. First pieces with
-// numbers too long to pack hold only their first characters in the head: the full rule decides.
+// the pieces both notations have are all equal, the changed texts decide. First pieces too long
+// to pack (a long number or category) hold only their first characters and category letter in
+// the head: when those are equal too, the full rule decides.
 bool GardinerItemGreater(const GardinerKeys& keys, const GardinerItem& a, const GardinerItem& b) {
     const GardinerKeys::Summary& x = a.summary;
     const GardinerKeys::Summary& y = b.summary;
@@ -243,10 +244,13 @@ SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& opt
                        const TransliterationTables& tables, const SortPassDone& afterPass) {
     const bool classic = options.key == SortKey::TransliterationClassic;
     const int field = classic ? static_cast<int>(Transliteration) : static_cast<int>(options.key);
+    // In the transliteration alphabet a capital is another letter than its small form (h and H,
+    // s and S), so the classic order always compares case-sensitively.
+    const bool foldCase = !options.caseSensitive && !classic;
     // Keys that differ from the field's text live in one block of memory.
     std::string block;
     std::vector<std::size_t> starts;
-    const bool transformed = classic || !options.caseSensitive;
+    const bool transformed = classic || foldCase;
     if (transformed) {
         starts.reserve(static_cast<std::size_t>(count) + 1);
         std::string scratch;
@@ -257,7 +261,7 @@ SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& opt
                 block += MapTransliteration(tables, AsString(rows[row][field], scratch), 0);
             else
                 block.append(rows[row][field]);
-            if (!options.caseSensitive)
+            if (foldCase)
                 std::for_each(block.begin() + static_cast<std::ptrdiff_t>(from), block.end(),
                               [](char& ch) { ch = UpperCaseByte(ch); });
         }

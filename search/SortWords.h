@@ -22,8 +22,10 @@ enum class SortKey : int {
 
 struct SortOptions {
     SortKey key = SortKey::Meaning;
-    bool caseSensitive = true; ///< chkCase; when false both sides are upper-cased
-    bool reverse = false;      ///< ChkReverse
+    /// chkCase; when false both sides are upper-cased, except in the classic transliteration
+    /// order, which always tells capitals from small letters (they are different letters there)
+    bool caseSensitive = true;
+    bool reverse = false; ///< ChkReverse
 };
 
 /// How far a sort has gone, reported after each pass.

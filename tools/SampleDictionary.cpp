@@ -8,10 +8,10 @@
 #include "core/DictionaryFile.h"
 #include "glyphs/GifSize.h"
 #include "glyphs/GlyphListFile.h"
+#include "glyphs/QuadratLayout.h"
 #include "tools/ListCodes.h"
 #include "tools/SourceTable.h"
 #include "tools/TransliterationAlphabet.h"
-#include "tools/WordLayout.h"
 
 namespace glyphora::tools {
 namespace {

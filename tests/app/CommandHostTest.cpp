@@ -37,6 +37,7 @@ const MenuCase kMenuItems[] = {
     {"mnuFile", "mnuMerge", "Merge", "", Command::MergeDictionary},
     {"mnuFile", "mnuSave", "&Save", "Ctrl+S", Command::SaveDictionary},
     {"mnuFile", "mnuSaveAs", "Save &As", "", Command::SaveDictionaryAs},
+    {"mnuFile", "mnuExport", "&Export", "", Command::ExportDictionary},
     {"mnuFile", "mnuPrint1", "&Print 1", "Ctrl+P", Command::PrintOne},
     {"mnuFile", "mnuFF", "&Form Feed", "", Command::FormFeed},
     {"mnuFile", "mnuPrintMultiple", "Print &Multiple", "", Command::PrintMultiple},
@@ -52,6 +53,10 @@ const MenuCase kMenuItems[] = {
     {"mnuWord", "mnuDelete", "Delete", "", Command::DeleteWord},
     {"mnuWord", "cmdCut", "Cut", "", Command::CutWord},
     {"mnuWord", "mnuCopy", "&Copy", "", Command::CopyWord},
+    {"mnuCopyAs", "mnuCopyAsHieroglyphs", "Unicode &hieroglyphs", "", Command::CopyAsHieroglyphs},
+    {"mnuCopyAs", "mnuCopyAsMdc", "&MdC text", "", Command::CopyAsMdc},
+    {"mnuCopyAs", "mnuCopyAsTransliteration", "Unicode &transliteration", "",
+     Command::CopyAsTransliteration},
     {"mnuWord", "mnuPaste", "Insert &Paste", "", Command::PasteWord},
     {"mnuWord", "mnuStore", "&Store", "", Command::StoreWord},
     {"mnuWord", "mnuCopyGlyphImage", "Copy Glyph Image", "", Command::CopyWordImage},
@@ -222,7 +227,8 @@ private slots:
         };
         QCOMPARE(layout("mnuFile"),
                  (QStringList{"mnuNewDictionary", "mnuOpen", "mnuMerge", "mnuSave", "mnuSaveAs",
-                              "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-", "mnuQuit"}));
+                              "mnuExport", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-",
+                              "mnuQuit"}));
         QCOMPARE(layout("mnuWord"), (QStringList{"mnuNew",
                                                  "mnuInsert",
                                                  "mnuEdit",
@@ -235,6 +241,7 @@ private slots:
                                                  "-",
                                                  "cmdCut",
                                                  "mnuCopy",
+                                                 "mnuCopyAs_item",
                                                  "mnuPaste",
                                                  "-",
                                                  "mnuStore",

@@ -10,6 +10,7 @@
 #include "core/DictionaryStore.h"
 #include "core/SettingsFile.h"
 #include "glyphs/TransliterationFiles.h"
+#include "search/SortWords.h"
 #include "tests/assets/GeneratedData.h"
 
 namespace glyphora {
@@ -184,6 +185,32 @@ TEST_F(GeneratedTrans2Code, SortsWordsInTheClassicOrder) {
               [&](const std::string& a, const std::string& b) { return Forward(a) < Forward(b); });
     EXPECT_EQ(words, (std::vector<std::string>{"Ax", "ii", "iw", "anx", "nfr", "nfrt", "nTr", "ra",
                                                "Htp", "xpr", "sDm", "Dd"}));
+}
+
+TEST_F(GeneratedTrans2Code, SortsADictionaryInTheClassicOrderWhateverTheCaseOption) {
+    // Capitals are letters of their own here (H after h, S after s), so clearing "Case
+    // sensitive" must not fold them.
+    const std::vector<std::string> given = {"Dd",  "sDm", "xpr", "Htp", "ra", "nTr",
+                                            "nfr", "anx", "iw",  "Ax",  "SA", "nfrt",
+                                            "ii",  "hrw", "HD",  "sA",  "zA"};
+    const std::vector<std::string> order = {"Ax",  "ii", "iw",  "anx", "nfr", "nfrt",
+                                            "nTr", "ra", "hrw", "Htp", "HD",  "xpr",
+                                            "zA",  "sA", "sDm", "SA",  "Dd"};
+    for (const bool caseSensitive : {true, false}) {
+        for (const bool reverse : {false, true}) {
+            DictionaryStore store;
+            for (std::size_t r = 0; r < given.size(); ++r)
+                store.Words[r][Transliteration] = given[r];
+            store.WordCount = static_cast<int>(given.size()) - 1;
+            SortWords(store, {SortKey::TransliterationClassic, caseSensitive, reverse}, tables);
+            std::vector<std::string> sorted;
+            for (int r = 0; r <= store.WordCount; ++r)
+                sorted.push_back(store.Words[r][Transliteration]);
+            EXPECT_EQ(sorted,
+                      reverse ? std::vector<std::string>(order.rbegin(), order.rend()) : order)
+                << "case sensitive " << caseSensitive << ", reverse " << reverse;
+        }
+    }
 }
 
 TEST(GeneratedSettings, IsWhatWriteSettingsWritesWithTheDefaults) {

@@ -83,11 +83,32 @@ TEST_F(PhoneticSource, RefusesWhatThePhoneticTableCannotUse) {
         {"G17 | \n", ":1: sound value \"\" is not MdC letters"},
         {"G17 | m\nG17 | m\n", ":2: G17 m is listed twice"},
         {"G17\n", ":1: expected code | value | note"},
+        // The first sign chosen for a value must be one of its signs, and keep main values.
+        {"G17 | m\nN35 | m\n[first sign for a value]\nm | F35\n",
+         ":4: no row gives F35 the value m"},
+        {"G17 | m\n[first sign for a value]\nm | G17\n", ":3: only G17 has the value m"},
+        {"G17 | m\nN35 | m\n[first sign for a value]\nm | N35\nm | G17\n",
+         ":5: the first sign for m is chosen twice"},
+        {"G17 | m\n[first sign for a value]\nm\n", ":3: expected value | code | why"},
+        // G17's main value "a" would have to follow N35 "a", and N35's main value "b" would
+        // have to follow G17 "b": no order keeps both main values.
+        {"G17 | a\nG17 | b\nN35 | b\nN35 | a\n[first sign for a value]\na | N35\nb | G17\n",
+         "cannot come first for"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Convert(c.table), "") << c.table;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+TEST_F(PhoneticSource, PutsTheChosenFirstSignAheadWithoutChangingAMainValue) {
+    // G17 and N35 both have the value "mn"; the choice lets Get take N35 for it, while G17
+    // keeps "m" as its main value and N35 keeps "n".
+    EXPECT_EQ(Convert("[signs]\nG17 | m\nG17 | mn\nF35 | nfr\nN35 | n\nN35 | mn\n"
+                      "[first sign for a value]\nmn | N35 | the usual sign\n"),
+              "\"G17\",\"m\"\r\n\"F35\",\"nfr\"\r\n\"N35\",\"n\"\r\n\"N35\",\"mn\"\r\n"
+              "\"G17\",\"mn\"\r\n");
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(PhoneticSource, RefusesMoreRecordsThanTheTableHolds) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "glyphs/UnicodeText.h"
 #include "tests/assets/GeneratedData.h"
 
 namespace glyphora {
@@ -113,6 +114,25 @@ TEST(TransliterationFont, DrawsTheOtherLettersDigitsAndTypewriterSigns) {
         const quint32 glyph = GlyphOf(font, QChar(c));
         ASSERT_NE(glyph, 0u) << c;
         EXPECT_FALSE(font.pathForGlyph(glyph).isEmpty()) << c;
+    }
+}
+
+// What the user sees in the font is what Copy as Unicode transliteration gives, but for the yod:
+// the font draws an i with a half ring, which Unicode has only as a rarely drawn letter.
+TEST(TransliterationFont, ShowsEachLetterAsTheUnicodeLetterItIsCopiedAs) {
+    UnicodeTables tables;
+    std::string error;
+    ASSERT_TRUE(LoadUnicodeTables(tables, testing::kAppFolder, error)) << error;
+    const QRawFont font(kFontPath, 40);
+    for (const char letter : testing::kClassicLetters) {
+        if (letter == 'i')
+            continue;
+        const std::u32string unicode =
+            DecodeUtf8(tables.Letter(static_cast<unsigned char>(letter)));
+        ASSERT_EQ(unicode.size(), 1u) << letter;
+        const QString shown = QString::fromUcs4(unicode.data(), 1);
+        ASSERT_EQ(shown.size(), 1) << letter;
+        EXPECT_EQ(GlyphOf(font, QChar(letter)), GlyphOf(font, shown[0])) << letter;
     }
 }
 

@@ -87,10 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{{"--reverse", "--key", "meaning"},
                                {"fifth", "third", "second", "fourth", "seventh", "first", "sixth"}},
                       SortCase{{"--key", "gardiner"},
-                               {"fifth", "seventh", "first", "sixth", "fourth", "third", "second"}},
+                               {"seventh", "first", "sixth", "fourth", "third", "fifth", "second"}},
                       SortCase{{"--key", "mdc"},
                                {"fifth", "third", "seventh", "fourth", "first", "sixth", "second"}},
                       SortCase{{"--key", "classic"},
+                               {"fifth", "seventh", "fourth", "first", "sixth", "second", "third"}},
+                      SortCase{{"--key", "classic", "--ignore-case"},
                                {"fifth", "seventh", "fourth", "first", "sixth", "second", "third"}},
                       SortCase{
                           {"--key", "comment"},
@@ -109,6 +111,15 @@ TEST_F(SearchCommands, SortRefusesWrongUsage) {
             .status,
         1);
     EXPECT_FALSE(fs::exists(scratch.Path("x")));
+}
+
+TEST_F(SearchCommands, ClassicSortSaysThatCaseCannotBeIgnored) {
+    const CliRun r =
+        Cli({"sort", kWords, "--key", "classic", "--ignore-case", "-o", scratch.Path("x")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("--ignore-case has no effect on the classic order"), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(Cli({"sort", kWords, "--key", "classic", "-o", scratch.Path("y")}).err.empty());
 }
 
 TEST_F(SearchCommands, ClassicSortNeedsTheCharacterTable) {

@@ -175,6 +175,34 @@ private slots:
         QCOMPARE(sort->ChosenKey(), SortKey::Comment);
     }
 
+    void sortWindowGreysTheCaseBoxForTheClassicOrder() {
+        StartOn(DescendingWords(3));
+        QCheckBox* chkCase = nullptr;
+        AnswerSortWindow([&chkCase](Sort& sort) {
+            chkCase = sort.chkCase;
+            QVERIFY(chkCase->isEnabled());
+            chkCase->setChecked(false);
+            sort.optTrClass->click();
+            QVERIFY(!chkCase->isEnabled());
+            QVERIFY(!chkCase->toolTip().isEmpty());
+            // A click on the greyed box changes nothing.
+            QTest::mouseClick(chkCase, Qt::LeftButton);
+            QVERIFY(!chkCase->isChecked());
+            sort.optGardiner->click();
+            QVERIFY(chkCase->isEnabled());
+            QVERIFY(chkCase->toolTip().isEmpty());
+            sort.optTrClass->click();
+            sort.findChild<QPushButton*>("cmdOK")->click();
+        });
+        app->prompt.QueueAnswer(Answer::No);
+        app->main->RunCommand(Command::Sort);
+        // Shown again, the window still greys the box of the classic order it kept.
+        Sort* sort = Commands().SortWindow();
+        QCOMPARE(sort->ChosenKey(), SortKey::TransliterationClassic);
+        QVERIFY(!sort->chkCase->isEnabled());
+        QVERIFY(!sort->chkCase->isChecked());
+    }
+
     void sortTimesWithTheClock() {
         StartOn(DescendingWords(3));
         AnswerSortWindow(Choose("optMeaning"));

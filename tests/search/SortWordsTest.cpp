@@ -33,6 +33,21 @@ TransliterationTables ClassicTables() {
     return tables;
 }
 
+// The classic order as the program's own table makes it: the letters change places among
+// their own codes, so that the codes in byte order spell the alphabet. Upper-casing such forms
+// would turn them into other letters.
+TransliterationTables PermutedClassicTables() {
+    TransliterationTables tables = ClassicTables();
+    const std::string order = "AiyawbpfmnrhHxXzsSqkgtTdD";
+    std::string codes = order;
+    std::sort(codes.begin(), codes.end());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        tables.Trans2CodeTable[0][static_cast<unsigned char>(order[k])] = std::string(1, codes[k]);
+        tables.Trans2CodeTable[1][static_cast<unsigned char>(codes[k])] = std::string(1, order[k]);
+    }
+    return tables;
+}
+
 void Fill(DictionaryStore& store, int field, const std::vector<std::string>& values) {
     for (std::size_t r = 0; r < values.size(); ++r) {
         store.Words[r][Library] = "row " + std::to_string(r); // tells equal rows apart
@@ -57,12 +72,16 @@ std::vector<std::string> Sorted(const std::vector<std::string>& values, int fiel
     return Column(store, field);
 }
 
-TEST(GardinerOrder, SortsByLetterNumberAndVariant) {
-    const std::vector<std::string> given = {"A10", "A2", "A1a", "A1", "Aa1", "B1"};
-    const std::vector<std::string> order = {"Aa1", "A1", "A1a", "A2", "A10", "B1"};
+TEST(GardinerOrder, SortsByCategoryNumberAndVariant) {
+    const std::vector<std::string> given = {"A10", "Aa10", "A2",  "NU1", "A1a", "NL10", "A1",
+                                            "N42", "Aa2",  "Aa1", "B1",  "NL2", "Aa1a", "O1"};
+    const std::vector<std::string> order = {"A1",   "A1a", "A2",  "A10", "Aa1",  "Aa1a", "Aa2",
+                                            "Aa10", "B1",  "N42", "NL2", "NL10", "NU1",  "O1"};
     EXPECT_EQ(Sorted(given, GardinerNotation, {SortKey::Gardiner, true, false}), order);
     EXPECT_EQ(Sorted(given, GardinerNotation, {SortKey::Gardiner, true, true}),
               std::vector<std::string>(order.rbegin(), order.rend()));
+    // Ignoring case makes the category AA, which still follows A and numbers its signs.
+    EXPECT_EQ(Sorted(given, GardinerNotation, {SortKey::Gardiner, false, false}), order);
 }
 
 struct GreaterCase {
@@ -83,8 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GreaterCase{"A10", "A2", true}, GreaterCase{"A2", "A10", false},
         GreaterCase{"A1a", "A1", true}, GreaterCase{"A1", "A1a", false},
-        GreaterCase{"A1", "Aa1", true}, GreaterCase{"Aa2", "Aa10", true}, // whole texts decide
-        GreaterCase{"B1", "A99", true}, GreaterCase{"A1", "", true}, GreaterCase{"", "A1", false},
+        GreaterCase{"B1", "A99", true},
+        // Two-letter categories come after their first letter and number their signs as numbers.
+        GreaterCase{"Aa1", "A70", true}, GreaterCase{"A70", "Aa1", false},
+        GreaterCase{"Aa10", "Aa2", true}, GreaterCase{"Aa2", "Aa10", false},
+        GreaterCase{"B1", "Aa32", true}, GreaterCase{"NL1", "N42", true},
+        GreaterCase{"NU1", "NL20", true}, GreaterCase{"NL5a", "NL5", true},
+        GreaterCase{"AB1", "Aa1", false}, GreaterCase{"Aab1", "Aa9", true},
+        GreaterCase{"A1-Aa10", "A1-Aa2", true}, GreaterCase{"A1-Aa2", "A1-A10", true},
+        // Without a number after them the letters are no category: "Aa" is A with variant a.
+        GreaterCase{"Aa", "A", true}, GreaterCase{"A1", "Aa", true}, GreaterCase{"Aab", "Aa", true},
+        GreaterCase{"1a10", "1a9", false}, // only a letter begins a category GreaterCase{"A1", "",
+                                           // true}, GreaterCase{"", "A1", false},
         GreaterCase{"", "", false},
         // ":" and "*" count as "-", spaces are ignored after the first character.
         GreaterCase{"A1:N35", "A1-N35", false}, GreaterCase{"A1-N35", "A1*N35", false},
@@ -142,6 +171,25 @@ TEST(ClassicOrder, FollowsTheEgyptologicalAlphabetAndLeavesTextsAsTheyWere) {
     EXPECT_EQ(Sorted({"nfr", "Ab", "iry"}, Transliteration,
                      {SortKey::TransliterationClassic, true, true}, tables),
               (std::vector<std::string>{"nfr", "iry", "Ab"}));
+}
+
+TEST(ClassicOrder, TellsCapitalsFromSmallLettersWhateverTheCaseOption) {
+    // h and H, s and S are different letters of the alphabet, each with its own place.
+    const TransliterationTables tables = PermutedClassicTables();
+    const std::vector<std::string> given = {"sA", "Hm", "nfr", "h", "fA", "Ab",
+                                            "SA", "H",  "iry", "D", "ib"};
+    const std::vector<std::string> order = {"Ab", "ib", "iry", "fA", "nfr", "h",
+                                            "H",  "Hm", "sA",  "SA", "D"};
+    for (const bool caseSensitive : {true, false}) {
+        EXPECT_EQ(Sorted(given, Transliteration,
+                         {SortKey::TransliterationClassic, caseSensitive, false}, tables),
+                  order)
+            << "case sensitive " << caseSensitive;
+        EXPECT_EQ(Sorted(given, Transliteration,
+                         {SortKey::TransliterationClassic, caseSensitive, true}, tables),
+                  std::vector<std::string>(order.rbegin(), order.rend()))
+            << "case sensitive " << caseSensitive;
+    }
 }
 
 TEST(ClassicOrder, RoundTripKeepsEveryTransliterationEvenWithALossyTable) {
@@ -220,7 +268,7 @@ void ReferenceSort(DictionaryStore& store, const SortOptions& options,
         for (int i = 0; i + gap <= store.WordCount; ++i) {
             std::string a = store.Words[i][field];
             std::string b = store.Words[i + gap][field];
-            if (!options.caseSensitive) {
+            if (!options.caseSensitive && !classic) {
                 UpperCaseInPlace(a);
                 UpperCaseInPlace(b);
             }
@@ -269,7 +317,18 @@ TEST_P(SameOrderAsOnTheRows, EvenAmongEqualKeys) {
                                                 "A1-N35-G17-Z1-A2",
                                                 "A1-N35-G17-Z1-A1",
                                                 "A1-N35-G17",
-                                                "A1 -N35:G17a"};
+                                                "A1 -N35:G17a",
+                                                "Aa2",
+                                                "Aa10",
+                                                "aa2",
+                                                "NL5a",
+                                                "NU10-Aa2",
+                                                "NU10-Aa10",
+                                                "AB1",
+                                                "Aab1",
+                                                "Aab1-A1",
+                                                "Aa12345678901",
+                                                "A70"};
     const std::vector<std::string> texts = {"nfr", "Nfr", "mAat", "Ab", "iry", "", "aa", "A"};
     DictionaryStore rows;
     rows.WordCount = 1499;

@@ -1,11 +1,11 @@
-// Laying out a word from its grouped notation: groups side by side, stacks centred.
-#include "tools/WordLayout.h"
+// Laying out a word from its grouped notation: groups side by side, rows stacked and centred.
+#include "glyphs/QuadratLayout.h"
 
 #include <map>
 
 #include <gtest/gtest.h>
 
-namespace glyphora::tools {
+namespace glyphora {
 namespace {
 
 // Wide, tall, square and flat signs, in twips.
@@ -31,9 +31,9 @@ struct LayoutCase {
     std::vector<Placed> placed;
 };
 
-class WordLayout : public ::testing::TestWithParam<LayoutCase> {};
+class QuadratLayout : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(WordLayout, PlacesEverySignInReadingOrder) {
+TEST_P(QuadratLayout, PlacesEverySignInReadingOrder) {
     GlyphSlots slots;
     std::string error;
     ASSERT_TRUE(LayOutNotation(GetParam().notation, SizeOf, slots, error)) << error;
@@ -45,7 +45,7 @@ TEST_P(WordLayout, PlacesEverySignInReadingOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Notations, WordLayout,
+    Notations, QuadratLayout,
     ::testing::Values(
         LayoutCase{"S", {{"S", 0, 0}}},
         // Groups stand side by side, each centred on the line.
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"F:F-T", {{"F", 0, 150}, {"F", 0, 300}, {"T", 600, 0}}},
         LayoutCase{"W-S*S:F", {{"W", 0, 75}, {"S", 600, 0}, {"S", 900, 0}, {"F", 600, 300}}}));
 
-TEST(WordLayout, RefusesEmptyGroupsAndMoreThanTwentyOneSigns) {
+TEST(QuadratLayout, RefusesEmptyGroupsAndMoreThanTwentyOneSigns) {
     std::string twentyTwo = "S";
     for (int i = 1; i < 22; ++i)
         twentyTwo += "-S";
@@ -72,7 +72,7 @@ TEST(WordLayout, RefusesEmptyGroupsAndMoreThanTwentyOneSigns) {
     }
 }
 
-TEST(WordLayout, TakesTwentyOneSigns) {
+TEST(QuadratLayout, TakesTwentyOneSigns) {
     std::string notation = "S";
     for (int i = 1; i < kSlotCount; ++i)
         notation += "-S";
@@ -84,4 +84,4 @@ TEST(WordLayout, TakesTwentyOneSigns) {
 }
 
 } // namespace
-} // namespace glyphora::tools
+} // namespace glyphora

@@ -1,0 +1,201 @@
+// Copy as, the paste of notations, and Export.
+#include "app/ExchangeCommands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/MainWindow.h"
+#include "core/FileIO.h"
+#include "core/WordEditing.h"
+#include "export/DictionaryExport.h"
+#include "glyphs/NotationWord.h"
+#include "glyphs/UnicodeText.h"
+#include "ui/Latin1.h"
+#include "ui/UnicodeSupport.h"
+
+namespace glyphora {
+namespace {
+
+// The pictures' sizes as the main window shows them.
+FolderPictureSizeOf PictureSizes(AppContext& context) {
+    GlyphPictureCache& pictures = context.pictures;
+    return [&pictures](bool basic, bool left, const std::string& code) {
+        return PictureSize{pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
+}
+
+RecordView ViewOf(const WordRecord& word) {
+    RecordView view;
+    for (std::size_t i = 0; i < view.size(); ++i)
+        view[i] = word[i];
+    return view;
+}
+
+void Warn(AppContext& context, const std::string& text, const std::string& title) {
+    context.prompt.Message(text, title, Buttons::OK, Icon::Exclamation);
+}
+
+void SetClipboardText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+enum class CopyForm { Hieroglyphs, Mdc, Transliteration };
+
+// Like Copy, Copy as takes the stored row, not the screen.
+void CopyAs(MainWindow& main, CopyForm form) {
+    AppContext& context = main.Context();
+    const DictionaryStore& store = context.store;
+    if (!HasCurrentRow(store))
+        return;
+    const UnicodeTables* tables =
+        form == CopyForm::Mdc ? nullptr : UnicodeTablesOf(store.AppFolder, &context.prompt);
+    if (form != CopyForm::Mdc && !tables)
+        return;
+    const WordRecord& word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+    if (form == CopyForm::Transliteration) {
+        SetClipboardText(FromUtf8(UnicodeTransliteration(word[Transliteration], *tables)));
+        return;
+    }
+    const Quadrats grouping = ExportedGrouping(ViewOf(word), PictureSizes(context));
+    if (grouping.empty()) {
+        Warn(context, "The word has no glyphs to copy.", "Copy as");
+        return;
+    }
+    if (form == CopyForm::Mdc) {
+        SetClipboardText(ToQt(GroupedNotationText(grouping)));
+        return;
+    }
+    std::string missing;
+    const std::optional<std::string> text = HieroglyphText(grouping, *tables, missing);
+    if (!text) {
+        Warn(context,
+             "The glyph " + missing +
+                 " has no Unicode code point, so the word cannot be copied as Unicode "
+                 "hieroglyphs.",
+             "Copy as Unicode Hieroglyphs");
+        return;
+    }
+    SetClipboardText(FromUtf8(*text));
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Next to the dictionary, under its own name.
+std::string OfferedExportPath(const DictionaryStore& store) {
+    const std::string& path = store.DictionaryPath;
+    const std::size_t slash = path.find_last_of('/');
+    std::string folder =
+        slash == std::string::npos ? store.DictionariesFolder : path.substr(0, slash + 1);
+    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return folder + name + ".tsv";
+}
+
+void Export(MainWindow& main) {
+    AppContext& context = main.Context();
+    const DictionaryStore& store = context.store;
+    const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
+    if (!tables)
+        return;
+    const auto chosen =
+        context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
+                                "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
+                                OfferedExportPath(store));
+    if (!chosen)
+        return;
+    const std::string lowered = Lowered(*chosen);
+    const bool mdc = lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".mdc") == 0;
+
+    DictionaryExport exported(mdc ? ExportFormat::Mdc : ExportFormat::Tsv, *tables,
+                              PictureSizes(context));
+    for (int row = 0; row <= store.WordCount && row < kTableRows; ++row)
+        exported.Add(row, ViewOf(store.Words[static_cast<std::size_t>(row)]));
+    const WriteResult written = WriteFileAtomically(*chosen, exported.Text());
+    if (written.status != WriteResult::Status::Ok) {
+        Warn(context,
+             *chosen + " could not be written: " + written.systemDescription +
+                 "\nNothing was exported.",
+             "Export");
+        return;
+    }
+    const std::vector<std::string>& problems = exported.Problems();
+    if (problems.empty())
+        return;
+    std::string text = "The dictionary was exported, but " + std::to_string(problems.size()) +
+                       (problems.size() == 1 ? " word has" : " words have") +
+                       " no Unicode hieroglyphs, as a glyph has no code point:";
+    constexpr std::size_t kShown = 10;
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        text += "\n" + problems[i];
+    if (problems.size() > kShown)
+        text += "\n...";
+    context.prompt.Message(text, "Export", Buttons::OK, Icon::Information);
+}
+
+} // namespace
+
+void RegisterExchangeCommands(MainWindow& main) {
+    main.SetCommandHandler(Command::CopyAsHieroglyphs,
+                           [&main] { CopyAs(main, CopyForm::Hieroglyphs); });
+    main.SetCommandHandler(Command::CopyAsMdc, [&main] { CopyAs(main, CopyForm::Mdc); });
+    main.SetCommandHandler(Command::CopyAsTransliteration,
+                           [&main] { CopyAs(main, CopyForm::Transliteration); });
+    main.SetCommandHandler(Command::ExportDictionary, [&main] { Export(main); });
+}
+
+bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
+    AppContext& context = main.Context();
+    DictionaryStore& store = context.store;
+    const auto invalid = [&context](const std::string& reason) {
+        context.prompt.Message(reason.empty() ? "Invalid Paste Item"
+                                              : "Invalid Paste Item\n" + reason,
+                               "", Buttons::OK, Icon::Warning);
+        return false;
+    };
+
+    std::u32string points = CodePointsOf(text);
+    if (HoldsHieroglyphs(points)) {
+        const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
+        if (!tables)
+            return false;
+        HieroglyphReading reading = NotationOfHieroglyphs(points, *tables);
+        if (!reading.unknown.empty())
+            return invalid(CodePointName(reading.unknown.front()) +
+                           " is no sign of the glyph lists");
+        points = std::move(reading.notation);
+    }
+    // Blanks of any kind separate groups; anything else beyond the notation's characters makes
+    // the text no notation at all.
+    std::string notation;
+    for (const char32_t c : points) {
+        if (c == '\t' || c == '\r' || c == '\n' || c == 0xA0 || c == 0x3000)
+            notation += ' ';
+        else if (c < 0x80)
+            notation += static_cast<char>(c);
+        else
+            return invalid("");
+    }
+    std::string problem;
+    const std::optional<WordRecord> word =
+        WordFromNotation(notation, context.glyphs, context.tables, store.LibraryIsBasic,
+                         store.DirectionIsLeft, PictureSizes(context), problem);
+    if (!word)
+        return invalid(problem);
+    // The pasted word is shown in place of the one in progress, which is offered first.
+    if (!main.OfferToStoreShownWord() || !OpenRowAfterCurrent(store, context.prompt))
+        return false;
+    store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
+    store.DictionaryChanged = true;
+    return true;
+}
+
+} // namespace glyphora

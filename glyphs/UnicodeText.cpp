@@ -1,0 +1,174 @@
+// UTF-8, the joiners, and the letter table.
+#include "glyphs/UnicodeText.h"
+
+#include <cstdio>
+
+namespace glyphora {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsAsciiLetterOrDigit(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool InHieroglyphBlocks(char32_t c) {
+    return (c >= 0x13000 && c <= 0x1345F) || (c >= 0x13460 && c <= 0x143FF);
+}
+
+// Controls that put a sign into another's room: beside it is the nearest the rows and columns
+// of a quadrat come.
+bool IsInsertion(char32_t c) {
+    return (c >= 0x13432 && c <= 0x13436) || (c >= 0x13439 && c <= 0x1343B);
+}
+
+// Controls and marks with nothing to show in a grouping: segments, enclosures, mirroring,
+// damage, and the variation selectors that turn a sign.
+bool IsLeftOut(char32_t c) {
+    return c == 0x13437 || c == 0x13438 || (c >= 0x1343C && c <= 0x13440) ||
+           (c >= 0x13447 && c <= 0x13455) || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t point) {
+    if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        point = kReplacement;
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string points;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        char32_t point = 0;
+        if (lead < 0x80) {
+            length = 1;
+            point = lead;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            length = 4;
+            point = lead & 0x07;
+        }
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and points beyond U+10FFFF are no characters either.
+        valid = valid && !(length == 3 && point < 0x800) && !(length == 4 && point < 0x10000) &&
+                point <= 0x10FFFF && !(point >= 0xD800 && point <= 0xDFFF);
+        if (!valid) {
+            points += kReplacement;
+            ++i;
+            continue;
+        }
+        points += point;
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
+                                          std::string& missing) {
+    std::string text;
+    for (const Quadrat& quadrat : quadrats)
+        for (std::size_t r = 0; r < quadrat.rows.size(); ++r) {
+            if (r > 0)
+                AppendUtf8(text, kVerticalJoiner);
+            for (std::size_t s = 0; s < quadrat.rows[r].size(); ++s) {
+                const UnicodeSign* sign = tables.SignOfCode(quadrat.rows[r][s]);
+                if (!sign) {
+                    missing = quadrat.rows[r][s];
+                    return std::nullopt;
+                }
+                if (s > 0)
+                    AppendUtf8(text, kHorizontalJoiner);
+                AppendUtf8(text, sign->point);
+            }
+        }
+    return text;
+}
+
+std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables) {
+    std::string text;
+    for (const char c : letters) {
+        const auto byte = static_cast<unsigned char>(c);
+        const std::string& letter = tables.Letter(byte);
+        if (letter.empty())
+            AppendUtf8(text, byte);
+        else
+            text += letter;
+    }
+    return text;
+}
+
+bool HoldsHieroglyphs(std::u32string_view text) {
+    for (const char32_t c : text)
+        if (InHieroglyphBlocks(c))
+            return true;
+    return false;
+}
+
+HieroglyphReading NotationOfHieroglyphs(std::u32string_view text, const UnicodeTables& tables) {
+    HieroglyphReading reading;
+    std::u32string& out = reading.notation;
+    bool afterSign = false; // the last thing written was a sign's code
+    for (const char32_t c : text) {
+        const UnicodeSign* sign = tables.SignOfPoint(c);
+        if (sign) {
+            if (!out.empty() && IsAsciiLetterOrDigit(out.back()))
+                out += U'-';
+            for (const char letter : sign->code)
+                out += static_cast<char32_t>(static_cast<unsigned char>(letter));
+            afterSign = true;
+            continue;
+        }
+        if (c == kVerticalJoiner) {
+            out += U':';
+        } else if (c == kHorizontalJoiner || IsInsertion(c)) {
+            out += U'*';
+        } else if (IsLeftOut(c)) {
+            continue;
+        } else if (InHieroglyphBlocks(c)) {
+            reading.unknown.push_back(c);
+            continue;
+        } else {
+            if (afterSign && IsAsciiLetterOrDigit(c))
+                out += U'-';
+            out += c;
+        }
+        afterSign = false;
+    }
+    return reading;
+}
+
+std::string CodePointName(char32_t point) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(point));
+    return text;
+}
+
+} // namespace glyphora

@@ -1,0 +1,56 @@
+// A word's signs and transliteration as Unicode text, and Unicode hieroglyphs read back as codes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "glyphs/QuadratLayout.h"
+#include "glyphs/UnicodeTables.h"
+
+namespace glyphora {
+
+/// The format controls of Unicode 15 that join the signs of a quadrat.
+inline constexpr char32_t kVerticalJoiner = 0x13430;
+inline constexpr char32_t kHorizontalJoiner = 0x13431;
+
+/// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t point);
+/// The code points of a UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+/// The quadrats as Unicode hieroglyphs in UTF-8, in reading order: the rows of a group joined by
+/// the vertical joiner, the signs of a row by the horizontal joiner, groups one after the other.
+/// nullopt, with `missing` the code, when a sign has no code point.
+std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
+                                          std::string& missing);
+
+/// A transliteration of MdC letters in Unicode (UTF-8): each character as the letter table
+/// gives it, characters the table lacks as themselves (their Latin-1 meaning).
+std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables);
+
+/// True when the text holds a character of the hieroglyph blocks (a sign or a format control).
+bool HoldsHieroglyphs(std::u32string_view text);
+
+/// A text with hieroglyphs in it, as a typed notation.
+struct HieroglyphReading {
+    /// Every sign became its code, the vertical joiner ":" and the horizontal joiner "*"; a "-"
+    /// stands between a sign and a letter, a digit or a sign right before or after it, so that
+    /// each sign is a token of its own. Every other character is kept.
+    std::u32string notation;
+    /// Characters of the hieroglyph blocks that have no code (blanks, lost signs, signs beyond
+    /// the Basic list), left out of the notation.
+    std::vector<char32_t> unknown;
+};
+
+/// Reads hieroglyphs as Get and Paste take them. The insertions at a corner and the overlay,
+/// which a grouping of rows and columns cannot show, place a sign beside the one before it;
+/// segments, enclosures, mirroring, damage marks and variation selectors are left out and their
+/// signs read as if they stood alone.
+HieroglyphReading NotationOfHieroglyphs(std::u32string_view text, const UnicodeTables& tables);
+
+/// "U+1308B" for a code point.
+std::string CodePointName(char32_t point);
+
+} // namespace glyphora

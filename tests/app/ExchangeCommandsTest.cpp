@@ -1,0 +1,229 @@
+// Words in and out as other hieroglyph tools speak: Copy as, Paste of hieroglyphs and MdC text,
+// File > Export, and hieroglyphs typed into the Compose window's notation box.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "compose/Compose.h"
+#include "tests/app/AppFixture.h"
+#include "ui/Latin1.h"
+
+using namespace glyphora;
+using glyphora::testing::AppFixture;
+using glyphora::testing::Record;
+
+namespace {
+
+// The signs of the fixture's pictures (A1 300 x 450 twips, A2 150 x 450, G17 240 x 240, D21
+// 450 x 150) but B1, and two letters.
+const char* kSigns = "\"A1\",\"13000\",\"EGYPTIAN HIEROGLYPH A001\",\"\"\r\n"
+                     "\"A2\",\"13001\",\"EGYPTIAN HIEROGLYPH A002\",\"\"\r\n"
+                     "\"G17\",\"13153\",\"EGYPTIAN HIEROGLYPH G017\",\"transliterated as m\"\r\n"
+                     "\"D21\",\"1308B\",\"EGYPTIAN HIEROGLYPH D021\",\"mouth\"\r\n";
+const char* kLetters = "\"A\",\"\xEA\x9C\xA3\"\r\n\"H\",\"\xE1\xB8\xA5\"\r\n";
+
+const QString kStack = QString::fromUcs4(U"\U0001308B\U00013430\U00013000"); // D21:A1
+
+} // namespace
+
+class ExchangeCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppFixture> f;
+
+    MainWindow& Start(bool withTables = true) {
+        if (withTables) {
+            f->folder.WriteFile("Lists/UnicodeSigns.csv", kSigns);
+            f->folder.WriteFile("Lists/UnicodeLetters.csv", kLetters);
+        }
+        f->WriteDictionary(
+            "Words.gld",
+            {Record({"L", "B", "D21(0,0) - A1(75,150) ", "D21-A1", "Hr", "face", "a stack"}),
+             Record({"L", "B", "", "", "", "no glyphs", ""}),
+             Record({"L", "E", "A1(0,0) - B1(300,0) ", "A1-B1", "Ab", "extended", ""})});
+        MainWindow& main = f->Create();
+        if (!main.Start())
+            qFatal("the main window did not start");
+        main.show();
+        return main;
+    }
+    DictionaryStore& Store() { return f->main->Context().store; }
+    QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    QString CopiedAs(int row, Command command) {
+        Store().CurrentWord = row;
+        QGuiApplication::clipboard()->setText("before");
+        f->main->RunCommand(command);
+        return Clipboard();
+    }
+    const WordRecord& Row(int row) { return Store().Words[static_cast<std::size_t>(row)]; }
+
+private slots:
+    void init() {
+        f = std::make_unique<AppFixture>();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() { f.reset(); }
+
+    void copyAsGivesEachFormOfTheStoredWord() {
+        Start();
+        // The stack is read from the arrangement, whatever the Gardiner notation says.
+        QCOMPARE(CopiedAs(0, Command::CopyAsHieroglyphs), kStack);
+        QCOMPARE(CopiedAs(0, Command::CopyAsMdc), QString("D21:A1"));
+        QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ḥr"));
+        QVERIFY(f->prompt.Messages().empty());
+        QVERIFY(!Store().DictionaryChanged);
+    }
+
+    void copyAsRefusesWhatHasNoUnicodeForm() {
+        Start();
+        QCOMPARE(CopiedAs(1, Command::CopyAsHieroglyphs), QString("before"));
+        QCOMPARE(CopiedAs(1, Command::CopyAsMdc), QString("before"));
+        QCOMPARE(CopiedAs(2, Command::CopyAsHieroglyphs), QString("before"));
+        QCOMPARE(CopiedAs(2, Command::CopyAsMdc), QString("A1-B1"));
+        QCOMPARE(f->prompt.Messages(),
+                 (std::vector<std::string>{"The word has no glyphs to copy.",
+                                           "The word has no glyphs to copy.",
+                                           "The glyph B1 has no Unicode code point, so the word "
+                                           "cannot be copied as Unicode hieroglyphs."}));
+    }
+
+    void copyAsNamesAMissingTable() {
+        Start(false);
+        QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString("before"));
+        QCOMPARE(f->prompt.Messages().size(), 1u);
+        QVERIFY(f->prompt.Messages()[0].find("Lists/UnicodeSigns.csv was not found") !=
+                std::string::npos);
+        // MdC needs no table.
+        QCOMPARE(CopiedAs(0, Command::CopyAsMdc), QString("D21:A1"));
+    }
+
+    void pasteTakesHieroglyphsAndMdcText() {
+        MainWindow& main = Start();
+        struct Case {
+            QString clipboard;
+            std::string gardiner;
+            std::string enriched;
+        };
+        const Case cases[] = {
+            {QString::fromUcs4(U"\U00013153\U0001308B"), "G17-D21", "G17(0,0) - D21(240,45) "},
+            {QString::fromUcs4(U"\U0001308B\U00013430\U00013153"), "D21:G17",
+             "D21(0,0) - G17(105,150) "},
+            {QString::fromUcs4(U"\U00013153 \U0001308B\n"), "G17-D21", "G17(0,0) - D21(240,45) "},
+            {"m:r", "G17:D21", "G17(105,0) - D21(0,240) "},
+            {"A1*A2:D21", "A1*A2:D21", "A1(0,0) - A2(300,0) - D21(0,450) "},
+        };
+        int row = 0;
+        for (const Case& c : cases) {
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            main.RunCommand(Command::PasteWord);
+            ++row;
+            QCOMPARE(Store().CurrentWord, row);
+            QCOMPARE(Row(row), (WordRecord{"L", "B", c.enriched, c.gardiner, "", "", ""}));
+            QCOMPARE(main.RichGardinerlbl()->text(), ToQt(c.enriched));
+        }
+        QCOMPARE(Store().WordCount, 2 + 5);
+        QCOMPARE(Row(6)[Meaning], std::string("no glyphs"));
+        QVERIFY(Store().DictionaryChanged);
+        QVERIFY(f->prompt.Messages().empty());
+    }
+
+    void pastedWordReadsFromTheRightInARightDirection() {
+        f->WriteSettings({.direction = "Right"});
+        Start();
+        QGuiApplication::clipboard()->setText(QString::fromUcs4(U"\U00013153\U0001308B"));
+        f->main->RunCommand(Command::PasteWord);
+        QCOMPARE(Row(1), (WordRecord{"R", "B", "G17(450,0) - D21(0,45) ", "G17-D21", "", "", ""}));
+        // Copied back out, it reads in the same order.
+        QCOMPARE(CopiedAs(1, Command::CopyAsMdc), QString("G17-D21"));
+    }
+
+    void pasteRefusesWhatIsNoWordWithTheReason() {
+        MainWindow& main = Start();
+        for (const QString& text :
+             {QString("hello"), QString::fromUcs4(U"\U00013153\U00013441"),
+              QString::fromUtf8("G17 \u00E9"), QString("r|B|x|x|x|x|x"), QString(" - ")}) {
+            QGuiApplication::clipboard()->setText(text);
+            main.RunCommand(Command::PasteWord);
+        }
+        QCOMPARE(f->prompt.Messages(),
+                 (std::vector<std::string>{"Invalid Paste Item\nhello was not found",
+                                           "Invalid Paste Item\nU+13441 is no sign of the glyph "
+                                           "lists",
+                                           "Invalid Paste Item", "Invalid Paste Item",
+                                           "Invalid Paste Item"}));
+        QCOMPARE(Store().WordCount, 2);
+        QVERIFY(!Store().DictionaryChanged);
+    }
+
+    void exportWritesTheFormatOfTheChosenName() {
+        Start();
+        const std::string tsv = f->DictionaryPath("Words.tsv");
+        const std::string mdc = f->DictionaryPath("Words.mdc");
+        f->prompt.QueueFile(tsv);
+        f->prompt.QueueFile(mdc);
+        f->prompt.QueueFile(f->folder.Path() + "/no/such/folder/Words.tsv");
+        f->prompt.QueueFile(std::nullopt);
+        for (int i = 0; i < 4; ++i)
+            f->main->RunCommand(Command::ExportDictionary);
+
+        QCOMPARE(f->ReadFile("Dictionaries/Words.tsv"),
+                 std::string("Row\tHieroglyphs\tMdC\tTransliteration\tMeaning\tComment\n"
+                             "0\t\xF0\x93\x82\x8B\xF0\x93\x90\xB0\xF0\x93\x80\x80\tD21:A1\t"
+                             "\xE1\xB8\xA5r\tface\ta stack\n"
+                             "1\t\t\t\tno glyphs\t\n"
+                             "2\t\tA1-B1\t\xEA\x9C\xA3"
+                             "b\textended\t\n"));
+        QCOMPARE(f->ReadFile("Dictionaries/Words.mdc"), std::string("D21:A1\n\nA1-B1\n"));
+        QVERIFY(!std::filesystem::exists(f->folder.Path() + "/no"));
+        const auto& records = f->prompt.records;
+        QCOMPARE(records[0].kind, testing::PromptRecord::Kind::SaveFile);
+        QCOMPARE(records[0].title, tsv); // offered beside the dictionary, under its name
+        const std::vector<std::string> messages = f->prompt.Messages();
+        // The MdC text needs no code points: no message for it.
+        QCOMPARE(messages.size(), 2u);
+        QVERIFY(messages[0].find("1 word has no Unicode hieroglyphs") != std::string::npos);
+        QVERIFY(messages[0].find("word 2: B1 has no Unicode code point") != std::string::npos);
+        QVERIFY(messages[1].find("no/such/folder/Words.tsv could not be written") !=
+                std::string::npos);
+        QVERIFY(!Store().DictionaryChanged);
+    }
+
+    void notationBoxTakesHieroglyphsAndGetStacksThem() {
+        MainWindow& main = Start();
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            Compose* compose = main.findChild<Compose*>();
+            QVERIFY(compose && compose->isVisible());
+            ran = true;
+            compose->txtMdC->setText(QString::fromUcs4(U"\U0001308B\U00013430\U00013153"));
+            QCOMPARE(compose->txtMdC->text(), QString("D21:G17"));
+            // Typed codes and pasted signs keep apart.
+            compose->txtMdC->setText("A1");
+            compose->txtMdC->end(false);
+            compose->txtMdC->insert(QString::fromUcs4(U"\U00013153"));
+            QCOMPARE(compose->txtMdC->text(), QString("A1-G17"));
+            QCOMPARE(compose->txtMdC->cursorPosition(), 6);
+            compose->txtMdC->setText(
+                QString::fromUcs4(U"\U0001308B\U00013441\U00013430\U00013153"));
+            QCOMPARE(compose->txtMdC->text(), QString("D21:G17"));
+            QTest::mouseClick(compose->cmdGet, Qt::LeftButton);
+            QTest::mouseClick(compose->OkCmd, Qt::LeftButton);
+        });
+        main.RunCommand(Command::NewWord);
+        QVERIFY(ran);
+        QCOMPARE(main.RichGardinerlbl()->text(), QString("D21(0,0) - G17(105,150) "));
+        QCOMPARE(f->prompt.Messages(),
+                 (std::vector<std::string>{"These characters are no signs of the glyph lists and "
+                                           "were left out: U+13441"}));
+    }
+};
+
+QTEST_MAIN(ExchangeCommandsTest)
+#include "ExchangeCommandsTest.moc"
