@@ -77,8 +77,9 @@ public:
 
     // ---- Drawing the word ---------------------------------------------------------------
     /// Draws row CurrentWord: glyphs (from the word's own library and direction folders),
-    /// window width, fields, row number, position bar, word picture. Does nothing when
-    /// CurrentWord is negative.
+    /// window width, fields, row number, position bar, word picture. When CurrentWord names no
+    /// row in use (a dictionary without words) the screen is emptied instead: a row that is no
+    /// longer in use still holds the texts of the word that left it.
     void ShowWord();
     /// Places the pictures of the filled GlyphSlots (read from the given library and direction)
     /// centred in the display area using ComposedWidth/ComposedHeight, hides the other boxes,
@@ -103,8 +104,6 @@ public:
     /// shows the current row again. Returns false when the word could not be stored (the
     /// command must then stop).
     bool OfferToStoreShownWord();
-    /// ShowWord, or an empty screen when the dictionary holds no word.
-    void ShowCurrentOrEmpty();
     /// Puts back into GlyphSlots the arrangement shown, after a Compose window that was not
     /// confirmed worked on them.
     void RestoreShownSlots() { slots_ = shownSlots_; }
@@ -189,6 +188,7 @@ private:
     void TakeSlots(bool basicLibrary, bool leftDirection);
     void PlaceGlyphs();
     void FitWidthToWord();
+    void ShowEmptyScreen();
     QPointF GlyphOrigin() const;
     void UpdateCommandEnabled(Command command);
     void RegisterOwnCommands();

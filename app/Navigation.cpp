@@ -57,22 +57,8 @@ bool MainWindow::OfferToStoreShownWord() {
     if (!OfferToKeepShownWord(false))
         return false;
     if (pending)
-        ShowCurrentOrEmpty();
-    return true;
-}
-
-void MainWindow::ShowCurrentOrEmpty() {
-    if (!store_.IsEmpty() && store_.CurrentWord >= 0 && store_.CurrentWord <= store_.WordCount) {
         ShowWord();
-        return;
-    }
-    // No word to draw: the screen is emptied rather than left showing a word that is gone.
-    slots_.Clear();
-    slots_.ComposedWidth = 0;
-    slots_.ComposedHeight = 0;
-    ShowSlots(store_.LibraryIsBasic, store_.DirectionIsLeft);
-    SetShownTexts(ShownWord{});
-    txtNumber_->setText("0");
+    return true;
 }
 
 // Every move leaves the word shown: work in progress on it is offered for keeping first (Next
@@ -97,7 +83,7 @@ void MainWindow::Navigate(Command command) {
     default:
         return;
     }
-    ShowCurrentOrEmpty();
+    ShowWord();
 }
 
 // Only a row of the dictionary is shown: a number past the last word shows the last one.
@@ -106,7 +92,7 @@ void MainWindow::GoToTypedNumber() {
     if (!row || !OfferToKeepShownWord(false))
         return;
     store_.CurrentWord = std::min(*row, store_.WordCount);
-    ShowCurrentOrEmpty();
+    ShowWord();
 }
 
 // Every row from 0 to WordCount is drawn with the same chance.
@@ -119,7 +105,7 @@ void MainWindow::ShowRandomWord() {
     const double r = random.Next();
     const int row = static_cast<int>(std::floor((store_.WordCount + 1) * r));
     store_.CurrentWord = std::min(row, store_.WordCount);
-    ShowCurrentOrEmpty();
+    ShowWord();
 }
 
 } // namespace glyphora

@@ -231,7 +231,7 @@ void WordCommands::Delete() {
         !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
         return;
     // After the last word is gone the display is emptied instead of keeping it on screen.
-    main_.ShowCurrentOrEmpty();
+    main_.ShowWord();
 }
 
 void WordCommands::Cut() {

@@ -19,8 +19,10 @@ namespace L = layout;
 
 void MainWindow::ShowWord() {
     const int row = store_.CurrentWord;
-    if (row < 0 || row > kLastRow)
+    if (row < 0 || row > store_.WordCount) {
+        ShowEmptyScreen();
         return;
+    }
     const WordRecord& word = store_.Words[static_cast<std::size_t>(row)];
 
     // A notation that does not parse shows the word without glyphs.
@@ -41,6 +43,16 @@ void MainWindow::ShowWord() {
     // 0 / 0 for a dictionary of one word: SetProgress shows an empty bar.
     SetProgressBar(static_cast<double>(row) / store_.WordCount);
     PaintWordPicture();
+}
+
+void MainWindow::ShowEmptyScreen() {
+    slots_.Clear();
+    slots_.ComposedWidth = 0;
+    slots_.ComposedHeight = 0;
+    ShowSlots(store_.LibraryIsBasic, store_.DirectionIsLeft);
+    SetShownTexts(ShownWord{});
+    txtNumber_->setText("0");
+    SetProgressBar(0);
 }
 
 void MainWindow::ShowSlots(bool basicLibrary, bool leftDirection) {

@@ -169,6 +169,16 @@ const FaultCase kCases[] = {
          return Sequence{Copy(), NewDictionary(File("Mine.gld")), Flip(FlipMode::Invert),
                          Duplicate(), Paste(), Save()};
      }},
+    {"ShuffleOfNoWordsShowsNoDeletedWord",
+     [] {
+         return Sequence{Open("Header.gld"), Type(TypedField::Comment, "see p. 3"), Save(),
+                         Delete(kYes, kYes), Shuffle(kYes, kNo)};
+     }},
+    {"MergeOfNoWordsShowsNoDeletedWord",
+     [] {
+         return Sequence{Open("Header.gld"), Type(TypedField::Meaning, "sun"), Store(),
+                         Delete(kYes), Merge("Header.gld")};
+     }},
     {"MergeIntoANewDictionary",
      [] { return Sequence{NewDictionary(File("Mine.gld")), Merge("List.csv"), Save()}; }},
 };

@@ -47,7 +47,7 @@ namespace {
 // ---- Texts the steps choose from -------------------------------------------------------------
 
 const std::vector<std::string> kNotations = {
-    "G17", "r", "A1-G17", "m-r", "D21-A2-G17",
+    "G17", "r", "A1-G17", "m-r", "D21-A2-G17", "G17:D21-A1*A2",
     // Wider than the composition area of a window of the smallest width.
     "D21-D21-D21-D21-D21-D21-D21-D21-D21-D21-D21-D21-D21-D21-D21-D21"};
 
@@ -182,12 +182,13 @@ std::vector<std::string> CodesOf(const std::vector<PlacedCode>& layout) {
     return codes;
 }
 
-// The codes of a typed notation: codes and the sound values the fixture's table knows.
+// The codes of a typed notation, whatever groups them: codes and the sound values the fixture's
+// table knows.
 std::vector<std::string> TypedCodes(const std::string& notation) {
     std::vector<std::string> codes;
     std::size_t begin = 0;
     while (begin <= notation.size()) {
-        const std::size_t end = std::min(notation.find('-', begin), notation.size());
+        const std::size_t end = std::min(notation.find_first_of("-:* ", begin), notation.size());
         const std::string token = notation.substr(begin, end - begin);
         codes.push_back(token == "m" ? "G17" : token == "r" ? "D21" : token);
         begin = end + 1;
