@@ -34,11 +34,10 @@ std::optional<int> ParseRow(const std::string& text) {
 bool MainWindow::OfferToKeepShownWord(bool save) {
     if (!store_.NewWordFlag && !store_.EditWordFlag)
         return true;
-    const Answer answer =
-        save ? context_.prompt.Message("Do you want to save the current item?", "SAVE?",
-                                       Buttons::YesNo, Icon::Question)
-             : context_.prompt.Message("Do you want to store the current item?", "",
-                                       Buttons::YesNo, Icon::Question);
+    const Answer answer = save ? context_.prompt.Message("Do you want to save the current item?",
+                                                         "SAVE?", Buttons::YesNo, Icon::Question)
+                               : context_.prompt.Message("Do you want to store the current item?",
+                                                         "", Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) {
         AbandonShownWord(store_);
         return true;

@@ -190,8 +190,9 @@ void WordCommands::NewWord(bool insert) {
     const bool basic = store.LibraryIsBasic && !store.ExtendedChosen;
     TakeComposedGlyphs(basic, store.DirectionIsLeft, ShownWord{});
     // The row the word will take when stored.
-    main_.txtNumber()->setText(QString::number(
-        store.IsEmpty() ? 0 : insert ? store.CurrentWord + 1 : store.WordCount + 1));
+    main_.txtNumber()->setText(QString::number(store.IsEmpty() ? 0
+                                               : insert        ? store.CurrentWord + 1
+                                                               : store.WordCount + 1));
 }
 
 void WordCommands::Edit() {

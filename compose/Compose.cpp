@@ -3,16 +3,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QSignalBlocker>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
 #include <vector>

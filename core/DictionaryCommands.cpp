@@ -1,6 +1,7 @@
 // Loading, merging and saving the dictionary, with the prompts of each failure.
 #include "core/DictionaryCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace glyphora {
@@ -219,9 +220,8 @@ bool SaveCommand(DictionaryCommandContext& context) {
         return false;
     // A dictionary without words writes no record: its blank row would read back as a header.
     const int lastRow = store.NewDictionaryFlag || store.IsEmpty() ? -1 : store.WordCount;
-    const std::string content =
-        SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words,
-                            lastRow);
+    const std::string content = SerializeDictionary(
+        store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words, lastRow);
     const WriteResult written = WriteFileAtomically(path, content, context.faults);
     if (written.status != WriteResult::Status::Ok) {
         ReportSaveFailure(context, path, written);
@@ -232,7 +232,9 @@ bool SaveCommand(DictionaryCommandContext& context) {
     store.DictionaryPath = path;
     store.DictionaryName = FileNameOf(path);
     if (store.NewDictionaryFlag) {
-        for (int row = 0; row <= store.WordCount; ++row)
+        // Row 0 becomes the new dictionary's blank row also when no word was left: it may still
+        // hold the texts of the last word deleted.
+        for (int row = 0; row <= std::max(store.WordCount, 0); ++row)
             store.Words[static_cast<std::size_t>(row)] = WordRecord{};
         store.WordCount = 0;
         store.CurrentWord = 0;

@@ -15,8 +15,8 @@ bool HasCurrentRow(const DictionaryStore& store);
 
 /// OpenRowAfterCurrent: moves the rows after the current one down by one and makes the new row
 /// after it current, holding a copy of the row that was current. A dictionary without words
-/// (IsEmpty) gets a blank row 0 with WordCount 0 in place of its blank row. Refuses with a message when the
-/// table is full, and quietly when CurrentWord names no row in use; returns false then.
+/// (IsEmpty) gets a blank row 0 with WordCount 0 in place of its blank row. Refuses with a message
+/// when the table is full, and quietly when CurrentWord names no row in use; returns false then.
 /// Neither DictionaryChanged nor the screen is touched.
 bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt);
 

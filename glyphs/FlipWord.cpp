@@ -114,10 +114,7 @@ ShownFlip FlipShownWord(DictionaryStore& store, ShownWord& shown, FlipMode mode,
 }
 
 void MarkWordsStored(DictionaryStore& store) {
-    store.NewWordFlag = false;
-    store.EditWordFlag = false;
-    store.InsertFlag = false;
-    store.DialogOK = false;
+    AbandonShownWord(store);
     store.DictionaryChanged = true;
 }
 

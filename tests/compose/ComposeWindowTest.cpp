@@ -1,10 +1,10 @@
 // The Compose window: slots, resize rule, Get, pick, drag, Delete key, Delete Last, OK, library.
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFile>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -183,7 +183,8 @@ private slots:
         QVERIFY(w->OptBasic->isChecked());
         QCOMPARE(t->glyphs.GlyphCount, 8);
         QCOMPARE(t->prompt.Messages().size(), std::size_t{1});
-        QVERIFY(t->prompt.Messages()[0].ends_with("was not found. The Basic library stays in use."));
+        QVERIFY(
+            t->prompt.Messages()[0].ends_with("was not found. The Basic library stays in use."));
     }
 
     void pickFillsTheSlotAndExtendsTheNotation() {

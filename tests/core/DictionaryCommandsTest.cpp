@@ -313,7 +313,7 @@ struct SaveFault {
     std::string file; ///< relative to the folder; "" for the folder itself with a trailing "/"
     WriteFaults faults;
     bool readOnly;
-    std::string message; ///< the file the message names
+    std::string message;   ///< the file the message names
     std::string subfolder; ///< of the folder, where the message says it tried to write
     std::string reason;
     std::string title;
@@ -360,16 +360,40 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveUnderFault,
-    ::testing::Values(
-        SaveFault{"ReadOnly", "Words.gld", {}, true, "Words.gld ", "",
-                  "Permission denied. The file may be 'Read Only'", ""},
-        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "Words.gld ", "/gone",
-                  "No such file or directory", ""},
-        SaveFault{"DiskFull", "Words.gld", {10, false}, false, "Words.gld ", "",
-                  "No space left on device", ""},
-        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Words.gld ", "",
-                  "Input/output error", ""},
-        SaveFault{"NoFileName", "", {}, false, "", "", "No file name was given", "Error"}),
+    ::testing::Values(SaveFault{"ReadOnly",
+                                "Words.gld",
+                                {},
+                                true,
+                                "Words.gld ",
+                                "",
+                                "Permission denied. The file may be 'Read Only'",
+                                ""},
+                      SaveFault{"MissingFolder",
+                                "gone/Words.gld",
+                                {},
+                                false,
+                                "Words.gld ",
+                                "/gone",
+                                "No such file or directory",
+                                ""},
+                      SaveFault{"DiskFull",
+                                "Words.gld",
+                                {10, false},
+                                false,
+                                "Words.gld ",
+                                "",
+                                "No space left on device",
+                                ""},
+                      SaveFault{"RenameFails",
+                                "Words.gld",
+                                {{}, true},
+                                false,
+                                "Words.gld ",
+                                "",
+                                "Input/output error",
+                                ""},
+                      SaveFault{
+                          "NoFileName", "", {}, false, "", "", "No file name was given", "Error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTable) {
@@ -443,7 +467,7 @@ TEST_F(DictionaryCommandsTest, SaveAsKeepsTheHeaderEditsAndTheDialogCanBeCancell
     EXPECT_EQ(infoShown, 1);
     EXPECT_EQ(store.DictionaryHeader[0], "Edited");
     EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld"); // the name a save would write
-    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.csv");         // nothing saved, nothing moved
+    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.csv");        // nothing saved, nothing moved
 }
 
 // The full table: 100001 words load, save and reload byte-identical; one more is refused.

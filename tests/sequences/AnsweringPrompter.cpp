@@ -19,23 +19,35 @@ bool Has(const std::string& lowerText, const char* words) {
     return lowerText.find(words) != std::string::npos;
 }
 
+} // namespace
+
 const char* AnswerName(Answer answer) {
     switch (answer) {
-    case Answer::OK: return "OK";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
+    case Answer::OK:
+        return "OK";
+    case Answer::Cancel:
+        return "Cancel";
+    case Answer::Yes:
+        return "Yes";
+    case Answer::No:
+        return "No";
     }
     return "?";
 }
 
+namespace {
+
 // What a question nobody planned gets: the answer that changes least.
 Answer SafestAnswer(Buttons buttons) {
     switch (buttons) {
-    case Buttons::OK: return Answer::OK;
-    case Buttons::OKCancel: return Answer::Cancel;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::YesNoCancel: return Answer::Cancel;
+    case Buttons::OK:
+        return Answer::OK;
+    case Buttons::OKCancel:
+        return Answer::Cancel;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::YesNoCancel:
+        return Answer::Cancel;
     }
     return Answer::Cancel;
 }
@@ -43,15 +55,31 @@ Answer SafestAnswer(Buttons buttons) {
 } // namespace
 
 const char* RoleName(Role role) {
-    static constexpr std::array kNames{
-        "store the current item?", "save the current item?", "save the current dictionary?",
-        "save before quitting?",   "delete the current item?", "store before searching?",
-        "not found",               "save before sorting?",     "proceed?",
-        "sort done",               "shuffle?",                 "save before shuffling?",
-        "flip all?",               "overlap",                  "replace the file?",
-        "save failed",             "dictionary not found",     "library missing",          "nothing to paste",
-        "invalid paste item",      "no word to print",         "print?",
-        "open dialog",             "save dialog",              "unknown question"};
+    static constexpr std::array kNames{"store the current item?",
+                                       "save the current item?",
+                                       "save the current dictionary?",
+                                       "save before quitting?",
+                                       "delete the current item?",
+                                       "store before searching?",
+                                       "not found",
+                                       "save before sorting?",
+                                       "proceed?",
+                                       "sort done",
+                                       "shuffle?",
+                                       "save before shuffling?",
+                                       "flip all?",
+                                       "overlap",
+                                       "replace the file?",
+                                       "save failed",
+                                       "dictionary not found",
+                                       "library missing",
+                                       "nothing to paste",
+                                       "invalid paste item",
+                                       "no word to print",
+                                       "print?",
+                                       "open dialog",
+                                       "save dialog",
+                                       "unknown question"};
     return kNames[static_cast<std::size_t>(role)];
 }
 
@@ -152,8 +180,7 @@ Answer AnsweringPrompter::Message(const std::string& text, const std::string& ti
 }
 
 std::optional<std::string> AnsweringPrompter::Input(const std::string& prompt,
-                                                    const std::string& title,
-                                                    const std::string&) {
+                                                    const std::string& title, const std::string&) {
     const auto planned = Take(Role::Overlap, title + ": " + prompt);
     return planned ? planned->text : std::nullopt;
 }

@@ -31,7 +31,7 @@ enum class Role {
     Overlap,           ///< the input box of Sort Gardiner
     ReplaceFile,       ///< a file the user did not name would be replaced
     SaveFailed,        ///< a save was refused by the system
-    DictionaryMissing, ///< "Dictionary Not Found" 
+    DictionaryMissing, ///< "Dictionary Not Found"
     LibraryMissing,    ///< the glyph list of a library is missing
     NothingToPaste,
     InvalidPaste,
@@ -43,6 +43,7 @@ enum class Role {
 };
 
 const char* RoleName(Role role);
+const char* AnswerName(Answer answer);
 
 /// The role of a message box, from its text, title and icon.
 Role RoleOf(const std::string& text, const std::string& title, Icon icon);

@@ -16,7 +16,7 @@ TEST(CommandSequences, KeepTheDictionaryTheUserMade) {
         Session session;
         rc::state::runAll(sequence, Plan{}, session);
     });
-    std::cout << "sequences run: " << Session::SessionsRun() << ", steps run: "
-              << Session::StepsRun() << std::endl;
+    std::cout << "sequences run: " << Session::SessionsRun()
+              << ", steps run: " << Session::StepsRun() << std::endl;
     EXPECT_TRUE(held);
 }

@@ -41,15 +41,30 @@ SaveAsChoice File(std::string file, Answer replace = kYes, bool closeInfo = fals
 const FaultCase kCases[] = {
     // A Compose window kept after Cancel came back as it was left.
     {"NewCancelGoNewStoresTheGlyphTyped",
-     [] { return Sequence{New({"G17", false}), GoTo(Move::Go, kNo, "2"), New({"G17"}), Store()}; }},
+     [] {
+         return Sequence{New({"G17", false}), GoTo(Move::Go, kNo, "2"), New({"G17"}), Store()};
+     }},
     {"EditAfterACancelledNewShowsTheWord",
-     [] { return Sequence{New({"G17", false}), Edit({})}; }},
-    {"GetReplacesTheGlyphsOfTheWordEdited", [] { return Sequence{Edit({"G17"}), Store()}; }},
+     [] {
+         return Sequence{New({"G17", false}), Edit({})};
+     }},
+    {"GetReplacesTheGlyphsOfTheWordEdited",
+     [] {
+         return Sequence{Edit({"G17"}), Store()};
+     }},
     // First, Last and Go left the new word's flags, and Save stored the word shown instead.
-    {"NewOkFirstSave", [] { return Sequence{New({"G17"}), GoTo(Move::First), Save()}; }},
-    {"NewOkLastStore", [] { return Sequence{New({"G17"}), GoTo(Move::Last, kYes), Save()}; }},
+    {"NewOkFirstSave",
+     [] {
+         return Sequence{New({"G17"}), GoTo(Move::First), Save()};
+     }},
+    {"NewOkLastStore",
+     [] {
+         return Sequence{New({"G17"}), GoTo(Move::Last, kYes), Save()};
+     }},
     {"GoPastTheLastWordThenType",
-     [] { return Sequence{GoTo(Move::Go, kNo, "5"), Type(TypedField::Meaning, "sun"), Save()}; }},
+     [] {
+         return Sequence{GoTo(Move::Go, kNo, "5"), Type(TypedField::Meaning, "sun"), Save()};
+     }},
     // A failed save during Quit or the close box ended the program.
     {"FailedSaveAtQuitKeepsTheProgram",
      [] {
@@ -75,19 +90,28 @@ const FaultCase kCases[] = {
     // Extended chosen once made every later Save rewrite the shown word as Extended.
     {"ExtendedChosenBelongsToOneWord",
      [] {
-         return Sequence{New({"G17", true, false, kExtended}), Store(), GoTo(Move::First),
-                         Save()};
+         return Sequence{New({"G17", true, false, kExtended}), Store(), GoTo(Move::First), Save()};
      }},
     // Enter in the notation box pressed OK.
-    {"EnterInTheNotationBoxGets", [] { return Sequence{New({"G17", true, true}), Store()}; }},
+    {"EnterInTheNotationBoxGets",
+     [] {
+         return Sequence{New({"G17", true, true}), Store()};
+     }},
     // A stale typed-in flag asked again right after Store.
     {"StoreClearsTheTypedEdit",
-     [] { return Sequence{Type(TypedField::Meaning, "sun"), Store(), GoTo(Move::Next)}; }},
+     [] {
+         return Sequence{Type(TypedField::Meaning, "sun"), Store(), GoTo(Move::Next)};
+     }},
     // A word composed in a wide window was stored with blank space on its left.
     {"WideWindowStillStartsTheWordAtZero",
-     [] { return Sequence{Widen(15000), New({"G17"}), Store()}; }},
+     [] {
+         return Sequence{Widen(15000), New({"G17"}), Store()};
+     }},
     // Many glyphs ran outside the composition area and the display area.
-    {"WideWordsStayInsideBothAreas", [] { return Sequence{New({kWide}), Store(), Save()}; }},
+    {"WideWordsStayInsideBothAreas",
+     [] {
+         return Sequence{New({kWide}), Store(), Save()};
+     }},
     // ".csv" anywhere in the path was replaced.
     {"OnlyTheExtensionOfCsvChanges",
      [] {
@@ -96,7 +120,9 @@ const FaultCase kCases[] = {
     // Save As without an extension, and the caption after saves.
     {"SaveAsAddsTheExtensionAndNamesTheFile", [] { return Sequence{SaveAs(File("Mine"))}; }},
     {"NewDictionaryNamesItsFile",
-     [] { return Sequence{NewDictionary(File("Mine.gld")), GoTo(Move::First)}; }},
+     [] {
+         return Sequence{NewDictionary(File("Mine.gld")), GoTo(Move::First)};
+     }},
     // The Preferences window shown again showed the library it had been left with.
     {"PreferencesShowTheLibraryInUse",
      [] {
@@ -105,56 +131,86 @@ const FaultCase kCases[] = {
      }},
     // Unsaved work the program forgot.
     {"TypewriterTextIsAnEdit",
-     [] { return Sequence{Type(TypedField::Transliteration, "nfr", true), GoTo(Move::Next)}; }},
+     [] {
+         return Sequence{Type(TypedField::Transliteration, "nfr", true), GoTo(Move::Next)};
+     }},
     {"TypewriterTextAtTheCloseBox",
-     [] { return Sequence{Type(TypedField::Transliteration, "rn", true), CloseBox(kYes)}; }},
-    {"EditedHeaderIsUnsavedWork", [] { return Sequence{DictionaryInfo("My words"), Quit(kYes)}; }},
+     [] {
+         return Sequence{Type(TypedField::Transliteration, "rn", true), CloseBox(kYes)};
+     }},
+    {"EditedHeaderIsUnsavedWork",
+     [] {
+         return Sequence{DictionaryInfo("My words"), Quit(kYes)};
+     }},
     {"CloseBoxWhileAnotherWindowIsActive",
-     [] { return Sequence{Type(TypedField::Meaning, "sun"), CloseBox(kYes, true)}; }},
+     [] {
+         return Sequence{Type(TypedField::Meaning, "sun"), CloseBox(kYes, true)};
+     }},
     {"QuitAfterSaveAsksNothing",
-     [] { return Sequence{Type(TypedField::Meaning, "sun"), Save(), Quit(kYes)}; }},
+     [] {
+         return Sequence{Type(TypedField::Meaning, "sun"), Save(), Quit(kYes)};
+     }},
     // Save As of list.csv replaced list.gld without asking.
     {"SaveAsOfCsvAsksBeforeReplacingTheGld",
      [] {
-         return Sequence{SaveAs(File("List.gld")), Open("List.csv"),
-                         SaveAs(File("List.csv", kNo))};
+         return Sequence{SaveAs(File("List.gld")), Open("List.csv"), SaveAs(File("List.csv", kNo))};
      }},
     {"SaveOfCsvAsksBeforeReplacingTheGld",
-     [] { return Sequence{SaveAs(File("List.gld")), Open("List.csv"), Save(kNo)}; }},
+     [] {
+         return Sequence{SaveAs(File("List.gld")), Open("List.csv"), Save(kNo)};
+     }},
     {"NewDictionaryClosedInfoHasNoOldHeader",
-     [] { return Sequence{Open("Other.gld"), NewDictionary(File("Mine.gld", kYes, true))}; }},
+     [] {
+         return Sequence{Open("Other.gld"), NewDictionary(File("Mine.gld", kYes, true))};
+     }},
     {"BlankDictionarySavesNoRecord",
      [] {
-         return Sequence{NewDictionary(File("Mine.gld", kYes, true)), Save(),
-                         Open("Mine.gld")};
+         return Sequence{NewDictionary(File("Mine.gld", kYes, true)), Save(), Open("Mine.gld")};
      }},
     // Random never showed the last word.
-    {"RandomReachesTheLastWord",
-     [] { return Sequence{GoTo(Move::Random, kNo, "0", 0.999999)}; }},
+    {"RandomReachesTheLastWord", [] { return Sequence{GoTo(Move::Random, kNo, "0", 0.999999)}; }},
     // The same kind of faults, found by the random sequences.
     {"AbandonedInsertLeavesNoCopy",
-     [] { return Sequence{Insert({"G17"}), GoTo(Move::Next, kNo), Save()}; }},
+     [] {
+         return Sequence{Insert({"G17"}), GoTo(Move::Next, kNo), Save()};
+     }},
     {"CancelledNewKeepsTheWordInProgress",
-     [] { return Sequence{New({"G17"}), New({"r", false}, kNo), GoTo(Move::Next, kNo)}; }},
+     [] {
+         return Sequence{New({"G17"}), New({"r", false}, kNo), GoTo(Move::Next, kNo)};
+     }},
     {"CancelledEditKeepsTheTypedText",
      [] {
          return Sequence{Type(TypedField::Meaning, "sun"), Edit({std::nullopt, false}),
                          GoTo(Move::Next, kYes)};
      }},
     {"DeleteAsksAboutTheNewWord",
-     [] { return Sequence{New({"G17"}), Delete(kYes, kYes), Save()}; }},
+     [] {
+         return Sequence{New({"G17"}), Delete(kYes, kYes), Save()};
+     }},
     {"FoundWordReplacesTheNewWord",
-     [] { return Sequence{New({"G17"}), Find(TypedField::Meaning, "owl", kNo), Save()}; }},
+     [] {
+         return Sequence{New({"G17"}), Find(TypedField::Meaning, "owl", kNo), Save()};
+     }},
     {"OpenAfterNoDropsTheNewWord",
-     [] { return Sequence{New({"G17"}), Open("Other.gld", kNo), Save()}; }},
+     [] {
+         return Sequence{New({"G17"}), Open("Other.gld", kNo), Save()};
+     }},
     {"SortStoresTheNewWordFirst",
-     [] { return Sequence{New({"G17"}), Sort(SortBy::Meaning, kNo), Save()}; }},
+     [] {
+         return Sequence{New({"G17"}), Sort(SortBy::Meaning, kNo), Save()};
+     }},
     {"SortGardinerKeepsTheTypedText",
-     [] { return Sequence{Type(TypedField::Meaning, "sun"), SortGardiner("20"), Save()}; }},
+     [] {
+         return Sequence{Type(TypedField::Meaning, "sun"), SortGardiner("20"), Save()};
+     }},
     {"PrintMultipleAsksAboutTheNewWord",
-     [] { return Sequence{New({"G17"}), PrintMultiple(1), Save()}; }},
+     [] {
+         return Sequence{New({"G17"}), PrintMultiple(1), Save()};
+     }},
     {"FlipThatDoesNotTurnKeepsTheTypedText",
-     [] { return Sequence{Type(TypedField::Meaning, "sun"), Flip(FlipMode::Left), Store()}; }},
+     [] {
+         return Sequence{Type(TypedField::Meaning, "sun"), Flip(FlipMode::Left), Store()};
+     }},
     {"FailedSaveAsKeepsTheFileInUse",
      [] {
          return Sequence{Open("Other.gld"), ReadOnly(true), Open("Words.gld"),
@@ -166,8 +222,9 @@ const FaultCase kCases[] = {
      }},
     {"TheBlankRowOfANewDictionaryIsNoWord",
      [] {
-         return Sequence{Copy(), NewDictionary(File("Mine.gld")), Flip(FlipMode::Invert),
-                         Duplicate(), Paste(), Save()};
+         return Sequence{
+             Copy(), NewDictionary(File("Mine.gld")), Flip(FlipMode::Invert), Duplicate(), Paste(),
+             Save()};
      }},
     {"ShuffleOfNoWordsShowsNoDeletedWord",
      [] {
@@ -179,8 +236,15 @@ const FaultCase kCases[] = {
          return Sequence{Open("Header.gld"), Type(TypedField::Meaning, "sun"), Store(),
                          Delete(kYes), Merge("Header.gld")};
      }},
+    {"NewDictionaryAfterTheLastWordWasCut",
+     [] {
+         return Sequence{Open("old.csv/Inner.gld"), Cut(),
+                         NewDictionary(File("Words.gld", kYes, true), kYes)};
+     }},
     {"MergeIntoANewDictionary",
-     [] { return Sequence{NewDictionary(File("Mine.gld")), Merge("List.csv"), Save()}; }},
+     [] {
+         return Sequence{NewDictionary(File("Mine.gld")), Merge("List.csv"), Save()};
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, FaultSequence, ::testing::ValuesIn(kCases),

@@ -171,9 +171,8 @@ bool ModelSaveAs(Session& session, const SaveAsChoice& choice, bool newDictionar
         ModelConfirmHeader(m, boxes);
     }
 
-    session.prompt.ExpectFile(Role::SaveDialog, choice.file ? std::optional(session.PathOf(
-                                                                  *choice.file))
-                                                            : std::nullopt);
+    session.prompt.ExpectFile(
+        Role::SaveDialog, choice.file ? std::optional(session.PathOf(*choice.file)) : std::nullopt);
     if (!choice.file)
         return giveUp();
     std::string chosen = *choice.file;

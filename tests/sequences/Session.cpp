@@ -102,11 +102,10 @@ long long Session::SessionsRun() {
 
 Session::Session() {
     ++sessions;
-    fixture_.WriteDictionary("Other.gld",
-                             {RecordOf(kOtherHeader),
-                              Record({"L", "B", "G17(0,0) - D21(240,300) ", "G17-D21", "mr",
-                                      "house", "of others"}),
-                              Record({"R", "B", "A2(0,0) ", "A2", "s", "man", ""})});
+    fixture_.WriteDictionary("Other.gld", {RecordOf(kOtherHeader),
+                                           Record({"L", "B", "G17(0,0) - D21(240,300) ", "G17-D21",
+                                                   "mr", "house", "of others"}),
+                                           Record({"R", "B", "A2(0,0) ", "A2", "s", "man", ""})});
     fixture_.WriteDictionary("List.csv",
                              {Record({"L", "B", "D21(0,0) ", "D21", "r", "mouth", "from a list"})});
     fixture_.WriteDictionary("Header.gld", {RecordOf(kOtherHeader)});
@@ -115,21 +114,17 @@ Session::Session() {
     fixture_.folder.WriteFile("Printed/.keep", "");
 
     model.disk["Words.gld"] = {{kFirst, kSecond, kThird}, {}, false, false};
-    model.disk["Other.gld"] = {{{"L", "B", "G17(0,0) - D21(240,300) ", "G17-D21", "mr", "house",
-                                 "of others"},
-                                {"R", "B", "A2(0,0) ", "A2", "s", "man", ""}},
-                               kOtherHeader,
-                               true,
-                               false};
-    model.disk["List.csv"] = {{{"L", "B", "D21(0,0) ", "D21", "r", "mouth", "from a list"}},
-                              {},
-                              false,
-                              false};
+    model.disk["Other.gld"] = {
+        {{"L", "B", "G17(0,0) - D21(240,300) ", "G17-D21", "mr", "house", "of others"},
+         {"R", "B", "A2(0,0) ", "A2", "s", "man", ""}},
+        kOtherHeader,
+        true,
+        false};
+    model.disk["List.csv"] = {
+        {{"L", "B", "D21(0,0) ", "D21", "r", "mouth", "from a list"}}, {}, false, false};
     model.disk["Header.gld"] = {{}, kOtherHeader, true, false};
-    model.disk["old.csv/Inner.gld"] = {{{"L", "B", "A1(0,0) ", "A1", "s", "man", "inside"}},
-                                       {},
-                                       false,
-                                       false};
+    model.disk["old.csv/Inner.gld"] = {
+        {{"L", "B", "A1(0,0) ", "A1", "s", "man", "inside"}}, {}, false, false};
     model.words = model.disk["Words.gld"].words;
     model.ShowRow(0);
 
@@ -156,8 +151,8 @@ std::string Session::ProgramPath(const std::string& relative) const {
 }
 
 void Session::StartProgram() {
-    main_ = std::make_unique<MainWindow>(fixture_.folder.Path(), std::vector<std::string>{},
-                                         prompt, fixture_.clock, random);
+    main_ = std::make_unique<MainWindow>(fixture_.folder.Path(), std::vector<std::string>{}, prompt,
+                                         fixture_.clock, random);
     // Printing goes into PDF files of the test's own, whatever printers the machine has.
     (new PrintCommands(*main_, [this]() -> std::unique_ptr<PrintSurface> {
         std::string error;

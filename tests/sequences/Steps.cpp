@@ -67,9 +67,8 @@ const std::map<TypedField, std::vector<std::string>> kSearchTexts = {
     {TypedField::Comment, {"first", "note"}},
 };
 
-const std::vector<std::string> kSaveAsFiles = {"Mine.gld",  "Mine",      "List.csv",
-                                               "Words.gld", "Other.gld", "old.csv/Inner.gld",
-                                               "Words"};
+const std::vector<std::string> kSaveAsFiles = {
+    "Mine.gld", "Mine", "List.csv", "Words.gld", "Other.gld", "old.csv/Inner.gld", "Words"};
 const std::vector<std::string> kOpenFiles = {"Words.gld", "Other.gld", "List.csv", "Header.gld",
                                              "old.csv/Inner.gld"};
 
@@ -79,76 +78,85 @@ std::string Quote(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-const char* AnswerText(Answer answer) {
-    switch (answer) {
-    case Answer::OK: return "OK";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    }
-    return "?";
-}
-
 // "(store? No)": the answer a question gets if it comes.
 std::string IfAsked(const char* question, Answer answer) {
-    return std::string(" (") + question + " " + AnswerText(answer) + ")";
+    return std::string(" (") + question + " " + AnswerName(answer) + ")";
 }
 
 const char* FieldName(TypedField field) {
     switch (field) {
-    case TypedField::Gardiner: return "Gardiner";
-    case TypedField::Transliteration: return "transliteration";
-    case TypedField::Meaning: return "meaning";
-    case TypedField::Comment: return "comment";
+    case TypedField::Gardiner:
+        return "Gardiner";
+    case TypedField::Transliteration:
+        return "transliteration";
+    case TypedField::Meaning:
+        return "meaning";
+    case TypedField::Comment:
+        return "comment";
     }
     return "?";
 }
 
 Field FieldOf(TypedField field) {
     switch (field) {
-    case TypedField::Gardiner: return GardinerNotation;
-    case TypedField::Transliteration: return Transliteration;
-    case TypedField::Meaning: return Meaning;
-    case TypedField::Comment: return Comment;
+    case TypedField::Gardiner:
+        return GardinerNotation;
+    case TypedField::Transliteration:
+        return Transliteration;
+    case TypedField::Meaning:
+        return Meaning;
+    case TypedField::Comment:
+        return Comment;
     }
     return Meaning;
 }
 
 std::string& ShownText(ShownWord& shown, TypedField field) {
     switch (field) {
-    case TypedField::Gardiner: return shown.gardinerNotation;
-    case TypedField::Transliteration: return shown.transliteration;
-    case TypedField::Meaning: return shown.meaning;
-    case TypedField::Comment: return shown.comment;
+    case TypedField::Gardiner:
+        return shown.gardinerNotation;
+    case TypedField::Transliteration:
+        return shown.transliteration;
+    case TypedField::Meaning:
+        return shown.meaning;
+    case TypedField::Comment:
+        return shown.comment;
     }
     return shown.meaning;
 }
 
 QLineEdit* BoxOf(MainWindow& main, TypedField field) {
     switch (field) {
-    case TypedField::Gardiner: return main.GardinerTxt();
-    case TypedField::Transliteration: return main.TransLitTxt();
-    case TypedField::Meaning: return main.MeaningTxt();
-    case TypedField::Comment: return main.CommentTxt();
+    case TypedField::Gardiner:
+        return main.GardinerTxt();
+    case TypedField::Transliteration:
+        return main.TransLitTxt();
+    case TypedField::Meaning:
+        return main.MeaningTxt();
+    case TypedField::Comment:
+        return main.CommentTxt();
     }
     return main.MeaningTxt();
 }
 
 const char* FlipName(FlipMode mode) {
     switch (mode) {
-    case FlipMode::Left: return "Left";
-    case FlipMode::Right: return "Right";
-    case FlipMode::Invert: return "Invert";
+    case FlipMode::Left:
+        return "Left";
+    case FlipMode::Right:
+        return "Right";
+    case FlipMode::Invert:
+        return "Invert";
     }
     return "?";
 }
 
 std::string SaveAsText(const SaveAsChoice& choice) {
-    std::string text = choice.closeInfo ? " (information: close box"
+    std::string text = choice.closeInfo    ? " (information: close box"
                        : choice.headerName ? " (information: " + Quote(*choice.headerName) + ", OK"
                                            : " (information: OK";
     text += choice.file ? ", file " + Quote(*choice.file) : ", file dialog cancelled";
-    return text + ", replace? " + AnswerText(choice.replace) + ")";
+    return text + ", replace? " + AnswerName(choice.replace) + ")";
 }
 
 // ---- Glyph layouts ---------------------------------------------------------------------------
@@ -469,13 +477,18 @@ public:
 
     std::string Describe() const override {
         switch (kind_) {
-        case Kind::Store: return "Store";
-        case Kind::Duplicate: return "Duplicate" + IfAsked("store?", storeAnswer_);
+        case Kind::Store:
+            return "Store";
+        case Kind::Duplicate:
+            return "Duplicate" + IfAsked("store?", storeAnswer_);
         case Kind::Delete:
             return "Delete" + IfAsked("delete?", deleteAnswer_) + IfAsked("store?", storeAnswer_);
-        case Kind::Cut: return "Cut" + IfAsked("store?", storeAnswer_);
-        case Kind::Copy: return "Copy";
-        case Kind::Paste: return "Paste" + IfAsked("store?", storeAnswer_);
+        case Kind::Cut:
+            return "Cut" + IfAsked("store?", storeAnswer_);
+        case Kind::Copy:
+            return "Copy";
+        case Kind::Paste:
+            return "Paste" + IfAsked("store?", storeAnswer_);
         }
         return "?";
     }
@@ -483,9 +496,12 @@ public:
 protected:
     void Do(Session& s) const override {
         static const std::map<Kind, glyphora::Command> kCommands = {
-            {Kind::Store, glyphora::Command::StoreWord}, {Kind::Duplicate, glyphora::Command::DuplicateWord},
-            {Kind::Delete, glyphora::Command::DeleteWord}, {Kind::Cut, glyphora::Command::CutWord},
-            {Kind::Copy, glyphora::Command::CopyWord},     {Kind::Paste, glyphora::Command::PasteWord}};
+            {Kind::Store, glyphora::Command::StoreWord},
+            {Kind::Duplicate, glyphora::Command::DuplicateWord},
+            {Kind::Delete, glyphora::Command::DeleteWord},
+            {Kind::Cut, glyphora::Command::CutWord},
+            {Kind::Copy, glyphora::Command::CopyWord},
+            {Kind::Paste, glyphora::Command::PasteWord}};
         Model(s);
         s.Main().RunCommand(kCommands.at(kind_));
     }
@@ -545,7 +561,8 @@ private:
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
         m.changed = true;
         m.ShowRow(m.current);
@@ -565,12 +582,18 @@ public:
         const bool saves = move_ == Move::Next || move_ == Move::Random;
         const std::string asked = IfAsked(saves ? "save item?" : "store?", answer_);
         switch (move_) {
-        case Move::First: return "First" + asked;
-        case Move::Previous: return "Previous" + asked;
-        case Move::Next: return "Next" + asked;
-        case Move::Last: return "Last" + asked;
-        case Move::Go: return "Go " + Quote(number_) + asked;
-        case Move::Random: return "Random " + std::to_string(random_) + asked;
+        case Move::First:
+            return "First" + asked;
+        case Move::Previous:
+            return "Previous" + asked;
+        case Move::Next:
+            return "Next" + asked;
+        case Move::Last:
+            return "Last" + asked;
+        case Move::Go:
+            return "Go " + Quote(number_) + asked;
+        case Move::Random:
+            return "Random " + std::to_string(random_) + asked;
         }
         return "?";
     }
@@ -594,11 +617,21 @@ protected:
         const int last = m.LastRow();
         int row = 0;
         switch (move_) {
-        case Move::First: row = 0; break;
-        case Move::Previous: row = std::max(0, m.current - 1); break;
-        case Move::Next: row = std::min(m.current + 1, last); break;
-        case Move::Last: row = last; break;
-        case Move::Go: row = std::min(std::stoi(number_), last); break;
+        case Move::First:
+            row = 0;
+            break;
+        case Move::Previous:
+            row = std::max(0, m.current - 1);
+            break;
+        case Move::Next:
+            row = std::min(m.current + 1, last);
+            break;
+        case Move::Last:
+            row = last;
+            break;
+        case Move::Go:
+            row = std::min(std::stoi(number_), last);
+            break;
         case Move::Random:
             row = std::min(static_cast<int>(std::floor((last + 1) * random_)), last);
             break;
@@ -637,8 +670,8 @@ protected:
         s.OnWindow("Search", [this](QWidget& window) {
             auto* search = qobject_cast<Search*>(&window);
             search->txtSearch->setText(ToQt(text_));
-            QRadioButton* options[] = {search->optGardiner, search->optTranslit,
-                                       search->optMeaning, search->optComment};
+            QRadioButton* options[] = {search->optGardiner, search->optTranslit, search->optMeaning,
+                                       search->optComment};
             options[static_cast<int>(field_)]->setChecked(true);
             search->ChkExact->setChecked(true);
             search->chkExactWord->setChecked(false);
@@ -684,7 +717,6 @@ private:
     Answer storeAnswer_;
     bool ok_;
 };
-
 
 // ---- Long commands over the whole table ----------------------------------------------------
 
@@ -865,10 +897,10 @@ public:
 
 protected:
     void Do(Session& s) const override {
-        static const std::map<FlipMode, glyphora::Command> kCommands = {{FlipMode::Left, glyphora::Command::FlipLeft},
-                                                              {FlipMode::Right, glyphora::Command::FlipRight},
-                                                              {FlipMode::Invert,
-                                                               glyphora::Command::FlipInvert}};
+        static const std::map<FlipMode, glyphora::Command> kCommands = {
+            {FlipMode::Left, glyphora::Command::FlipLeft},
+            {FlipMode::Right, glyphora::Command::FlipRight},
+            {FlipMode::Invert, glyphora::Command::FlipInvert}};
         Expected& m = s.model;
         // The shown word is flipped as a row of the table: a new one is stored first.
         if (m.newWord)
@@ -887,8 +919,12 @@ protected:
             ShownWord shown = m.shown;
             shown.enrichedNotation = notation;
             const bool extended = m.extendedChosen;
-            flipped = {flipped[Direction], extended ? "E" : flipped[Library], notation,
-                       shown.gardinerNotation, shown.transliteration, shown.meaning,
+            flipped = {flipped[Direction],
+                       extended ? "E" : flipped[Library],
+                       notation,
+                       shown.gardinerNotation,
+                       shown.transliteration,
+                       shown.meaning,
                        shown.comment};
         }
         s.Main().RunCommand(kCommands.at(mode_));
@@ -1031,7 +1067,8 @@ protected:
         }
         if (goesOn)
             ModelSaveAs(s, choice_, newDictionary_);
-        s.Main().RunCommand(newDictionary_ ? glyphora::Command::NewDictionary : glyphora::Command::SaveDictionaryAs);
+        s.Main().RunCommand(newDictionary_ ? glyphora::Command::NewDictionary
+                                           : glyphora::Command::SaveDictionaryAs);
     }
 
 private:
@@ -1066,7 +1103,8 @@ protected:
             if (file_)
                 ModelLoad(s, *file_, merge_);
         }
-        s.Main().RunCommand(merge_ ? glyphora::Command::MergeDictionary : glyphora::Command::OpenDictionary);
+        s.Main().RunCommand(merge_ ? glyphora::Command::MergeDictionary
+                                   : glyphora::Command::OpenDictionary);
     }
 
 private:
@@ -1242,8 +1280,7 @@ Answer YesOrNo() {
 Answer YesNoOrCancel() {
     return *rc::gen::element(Answer::No, Answer::Yes, Answer::Cancel);
 }
-template <typename T>
-T OneOf(const std::vector<T>& values) {
+template <typename T> T OneOf(const std::vector<T>& values) {
     return *rc::gen::elementOf(values);
 }
 // True with a chance of `percent` in a hundred.
@@ -1251,8 +1288,8 @@ bool Often(int percent) {
     return *rc::gen::inRange(0, 100) < percent;
 }
 TypedField AnyField() {
-    return *rc::gen::element(TypedField::Meaning, TypedField::Transliteration,
-                             TypedField::Comment, TypedField::Gardiner);
+    return *rc::gen::element(TypedField::Meaning, TypedField::Transliteration, TypedField::Comment,
+                             TypedField::Gardiner);
 }
 FlipMode AnyFlip() {
     return *rc::gen::element(FlipMode::Invert, FlipMode::Left, FlipMode::Right);
@@ -1264,7 +1301,8 @@ steps::ComposeChoice AnyCompose(bool edit) {
         choice.notation = OneOf(kNotations);
     choice.ok = Often(80);
     choice.getByEnter = Often(20);
-    choice.library = Often(85) ? LibraryChoice::Keep : *rc::gen::element(LibraryChoice::Extended, LibraryChoice::Basic);
+    choice.library = Often(85) ? LibraryChoice::Keep
+                               : *rc::gen::element(LibraryChoice::Extended, LibraryChoice::Basic);
     return choice;
 }
 
@@ -1321,8 +1359,7 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
         Weighted(2,
                  [] {
                      const TypedField field = AnyField();
-                     return Find(field, OneOf(kSearchTexts.at(field)), YesNoOrCancel(),
-                                 Often(85));
+                     return Find(field, OneOf(kSearchTexts.at(field)), YesNoOrCancel(), Often(85));
                  }),
         Weighted(1,
                  [] {
@@ -1342,23 +1379,21 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
         Weighted(1, [] { return FlipAll(AnyFlip(), Often(85)); }),
         Weighted(1, [] { return PrintOne(); }),
         Weighted(1, [] { return FormFeed(); }),
-        Weighted(1,
-                 [] {
-                     return PrintMultiple(*rc::gen::inRange(0, 4), Often(85), YesOrNo(),
-                                          YesOrNo());
-                 }),
+        Weighted(
+            1,
+            [] { return PrintMultiple(*rc::gen::inRange(0, 4), Often(85), YesOrNo(), YesOrNo()); }),
         Weighted(5, [] { return Save(YesOrNo()); }),
         Weighted(2, [] { return SaveAs(AnySaveAs()); }),
         Weighted(2, [] { return Open(AnyOpenFile(), YesOrNo()); }),
         Weighted(1, [] { return Merge(AnyOpenFile(), YesOrNo()); }),
         Weighted(1, [] { return NewDictionary(AnySaveAs(), YesOrNo()); }),
-        Weighted(2,
-                 [] {
-                     return Preferences(Often(50), Often(70), Often(85), Often(20));
-                 }),
+        Weighted(2, [] { return Preferences(Often(50), Often(70), Often(85), Often(20)); }),
         Weighted(2, [] { return Quit(YesNoOrCancel()); }),
         Weighted(2, [] { return CloseBox(YesOrNo(), Often(30)); }),
-        Weighted(1, [] { return Widen(OneOf<int>({9000, 12000, 15000})); }),
+        Weighted(1,
+                 [] {
+                     return Widen(OneOf<int>({9000, 12000, 15000}));
+                 }),
         Weighted(2, [] { return ReadOnly(Often(70)); }),
         Weighted(1,
                  [] {
