@@ -62,6 +62,7 @@ const char* RoleName(Role role) {
                                        "delete the current item?",
                                        "store before searching?",
                                        "not found",
+                                       "no more words",
                                        "save before sorting?",
                                        "proceed?",
                                        "sort done",
@@ -80,6 +81,7 @@ const char* RoleName(Role role) {
                                        "open dialog",
                                        "save dialog",
                                        "unknown question"};
+    static_assert(kNames.size() == static_cast<std::size_t>(Role::Unknown) + 1);
     return kNames[static_cast<std::size_t>(role)];
 }
 
@@ -99,6 +101,8 @@ Role RoleOf(const std::string& text, const std::string& title, Icon icon) {
         return Role::StoreBeforeFind;
     if (title == "Not Found")
         return Role::NotFound;
+    if (title == "END OF FILE")
+        return Role::NoMoreWords;
     if (Has(t, "before sorting"))
         return Role::SaveBeforeSort;
     if (Has(t, "proceed"))

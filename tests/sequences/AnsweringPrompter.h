@@ -22,6 +22,7 @@ enum class Role {
     ConfirmDelete,     ///< "Do you want to delete the current item?"
     StoreBeforeFind,   ///< "Do you want to store this word before searching?"
     NotFound,          ///< the search found nothing
+    NoMoreWords,       ///< Find Next or Previous at the end of the dictionary
     SaveBeforeSort,    ///< "Do you want to save before sorting?"
     ProceedSort,       ///< "Do you want to proceed?"
     SortDone,          ///< "Done in ... s"

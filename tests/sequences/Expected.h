@@ -42,6 +42,8 @@ struct Expected {
     bool directionLeft = true;
     bool showInfo = true;
     std::string clipboard;
+    /// The field and text of the last confirmed search; before one, every word matches.
+    std::optional<std::pair<Field, std::string>> lastSearch;
     bool ended = false;
 
     std::map<std::string, ExpectedFile> disk;

@@ -191,6 +191,11 @@ const FaultCase kCases[] = {
      [] {
          return Sequence{New({"G17"}), Find(TypedField::Meaning, "owl", kNo), Save()};
      }},
+    {"FindNextAsksAboutTheNewWord",
+     [] {
+         return Sequence{Find(TypedField::Meaning, "mouth"), New({"G17"}), FindPrevious(kNo),
+                         Save()};
+     }},
     {"OpenAfterNoDropsTheNewWord",
      [] {
          return Sequence{New({"G17"}), Open("Other.gld", kNo), Save()};

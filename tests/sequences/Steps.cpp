@@ -651,6 +651,16 @@ private:
     double random_;
 };
 
+// The search leaves out the blanks of the field, as of the text searched for; before the first
+// search every word is found.
+bool Matches(const Expected& m, int row) {
+    if (!m.lastSearch)
+        return true;
+    std::string text = m.words[static_cast<std::size_t>(row)][m.lastSearch->first];
+    std::erase(text, ' ');
+    return text == m.lastSearch->second;
+}
+
 class FindStep final : public SequenceStep {
 public:
     FindStep(TypedField field, std::string text, Answer storeAnswer, bool ok)
@@ -696,13 +706,9 @@ private:
         }
         if (!ok_)
             return true;
-        // The search leaves out the blanks of the field, as of the text searched for.
-        const auto withoutBlanks = [](std::string text) {
-            std::erase(text, ' ');
-            return text;
-        };
+        m.lastSearch = {FieldOf(field_), text_};
         for (std::size_t row = 0; row < m.words.size(); ++row)
-            if (withoutBlanks(m.words[row][FieldOf(field_)]) == text_) {
+            if (Matches(m, static_cast<int>(row))) {
                 if (abandon)
                     ModelAbandon(m);
                 m.ShowRow(static_cast<int>(row));
@@ -716,6 +722,41 @@ private:
     std::string text_;
     Answer storeAnswer_;
     bool ok_;
+};
+
+// Find Next and Find Previous: the last search again, from the word after (before) the one shown.
+class FindAgainStep final : public SequenceStep {
+public:
+    FindAgainStep(bool next, Answer storeAnswer) : next_(next), storeAnswer_(storeAnswer) {}
+    std::string Describe() const override {
+        return (next_ ? "Find Next" : "Find Previous") + IfAsked("store?", storeAnswer_);
+    }
+
+protected:
+    void Do(Session& s) const override {
+        Expected& m = s.model;
+        ModelLeaveShownWord(s, Role::StoreItem, storeAnswer_);
+        m.ShowRow(m.current);
+        const bool more = !m.words.empty() && (next_ ? m.current < m.LastRow() : m.current >= 1);
+        if (!more) {
+            s.prompt.Expect(Role::NoMoreWords);
+        } else {
+            bool found = false;
+            for (int row = next_ ? m.current + 1 : m.current - 1;
+                 !found && row >= 0 && row <= m.LastRow(); row += next_ ? 1 : -1)
+                if (Matches(m, row)) {
+                    m.ShowRow(row);
+                    found = true;
+                }
+            if (!found)
+                s.prompt.Expect(Role::NotFound);
+        }
+        s.Main().RunCommand(next_ ? glyphora::Command::FindNext : glyphora::Command::FindPrevious);
+    }
+
+private:
+    bool next_;
+    Answer storeAnswer_;
 };
 
 // ---- Long commands over the whole table ----------------------------------------------------
@@ -1361,6 +1402,8 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
                      const TypedField field = AnyField();
                      return Find(field, OneOf(kSearchTexts.at(field)), YesNoOrCancel(), Often(85));
                  }),
+        Weighted(1, [] { return FindNext(YesOrNo()); }),
+        Weighted(1, [] { return FindPrevious(YesOrNo()); }),
         Weighted(1,
                  [] {
                      return Sort(*rc::gen::element(SortBy::Meaning, SortBy::Transliteration,
@@ -1443,6 +1486,12 @@ StepPointer GoTo(Move move, Answer answer, std::string number, double random) {
 }
 StepPointer Find(TypedField field, std::string text, Answer storeAnswer, bool ok) {
     return std::make_shared<FindStep>(field, std::move(text), storeAnswer, ok);
+}
+StepPointer FindNext(Answer storeAnswer) {
+    return std::make_shared<FindAgainStep>(true, storeAnswer);
+}
+StepPointer FindPrevious(Answer storeAnswer) {
+    return std::make_shared<FindAgainStep>(false, storeAnswer);
 }
 StepPointer Sort(SortBy key, Answer saveAnswer, Answer proceed, bool ok) {
     return std::make_shared<SortStep>(key, saveAnswer, proceed, ok);

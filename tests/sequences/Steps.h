@@ -74,6 +74,8 @@ StepPointer GoTo(Move move, Answer answer = Answer::No, std::string number = "0"
                  double random = 0.5);
 StepPointer Find(TypedField field, std::string text, Answer storeAnswer = Answer::No,
                  bool ok = true);
+StepPointer FindNext(Answer storeAnswer = Answer::No);
+StepPointer FindPrevious(Answer storeAnswer = Answer::No);
 StepPointer Sort(SortBy key, Answer saveAnswer = Answer::No, Answer proceed = Answer::Yes,
                  bool ok = true);
 StepPointer Shuffle(Answer confirm, Answer saveAnswer = Answer::No, SaveAsChoice saveAs = {});
