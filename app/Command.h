@@ -62,6 +62,10 @@ enum class Command {
     AboutProgram,
     AboutDictionary,
     TransliterationGuess,
+    // The word display
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
 };
 
 /// Commands that may run while another command waits for a window it showed (New word, Edit,
@@ -81,6 +85,9 @@ constexpr bool RunsWhileACommandWaits(Command command) {
     case Command::TransTable:
     case Command::AboutProgram:
     case Command::TransliterationGuess:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ZoomReset:
         return true;
     default:
         return false;

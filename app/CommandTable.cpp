@@ -76,6 +76,12 @@ constexpr std::array kMenuBar{
     Item("Random", "&Random", "Ctrl+R", C::RandomWord),
     End(),
 
+    Menu("mnuView", "&View"),
+    Item("mnuZoomIn", "Zoom &In", "Ctrl++", C::ZoomIn),
+    Item("mnuZoomOut", "Zoom &Out", "Ctrl+-", C::ZoomOut),
+    Item("mnuZoomReset", "&Reset Zoom", "Ctrl+0", C::ZoomReset),
+    End(),
+
     Menu("mnuTools", "&Tools"),
     Item("mnuSort", "&Sort", "", C::Sort),
     Item("mnuShuffle", "Shuffle", "", C::Shuffle),

@@ -33,6 +33,7 @@ void MainWindow::WriteSettingsFile() {
 
 bool MainWindow::Start() {
     ApplySettings(store_, SettingsPath(), context_.prompt);
+    SetWordZoom(store_.WordZoom);
 
     state_.PrintQuality = kDraftQuality;
     if (SetPrinterQuality)

@@ -433,7 +433,7 @@ void MainWindow::LayOutForWidth(int widthTwips) {
     const int w = std::max(widthTwips, L::kMinimumWidth);
     layoutWidth_ = w;
     PlaceTwips(dispAreaShp_, L::kDisplayLeft, L::kDisplayTop, w - L::kDisplayWidthLess,
-               L::kDisplayHeight);
+               DisplayHeightTwips());
     for (QLineEdit* box : {gardinerTxt_, meaningTxt_, commentTxt_})
         box->resize(TwipsToPixels(w - L::kFieldWidthLess), box->height());
     richGardinerlbl_->resize(TwipsToPixels(w - L::kFieldWidthLess), richGardinerlbl_->height());
@@ -513,6 +513,7 @@ void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::Options, [this] { OpenPreferences(); });
     SetCommandHandler(Command::AboutProgram, [this] { OpenAbout(); });
     SetCommandHandler(Command::AboutDictionary, [this] { OpenDictionaryInfo(); });
+    RegisterZoomCommands();
 }
 
 } // namespace glyphora

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
-#include <QPointF>
+#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -92,6 +92,30 @@ public:
     /// Sets the position bar shpProgress to `fraction` of (width - 400).
     void SetProgressBar(double fraction);
 
+    /// One glyph box of the word shown.
+    struct ShownGlyph {
+        bool shown = false;
+        int left = 0; ///< offset in the arrangement, twips
+        int top = 0;
+        int width = 0; ///< natural size, twips
+        int height = 0;
+        QImage picture; ///< the sharpest picture of the glyph (GlyphPictureCache::SharpPicture)
+        QPoint box;     ///< where the box stands at the normal zoom, twips (Left, Top)
+    };
+    /// Glyph box `index` (0 to 20) as the display draws it; what printing and Edit take, the
+    /// same at every zoom.
+    ShownGlyph ShownGlyphAt(int index) const;
+
+    // ---- The zoom of the word display ---------------------------------------------------
+    /// Draws the glyphs at `percent` of their natural size (from their sharp pictures), the
+    /// display area and the window growing with them; positions stay in twips. Kept in the
+    /// settings as WordZoom.
+    void SetWordZoom(int percent);
+    int WordZoom() const { return store_.WordZoom; }
+    /// The height of the display area at the zoom, twips: 2532 at 100 % and below, 1200 more
+    /// for every further 100 %.
+    int DisplayHeightTwips() const;
+
     // ---- The word on screen -------------------------------------------------------------
     /// The texts of the word shown, as the field boxes and RichGardinerlbl hold them.
     ShownWord CurrentShownWord() const;
@@ -107,8 +131,6 @@ public:
     /// Puts back into GlyphSlots the arrangement shown, after a Compose window that was not
     /// confirmed worked on them.
     void RestoreShownSlots() { slots_ = shownSlots_; }
-    /// Where the shown arrangement's 0,0 lies in the window, in twips.
-    QPoint GlyphOriginTwips() const;
     /// The save command (stores the word shown first, then writes the dictionary file).
     /// Returns false when the file was not written (the message has been shown).
     bool SaveDictionary();
@@ -187,9 +209,13 @@ private:
     void LayOutForWidth(int widthTwips);
     void TakeSlots(bool basicLibrary, bool leftDirection);
     void PlaceGlyphs();
+    void ScaleGlyphPictures();
+    int WidthForWord(int composedWidth) const;
     void FitWidthToWord();
     void ShowEmptyScreen();
-    QPointF GlyphOrigin() const;
+    double ZoomFactor() const { return store_.WordZoom / 100.0; }
+    void RegisterZoomCommands();
+    void LayOutForZoom();
     void UpdateCommandEnabled(Command command);
     void RegisterOwnCommands();
     void ToolbarClicked(int index);
@@ -229,7 +255,11 @@ private:
     };
     std::array<PlacedGlyph, kSlotCount> placed_{};
     std::array<QImage, kSlotCount> shownPictures_{}; ///< the picture of each glyph box
-    GlyphSlots shownSlots_;                          ///< the arrangement the glyph boxes show
+    std::array<QImage, kSlotCount> sharpPictures_{}; ///< and its sharpest twin
+    // The glyph boxes' pictures as drawn at a zoom and device pixel ratio.
+    std::array<QPixmap, kSlotCount> drawnPictures_{};
+    double drawnFor_ = 0;   ///< zoom x device pixel ratio of drawnPictures_, 0 when stale
+    GlyphSlots shownSlots_; ///< the arrangement the glyph boxes show
     int placedWidth_ = 0;
     int placedHeight_ = 0;
     QImage wordPicture_;
@@ -261,6 +291,10 @@ private:
     QPointer<About> about_;
 
     int layoutWidth_ = 0; ///< the width in twips the controls are laid out for
+    // The controls below the display area at their design Top (pixels), which a zoom moves
+    // down as the area grows.
+    std::vector<std::pair<QWidget*, int>> belowDisplay_;
+    int displayGrowth_ = 0; ///< pixels the display area has grown by
     double progressFraction_ = 0;
     bool changed_ = false;
     bool fillingFields_ = false;

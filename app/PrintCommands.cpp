@@ -48,19 +48,16 @@ std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
                              proposed.toLocal8Bit().toStdString());
 }
 
-// The card prints what the window shows: the pictures in the glyph boxes at their offsets in
-// the arrangement, and the texts in the field boxes.
+// The card prints what the window shows: the glyphs of the display at their offsets in the
+// arrangement and their natural size, drawn from their sharpest pictures whatever the zoom,
+// and the texts in the field boxes.
 PrintedWord PrintCommands::ShownWord() const {
     PrintedWord word;
-    const GlyphSlots& arrangement = SlotsOf(main_.Context());
     for (int i = 0; i < kSlotCount; ++i) {
-        const GlyphSlot& slot = arrangement.slot[std::size_t(i)];
-        const QLabel* box = main_.mainGlyphPic(i);
-        const QPixmap picture = box->pixmap();
-        if (!slot.Filled() || box->isHidden() || picture.isNull())
-            continue;
-        word.glyphs.push_back({slot.left, slot.top, PixelsToTwips(picture.width()),
-                               PixelsToTwips(picture.height()), picture.toImage()});
+        const MainWindow::ShownGlyph glyph = main_.ShownGlyphAt(i);
+        if (glyph.shown)
+            word.glyphs.push_back(
+                {glyph.left, glyph.top, glyph.width, glyph.height, glyph.picture});
     }
     const auto shown = main_.CurrentShownWord();
     word.transliteration = shown.transliteration;
@@ -97,7 +94,7 @@ void PrintCommands::PrintMultiple() {
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
                                        context.store, context.prompt, InstalledPrinters(),
-                                       PrinterQuality, &main_);
+                                       PrinterQuality, PrintablePage, &main_);
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;

@@ -83,16 +83,20 @@ void WordCommands::OfferToStore() {
         main_.StoreShownWord();
 }
 
-// What the Compose window's Load copies for Edit: the glyph boxes of the display area, and
-// where the word's own places start in the window.
+// What the Compose window's Load copies for Edit: the glyph boxes of the display area.
 ShownArrangement WordCommands::MainArrangement(bool editing) const {
     ShownArrangement shown;
     shown.editing = editing;
     shown.dispAreaLeft = PixelsToTwips(main_.DispAreaShp()->x());
     shown.dispAreaTop = PixelsToTwips(main_.DispAreaShp()->y());
-    for (int i = 0; i < kSlotCount; ++i)
-        shown.pictures[static_cast<std::size_t>(i)] = main_.mainGlyphPic(i)->pixmap().toImage();
-    shown.origin = main_.GlyphOriginTwips();
+    // The boxes as they stand at the normal zoom: a zoomed display hands over the same
+    // arrangement.
+    for (int i = 0; i < kSlotCount; ++i) {
+        const MainWindow::ShownGlyph glyph = main_.ShownGlyphAt(i);
+        const auto index = static_cast<std::size_t>(i);
+        shown.pictures[index] = glyph.picture;
+        shown.positions[index] = glyph.box;
+    }
     shown.gardinerNotation = FromQt(main_.GardinerTxt()->text());
     return shown;
 }

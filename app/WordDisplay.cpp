@@ -9,6 +9,7 @@
 #include "app/MainLayout.h"
 #include "app/MainWindow.h"
 #include "glyphs/EnrichedNotation.h"
+#include "ui/GlyphPictureCache.h"
 #include "ui/Latin1.h"
 #include "ui/ProgressBar.h"
 #include "ui/Twips.h"
@@ -55,6 +56,19 @@ void MainWindow::ShowEmptyScreen() {
     SetProgressBar(0);
 }
 
+// The window widens for a word wider than the display area, until the area is 120 twips wider
+// than the word, and springs back for one narrower than 6460: the word taken as drawn, at the
+// zoom.
+int MainWindow::WidthForWord(int composedWidth) const {
+    const auto shownWidth = static_cast<int>(std::lround(composedWidth * ZoomFactor()));
+    int width = WidthTwips();
+    if (shownWidth > width - L::kDisplayWidthLess)
+        width = shownWidth + L::kDisplayLeft + L::kDisplayWidthLess;
+    if (shownWidth < L::kMinimumWidth - L::kDisplayWidthLess)
+        width = L::kMinimumWidth;
+    return width;
+}
+
 void MainWindow::ShowSlots(bool basicLibrary, bool leftDirection) {
     TakeSlots(basicLibrary, leftDirection);
     FitWidthToWord();
@@ -62,14 +76,8 @@ void MainWindow::ShowSlots(bool basicLibrary, bool leftDirection) {
     PaintWordPicture();
 }
 
-// A word wider than the display area widens the window until the area is 120 twips wider than
-// the word; a narrow word brings the window back to its smallest width.
 void MainWindow::FitWidthToWord() {
-    int width = WidthTwips();
-    if (slots_.ComposedWidth > width - L::kDisplayWidthLess)
-        width = slots_.ComposedWidth + L::kDisplayLeft + L::kDisplayWidthLess;
-    if (slots_.ComposedWidth < L::kMinimumWidth - L::kDisplayWidthLess)
-        width = L::kMinimumWidth;
+    const int width = WidthForWord(slots_.ComposedWidth);
     if (width != WidthTwips())
         SetWidthTwips(width);
 }
@@ -78,7 +86,6 @@ void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
     for (int i = 0; i < kSlotCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const GlyphSlot& slot = slots_.slot[index];
-        QLabel* box = glyphPics_[index];
         PlacedGlyph& placed = placed_[index];
         placed = {};
         if (!slot.Filled())
@@ -88,55 +95,102 @@ void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
         if (picture.isNull())
             continue;
         shownPictures_[index] = picture;
-        box->setPixmap(QPixmap::fromImage(picture));
+        sharpPictures_[index] = pictures_.SharpPicture(basicLibrary, leftDirection, slot.code);
         placed = {true, slot.left, slot.top};
     }
     placedWidth_ = slots_.ComposedWidth;
     placedHeight_ = slots_.ComposedHeight;
     shownSlots_ = slots_;
+    drawnFor_ = 0;
 }
 
-QPointF MainWindow::GlyphOrigin() const {
-    const double cx = L::kDisplayLeft + (WidthTwips() - L::kDisplayWidthLess) / 2.0;
-    const double cy = L::kDisplayTop + L::kDisplayHeight / 2.0;
-    return {cx - placedWidth_ / 2.0, std::nearbyint(cy - placedHeight_ / 2.0)}; // halves to even
-}
-
-QPoint MainWindow::GlyphOriginTwips() const {
-    return GlyphOrigin().toPoint();
+// Each glyph at the zoom, in the pixels of the screen: from its sharp picture when it has one,
+// and from the picture itself where that is already the right size.
+void MainWindow::ScaleGlyphPictures() {
+    const double zoom = ZoomFactor();
+    const double ratio = devicePixelRatioF();
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        if (!placed_[i].shown)
+            continue;
+        const QImage& natural = shownPictures_[i];
+        const QSize pixels = (QSizeF(natural.size()) * zoom * ratio).toSize();
+        QImage drawn =
+            pixels == natural.size()
+                ? natural
+                : sharpPictures_[i].scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        drawn.setDevicePixelRatio(ratio);
+        drawnPictures_[i] = QPixmap::fromImage(drawn);
+        glyphPics_[i]->setPixmap(drawnPictures_[i]);
+    }
+    drawnFor_ = zoom * ratio;
 }
 
 void MainWindow::PlaceGlyphs() {
-    const QPointF origin = GlyphOrigin();
-    const double leftOrigin = origin.x();
-    const double topOrigin = origin.y();
+    const double zoom = ZoomFactor();
+    if (drawnFor_ != zoom * devicePixelRatioF())
+        ScaleGlyphPictures();
+    const double cx = L::kDisplayLeft + (WidthTwips() - L::kDisplayWidthLess) / 2.0;
+    const double cy = L::kDisplayTop + DisplayHeightTwips() / 2.0;
+    const double leftOrigin = cx - placedWidth_ * zoom / 2.0;
+    const double topOrigin = std::nearbyint(cy - placedHeight_ * zoom / 2.0); // halves to even
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         QLabel* box = glyphPics_[i];
         if (!placed_[i].shown) {
             box->hide();
             continue;
         }
-        // A border (Show Borders) goes around the picture, which keeps its natural size.
+        // A border (Show Borders) goes around the picture, which keeps its size.
+        const QSize size = (QSizeF(shownPictures_[i].size()) * zoom).toSize();
         const int frame = 2 * box->frameWidth();
-        box->setGeometry(TwipsToPixels(leftOrigin + placed_[i].left),
-                         TwipsToPixels(topOrigin + placed_[i].top),
-                         shownPictures_[i].width() + frame, shownPictures_[i].height() + frame);
+        box->setGeometry(TwipsToPixels(leftOrigin + placed_[i].left * zoom),
+                         TwipsToPixels(topOrigin + placed_[i].top * zoom), size.width() + frame,
+                         size.height() + frame);
         box->show();
         box->raise();
     }
 }
 
+MainWindow::ShownGlyph MainWindow::ShownGlyphAt(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    ShownGlyph glyph;
+    if (i >= placed_.size() || !placed_[i].shown)
+        return glyph;
+    glyph.shown = true;
+    glyph.left = placed_[i].left;
+    glyph.top = placed_[i].top;
+    glyph.width = PixelsToTwips(shownPictures_[i].width());
+    glyph.height = PixelsToTwips(shownPictures_[i].height());
+    glyph.picture = sharpPictures_[i];
+    // Step 9 of the display at the normal zoom, in whole twips from one origin, so that the
+    // glyphs keep their exact offsets whatever the zoom and the window's width.
+    const double cx = L::kDisplayLeft + (WidthTwips() - L::kDisplayWidthLess) / 2.0;
+    const double cy = L::kDisplayTop + L::kDisplayHeight / 2.0;
+    const auto leftOrigin = static_cast<int>(std::lround(cx - placedWidth_ / 2.0));
+    const auto topOrigin = static_cast<int>(std::nearbyint(cy - placedHeight_ / 2.0));
+    glyph.box = {leftOrigin + glyph.left, topOrigin + glyph.top};
+    return glyph;
+}
+
+// The word's picture is four times finer than the screen, drawn from the sharp pictures, and
+// says so in its resolution: in twips it has the size of the word on screen.
 void MainWindow::PaintWordPicture() {
     constexpr int kMargin = 32;
-    wordPicture_ =
-        QImage(std::max(1, TwipsToPixels(placedWidth_ + 2 * kMargin)),
-               std::max(1, TwipsToPixels(placedHeight_ + 2 * kMargin)), QImage::Format_RGB32);
+    constexpr int kFiner = kSharpFactor;
+    wordPicture_ = QImage(std::max(1, kFiner * TwipsToPixels(placedWidth_ + 2 * kMargin)),
+                          std::max(1, kFiner * TwipsToPixels(placedHeight_ + 2 * kMargin)),
+                          QImage::Format_RGB32);
     wordPicture_.fill(Qt::white);
+    wordPicture_.setDotsPerMeterX(kFiner * kScreenDotsPerMetre);
+    wordPicture_.setDotsPerMeterY(kFiner * kScreenDotsPerMetre);
+    // A picture without a twin is enlarged pixel by pixel: it looks as it does on screen.
     QPainter painter(&wordPicture_);
     for (std::size_t i = 0; i < placed_.size(); ++i)
         if (placed_[i].shown)
-            painter.drawImage(TwipsToPixels(placed_[i].left + kMargin),
-                              TwipsToPixels(placed_[i].top + kMargin), shownPictures_[i]);
+            painter.drawImage(QRect(kFiner * TwipsToPixels(placed_[i].left + kMargin),
+                                    kFiner * TwipsToPixels(placed_[i].top + kMargin),
+                                    kFiner * shownPictures_[i].width(),
+                                    kFiner * shownPictures_[i].height()),
+                              sharpPictures_[i]);
 }
 
 void MainWindow::SetProgressBar(double fraction) {

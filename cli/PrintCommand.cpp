@@ -42,7 +42,7 @@ bool SetFields(PrintSettings& s, const std::string& list) {
     return true;
 }
 
-// The card of one row, with the pictures of the row's own library and direction.
+// The card of one row, with the sharpest pictures of the row's own library and direction.
 PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
     PrintedWord card;
     card.transliteration = word[Transliteration];
@@ -57,7 +57,7 @@ PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
     for (const GlyphSlot& slot : arrangement.slot) {
         if (!slot.Filled())
             continue;
-        const QImage& picture = pictures.Picture(basic, left, slot.code);
+        const QImage& picture = pictures.SharpPicture(basic, left, slot.code);
         if (!picture.isNull())
             card.glyphs.push_back({slot.left, slot.top, pictures.WidthTwips(basic, left, slot.code),
                                    pictures.HeightTwips(basic, left, slot.code), picture});
@@ -148,12 +148,16 @@ int RunPrint(const Args& args) {
         PrinterSurface::Open({{}, QString::fromLocal8Bit(partial.c_str())}, kHighQuality, error);
     if (!document)
         return InputError(out.string(), "cannot be written");
-    CardPrinter printer(*document);
-    int column = 0;
-    printer.PrintRange(
-        static_cast<int>(first), static_cast<int>(to), settings,
-        [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); }, column);
     std::error_code failure;
+    if (const auto problem =
+            NoRoomForACard(settings, document->PageWidth(), document->PageHeight())) {
+        document.reset();
+        std::filesystem::remove(partial, failure);
+        return UsageError(kCommand, problem->message);
+    }
+    CardPrinter printer(*document);
+    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
+                       [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); });
     if (document->EndDocument())
         std::filesystem::rename(partial, out, failure);
     else

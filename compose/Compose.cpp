@@ -95,8 +95,7 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
             MakeInactive(i);
     }
 
-    RichGardinerlbl =
-        MakeAt<QLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615, "RichGardiner");
+    RichGardinerlbl = MakeAt<QLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615, "");
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
@@ -163,9 +162,8 @@ void Compose::Load(const ShownArrangement& shown) {
             if (!slot.Filled())
                 continue;
             SetSlotPicture(i, shown.pictures[i]);
-            // From the word's own places, so that an OK without a change keeps them exactly.
-            slot.left += shown.origin.x() + dLeft;
-            slot.top += shown.origin.y() + dTop;
+            slot.left = shown.positions[i].x() + dLeft;
+            slot.top = shown.positions[i].y() + dTop;
             GlyphPic[i]->MoveTwips(slot.left, slot.top);
             MakeTarget(i, active);
             ++TotSelected;
@@ -434,7 +432,7 @@ void Compose::Get() {
     const bool basic = ctx_.store.LibraryIsBasic;
     const bool left = ctx_.store.DirectionIsLeft;
     for (int i = 0; i < placed; ++i) {
-        SetSlotPicture(i, ctx_.pictures.Picture(basic, left, table.slot[i].code));
+        SetSlotPicture(i, ctx_.pictures.SharpPicture(basic, left, table.slot[i].code));
         GlyphPic[i]->setCursor(Qt::SizeAllCursor);
         if (i < kLastSlot)
             MakeTarget(i + 1, GlyphPic[i]->Background());

@@ -26,15 +26,15 @@ namespace glyphora {
 class GlyphBox;
 class Lookup;
 
-/// What Load copies for Edit from the main window's word display. The glyphs' codes and places
-/// within the word are the GlyphSlots of the word shown.
+/// What Load copies for Edit from the main window's word display; the glyphs' codes are the
+/// GlyphSlots of the word shown.
 struct ShownArrangement {
     bool editing = false;   ///< Edit: the slots start as the word shown; New word: empty
     int dispAreaLeft = 120; ///< DispAreaShp, twips
     int dispAreaTop = 480;
-    std::array<QImage, kSlotCount> pictures; ///< mainGlyphPic(i)
-    QPoint origin;                ///< where the word's 0,0 lies in the main window, twips
-    std::string gardinerNotation; ///< GardinerTxt
+    std::array<QImage, kSlotCount> pictures;    ///< mainGlyphPic(i)
+    std::array<QPoint, kSlotCount> positions{}; ///< mainGlyphPic(i) Left and Top, twips
+    std::string gardinerNotation;               ///< GardinerTxt
 };
 
 class Compose : public QDialog {

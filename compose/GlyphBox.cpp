@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/GlyphPictureCache.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -19,8 +20,21 @@ GlyphBox::GlyphBox(QWidget* parent, int leftTwips, int topTwips, int widthTwips,
 void GlyphBox::SetPicture(const QImage& picture) {
     picture_ = picture;
     if (!picture_.isNull())
-        resize(picture_.size());
+        resize(NaturalSize(picture_));
     update();
+}
+
+const QImage& GlyphBox::ScaledForScreen() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (scaledFrom_ != picture_.cacheKey() || scaled_.size() != pixels) {
+        scaled_ = picture_.size() == pixels
+                      ? picture_
+                      : picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+        scaledFrom_ = picture_.cacheKey();
+    }
+    return scaled_;
 }
 
 void GlyphBox::SetMissingText(const QString& text) {
@@ -58,15 +72,33 @@ void GlyphBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (background_.isValid())
         painter.fillRect(rect(), background_);
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
     if (!picture_.isNull()) {
-        painter.drawImage(0, 0, picture_);
-        return;
-    }
-    if (!missingText_.isEmpty()) {
+        painter.drawImage(QPointF(0, 0), ScaledForScreen());
+    } else if (!missingText_.isEmpty()) {
         painter.setPen(Qt::darkGray);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(edge);
         painter.drawText(rect(), Qt::AlignCenter, missingText_);
+    } else if (isEnabled()) {
+        // An empty box that takes a double-click (the active slot) shows where it is.
+        painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        painter.drawRect(edge);
     }
+    // The box the Delete key acts on.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void GlyphBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void GlyphBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void GlyphBox::mouseDoubleClickEvent(QMouseEvent* event) {

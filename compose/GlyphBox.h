@@ -13,8 +13,10 @@ public:
     /// A box of `widthTwips` x `heightTwips` at its design place.
     GlyphBox(QWidget* parent, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
-    /// Shows `picture`; the box takes the picture's size. A null picture empties the box and
-    /// leaves its size unchanged.
+    /// Shows `picture`; the box takes the picture's size (its device-independent size, so a
+    /// sharp twin of device pixel ratio 4 gives the natural size and is drawn from its finer
+    /// pixels on a high-density screen). A null picture empties the box and leaves its size
+    /// unchanged. The picture fills the box: a box made smaller afterwards shows it smaller.
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
     /// A text drawn in an empty box, so that a glyph whose picture file is missing still shows.
@@ -47,9 +49,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    const QImage& ScaledForScreen();
+
     QImage picture_;
+    QImage scaled_; ///< picture_ in the screen's pixels, made when first painted
+    qint64 scaledFrom_ = 0;
     QString missingText_;
     QColor background_;
     bool draggable_ = false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "compose/GlyphBox.h"
+#include "ui/GlyphPictureCache.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
@@ -50,6 +51,11 @@ const std::array<const char*, 27> kCategoryNames = {
 namespace {
 
 constexpr int kCellWidth = 852;
+// From one cell to the next, across and down.
+constexpr int kCellPitchX = 960;
+constexpr int kCellPitchY = 1200;
+// Kept clear between a cell's picture and labels and the next cell.
+constexpr int kCellGap = 60;
 constexpr int kLastCategoryRow = 27; // Z
 constexpr int kPageStep = 25;
 
@@ -78,8 +84,8 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
 
     QFont transliterationFont("Transliteration");
     for (int i = 0; i < kLookupCells; ++i) {
-        const int left = 240 + 960 * (i % 5);
-        const int top = 1080 + 1200 * (i / 5);
+        const int left = 240 + kCellPitchX * (i % 5);
+        const int top = 1080 + kCellPitchY * (i / 5);
         picGlyph[i] = new GlyphBox(this, left, top, kCellWidth, kCellWidth);
         picGlyph[i]->setObjectName(QString("picGlyph_%1").arg(i));
         picGlyph[i]->SetBackground(palette().color(QPalette::Base));
@@ -242,7 +248,7 @@ void Lookup::FillCell(int cell, int position) {
     GlyphBox* pic = picGlyph[cell];
     pic->show();
     const QImage& picture =
-        ctx_.pictures.Picture(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft, code);
+        ctx_.pictures.SharpPicture(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft, code);
     if (picture.isNull()) {
         // A listed glyph without a picture file stays pickable as an empty box with its code.
         pic->SetPicture(QImage());
@@ -271,6 +277,19 @@ void Lookup::FillCell(int cell, int position) {
         trans->setText(ToQt(value));
         trans->adjustSize();
         trans->show();
+    }
+
+    // A picture too tall or too wide for its cell is shown smaller, so that it and its labels
+    // stay clear of the next row and column; a pick still takes the whole picture.
+    if (!picture.isNull()) {
+        int labels = TwipsToPixels(20) + code_label->height();
+        if (chkShowTrans->isChecked())
+            labels += TwipsToPixels(20) + trans->height();
+        const QSize room(TwipsToPixels(kCellPitchX - kCellGap),
+                         TwipsToPixels(kCellPitchY - kCellGap) - labels);
+        const QSize natural = NaturalSize(picture);
+        if (natural.width() > room.width() || natural.height() > room.height())
+            pic->resize(natural.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
     }
 
     const int centre = pic->x() + pic->width() / 2;

@@ -33,8 +33,8 @@ struct DictionaryStore {
     DictionaryStore() : Words(kTableRows) {}
 
     std::vector<WordRecord> Words; ///< allocated once at kTableRows rows, never resized
-    int WordCount = 0;             ///< index of the last row in use; -1 when a loaded file held no word
-    int CurrentWord = 0;           ///< index of the row shown
+    int WordCount = 0;   ///< index of the last row in use; -1 when a loaded file held no word
+    int CurrentWord = 0; ///< index of the row shown
 
     HeaderTexts DictionaryHeader;
     bool HasHeader = false;
@@ -60,6 +60,7 @@ struct DictionaryStore {
     bool DirectionIsLeft = true;
     bool ShowAbout = true;
     bool ShowDictionaryInfo = true;
+    int WordZoom = 100; ///< the main window's word display, in percent
 
     /// Empties every field of every row.
     void ClearTable();

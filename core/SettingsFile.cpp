@@ -1,6 +1,8 @@
 // Reading the settings by key from anywhere in the file, and writing them in a fixed layout.
 #include "core/SettingsFile.h"
 
+#include "core/WordZoom.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -69,6 +71,7 @@ void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& pr
     store.DictionaryName = "Words.gld";
     store.ShowAbout = true;
     store.ShowDictionaryInfo = true;
+    store.WordZoom = kNormalZoom;
 
     const std::string text = ReadWholeFile(path);
     if (text.empty()) {
@@ -107,6 +110,10 @@ void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& pr
         return;
     if (value == "NO" || value == "FALSE")
         store.ShowDictionaryInfo = false;
+
+    // Files written before the word display had a zoom have no such line: it stays normal. The
+    // key is looked for at the start of a line, so that a dictionary named after it is no zoom.
+    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "\r\nWord Zoom"));
 }
 
 std::string SettingsText(const DictionaryStore& store) {
@@ -116,6 +123,7 @@ std::string SettingsText(const DictionaryStore& store) {
     text += "Dictionary Name = " + store.DictionaryName + "\r\n";
     text += std::string("Show About = ") + TrueFalse(store.ShowAbout) + "\r\n";
     text += std::string("Show Dictionary Info = ") + TrueFalse(store.ShowDictionaryInfo) + "\r\n";
+    text += "Word Zoom = " + std::to_string(store.WordZoom) + "\r\n";
     text += "\r\n";
     return text;
 }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "dialogs/LetterRow.h"
 #include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
 #include "ui/PlaceTwips.h"
@@ -18,13 +19,19 @@ constexpr int kClientWidth = 8544;
 constexpr int kClientHeight = 1644;
 constexpr int kLetterPointSize = 14;
 
-// The lower line as designed: two blanks before H and before S keep the plain letters under the
-// wider signs. The first choice in the Order menu replaces it with the single-blank text.
+// The lower line as designed: two blanks before H and before S were meant to keep the plain
+// letters under the wider signs. The first choice in the Order menu replaces it with the
+// single-blank text; the letters stand in cells either way.
 constexpr const char* kDesignPlainLine = "A i y j a w b p f m n r h  H x X z s  S q o k g t T d D";
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
-                  int left, int top, int width, int height) {
-    auto* label = new QLabel(caption, parent);
+// Both rows of letters share their left edge and width, and so their cells.
+constexpr int kLettersLeft = 1560;
+constexpr int kLettersWidth = 6552;
+
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                 int left, int top, int width, int height) {
+    auto* label = new Label(caption, parent);
     label->setObjectName(name);
     label->setFont(font);
     PlaceTwips(*label, left, top, width, height);
@@ -49,11 +56,13 @@ frmTransTable::frmTransTable(QWidget* parent) : QMainWindow(parent, Qt::Tool) {
     setCentralWidget(client);
     const QFont arial("Arial");
     MakeLabel(client, "Label3", "Transliteration", arial, 240, 120, 1332, 252);
-    Label2 = MakeLabel(client, "Label2", kEgyptologicalOrder,
-                       QFont("Transliteration", kLetterPointSize), 1560, 360, 6372, 492);
+    Label2 = MakeLabel<LetterRow>(client, "Label2", kEgyptologicalOrder,
+                                  QFont("Transliteration", kLetterPointSize), kLettersLeft, 360,
+                                  kLettersWidth, 492);
     MakeLabel(client, "Label4", "MdC equivalent", arial, 120, 840, 1332, 252);
-    Label1 = MakeLabel(client, "Label1", kDesignPlainLine, QFont("Cambria", kLetterPointSize), 1560,
-                       960, 6552, 492);
+    Label1 =
+        MakeLabel<LetterRow>(client, "Label1", kDesignPlainLine, QFont("Cambria", kLetterPointSize),
+                             kLettersLeft, 960, kLettersWidth, 492);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

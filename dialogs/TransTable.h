@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "dialogs/LetterRow.h"
+
 class QAction;
 class QLabel;
 
@@ -17,8 +19,8 @@ public:
     /// The window first shows its design captions in the Egyptological order.
     explicit frmTransTable(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; ///< the plain letters
-    QLabel* Label2 = nullptr; ///< the same letters in the transliteration font
+    LetterRow* Label1 = nullptr; ///< the plain letters
+    LetterRow* Label2 = nullptr; ///< the same letters in the transliteration font, above them
     QAction* mnuEgypt = nullptr;
     QAction* mnuLatin = nullptr;
 

@@ -1,6 +1,7 @@
 // Any bytes as a settings file: every lookup gives a trimmed one-line value, and the settings
 // written from what was applied read back the same.
 #include "core/SettingsFile.h"
+#include "core/WordZoom.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace glyphora;
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // a name with line breaks cannot stand on one settings line
     store.LibraryIsBasic = size % 2 == 0;
     store.ShowAbout = size % 3 == 0;
+    store.WordZoom = ZoomFromSetting(std::to_string(size % 500));
     const std::string written = SettingsText(store);
     const std::string& name = store.DictionaryName;
     const bool trimmed = name.empty() || (name.front() != ' ' && name.back() != ' ');
@@ -35,5 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(FindSettingValue(written, "Library") ==
                       (store.LibraryIsBasic ? "Basic" : "Extended"),
                   "the library reads back");
+    fuzz::Require(ZoomFromSetting(FindSettingValue(written, "\r\nWord Zoom")) == store.WordZoom,
+                  "the zoom reads back, whatever the dictionary is called");
     return 0;
 }

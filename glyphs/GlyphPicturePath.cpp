@@ -15,12 +15,15 @@ bool IsSafeGlyphCode(std::string_view code) {
 }
 
 std::optional<std::string> GlyphPicturePath(const std::string& appFolder, bool basicLibrary,
-                                            bool leftDirection, std::string_view code) {
+                                            bool leftDirection, std::string_view code,
+                                            std::string_view folderSuffix) {
     if (!IsSafeGlyphCode(code))
         return std::nullopt;
     std::string path = appFolder;
     path += basicLibrary ? "/Basic/" : "/Extended/";
-    path += leftDirection ? "Left/" : "Right/";
+    path += leftDirection ? "Left" : "Right";
+    path += folderSuffix;
+    path += '/';
     path += code.front();
     path += '/';
     path += code;

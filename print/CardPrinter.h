@@ -1,9 +1,12 @@
-// The layout of word cards on a print document: one word, a range in columns, page numbers.
+// The layout of word cards on a print document: cards in one or two columns, pages, numbers.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "print/CardText.h"
 #include "print/PrintSettings.h"
 #include "print/PrintSurface.h"
 #include "print/PrintedWord.h"
@@ -12,50 +15,99 @@ namespace glyphora {
 
 inline constexpr const char* kTransliterationFont = "Transliteration";
 inline constexpr const char* kPlainFont = "MS Sans Serif";
-/// Left edge of the right column for the glyphs and the following lines of text.
-inline constexpr double kRightColumnOrigin = 6200;
-/// Distance from the foot of the page at which a column counts as full.
+/// The band at the foot of the page that holds the page number, below every card.
 inline constexpr double kFootMargin = 500;
+/// Between the column rule and the text on either side of it.
+inline constexpr double kColumnGutter = 150;
+/// Between the widest glyph group of a column and the texts.
+inline constexpr double kGlyphTextGap = 300;
+/// The narrowest column and the lowest card the margins must leave room for.
+inline constexpr double kNarrowestColumn = 1440;
+inline constexpr double kLowestCard = 720;
 
-enum class PageNumberPlace {
-    Foot,    ///< under a full page, right-aligned to the column gap
-    Closing, ///< under the last page when it ends in the left column or in one column
+/// The left and right edges of what a column holds.
+struct ColumnEdges {
+    double left = 0;
+    double right = 0;
 };
 
-/// Prints on one open document and keeps its print position: a text goes at the position and
-/// moves it to the text's end; ending a line moves it to the start of the next line.
+/// Places word cards on one open document. A card's glyphs stand at the left of its column at
+/// half their size on screen; its texts follow on common baselines, starting at one x for the
+/// whole column (past the widest glyph group, at most half the column) and wrapping at the
+/// column's right edge. Cards follow each other down a column 1.4 x LineSpacing twips apart; a
+/// card that does not fit goes to the next column or page, and one taller than a whole column
+/// carries its remaining lines on there. Cards are drawn when their column is complete, so
+/// that every card of a column starts its text at the same x.
 class CardPrinter {
 public:
-    explicit CardPrinter(PrintSurface& surface) : surface_(surface) {}
+    explicit CardPrinter(PrintSurface& surface);
+    ~CardPrinter();
 
-    double X() const { return x_; }
-    double Y() const { return y_; }
-    void SetPosition(double x, double y) { x_ = x, y_ = y; }
-    void PrintText(const std::string& text);
-    void EndLine();
+    /// Print 1: the card goes below the cards already on the page.
+    void PrintWord(const PrintedWord& word, const PrintSettings& settings);
 
-    /// One card at the print position, in the column given (0 left, 1 right): the glyphs at
-    /// half size, then the chosen texts on one line, then a gap of 1.4 x LineSpacing.
-    void PrintWord(const PrintedWord& word, const PrintSettings& settings, int column);
-
-    /// " p " and a line end, placed by the left edge `x2` of the right column.
-    void PrintPageNumber(int page, double x2, PageNumberPlace place);
-
-    /// Print Multiple on this document: rows first..last from the top of the page, columns
-    /// and pages changed as they fill, a page number under each page. `column` ends where the
-    /// print ended. `wordAt` shows a row and returns what it prints.
+    /// Print Multiple: rows first..last on pages of their own (after a page of Print 1 cards, a
+    /// new page), numbered from 1 at their foot. `wordAt` shows a row and returns its card.
     void PrintRange(int first, int last, const PrintSettings& settings,
-                    const std::function<PrintedWord(int row)>& wordAt, int& column);
+                    const std::function<PrintedWord(int row)>& wordAt);
+
+    /// Draws the cards not drawn yet and the last page's number; call before the document ends.
+    void Finish();
+
+    /// 0 while cards go into the left column, 1 for the right one.
+    int Column() const { return column_; }
 
 private:
+    struct Card;
+
+    void Start(const PrintSettings& settings, bool numbered);
+    Card MakeCard(const PrintedWord& word) const;
+    void Place(Card card);
+    bool Relayout(std::vector<Card>& cards, double allowance) const;
+    void LayOut(Card& card, double allowance) const;
+    void DrawColumn();
+    void NextColumn();
+    void EndPage();
+    void SetFont(CardFont font) const;
+    ColumnEdges Edges() const;
+    double TextLeft(double allowance) const;
+    double Gap() const;
+    double Room() const;
+
     PrintSurface& surface_;
-    double x_ = 0;
-    double y_ = 0;
+    PrintSettings settings_; ///< the layout of the page being filled
+    bool started_ = false;   ///< a page is being filled
+    bool numbered_ = false;  ///< its pages are numbered (Print Multiple)
+    int page_ = 1;
+    int column_ = 0;
+    std::vector<Card> cards_;              ///< the cards of the column being filled, not drawn yet
+    double allowance_ = 0;                 ///< the widest glyph group of that column, capped
+    mutable std::optional<CardFont> font_; ///< the surface's font
+
+    // Font metrics of the document, in twips: a line holds both fonts on one baseline.
+    double pitch_ = 0;
+    double ascent_ = 0;
+    double plainPitch_ = 0;
+    double plainAscent_ = 0;
 };
 
 /// The left margin in twips: the numeric value of its text.
 double LeftMarginTwips(const PrintSettings& settings);
 /// Left edge of the right column: half the page width plus half the left margin, rounded.
 double RightColumnEdge(double pageWidth, double leftMargin);
+/// Where a column's cards stand: between the left margin and the right margin (as wide as the
+/// left one), the rule at RightColumnEdge - 30 parting the two columns.
+ColumnEdges ColumnEdgesOf(const PrintSettings& settings, int column, double pageWidth);
+
+/// Margins that leave no room for a card, and what they may be instead.
+struct NoRoom {
+    enum class Margin { Left, Top } margin;
+    std::string message;
+};
+/// Why the margins leave no room for a card on a page of this size (a column narrower than
+/// kNarrowestColumn, or less than kLowestCard between the top margin and the foot band), or
+/// nullopt when there is room.
+std::optional<NoRoom> NoRoomForACard(const PrintSettings& settings, double pageWidth,
+                                     double pageHeight);
 
 } // namespace glyphora

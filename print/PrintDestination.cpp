@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 
-#include "print/PrinterSurface.h"
-
 namespace glyphora {
 
 namespace {
@@ -21,6 +19,12 @@ QString ChosenPrinter(const QString& printerName) {
 }
 
 } // namespace
+
+PageArea PrintablePage(const QString& printerName) {
+    const QString printer = ChosenPrinter(printerName);
+    // A PDF file is not written until printing begins: any name gives its page.
+    return PrinterSurface::PageOf({printer, printer.isEmpty() ? "page.pdf" : QString()});
+}
 
 std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
                                                 Prompter& prompt, const std::string& proposedPdf) {

@@ -7,6 +7,7 @@
 
 #include "core/Prompter.h"
 #include "print/PrintSurface.h"
+#include "print/PrinterSurface.h"
 
 namespace glyphora {
 
@@ -16,5 +17,9 @@ namespace glyphora {
 /// the document could not start (after a message); the program goes on either way.
 std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
                                                 Prompter& prompt, const std::string& proposedPdf);
+
+/// The printable page of a document that OpenPrintDocument would open on `printerName` (the
+/// PDF file's page when there is no printer), in twips.
+PageArea PrintablePage(const QString& printerName);
 
 } // namespace glyphora

@@ -10,8 +10,10 @@ namespace glyphora {
 
 PrintJob::~PrintJob() {
     // Pages still collected when the program ends are sent rather than lost.
-    if (document_)
+    if (document_) {
+        printer_->Finish();
         document_->EndDocument();
+    }
 }
 
 bool PrintJob::Open() {
@@ -24,9 +26,18 @@ bool PrintJob::Open() {
     return true;
 }
 
+bool PrintJob::RoomForACard() {
+    const auto problem = NoRoomForACard(settings_, document_->PageWidth(), document_->PageHeight());
+    if (problem)
+        prompt_.Message(problem->message, "Print", Buttons::OK, Icon::Exclamation);
+    return !problem;
+}
+
 void PrintJob::End() {
     if (!document_)
         return;
+    printer_->Finish();
+    Column = printer_->Column();
     const bool sent = document_->EndDocument();
     printer_.reset();
     document_.reset();
@@ -40,8 +51,10 @@ void PrintJob::PrintOne(const PrintedWord& word) {
         prompt_.Beep();
         return;
     }
-    if (Open())
-        printer_->PrintWord(word, settings_, Column);
+    if (!Open() || !RoomForACard())
+        return;
+    printer_->PrintWord(word, settings_);
+    Column = printer_->Column();
 }
 
 void PrintJob::FormFeed() {
@@ -73,13 +86,10 @@ void PrintJob::PrintMultiple(int wordCount, const WordSource& wordAt) {
     }
     if (!ConfirmPrint(prompt_, int(last - first) + 1, settings_))
         return;
-    const bool continuing = document_ != nullptr;
-    if (!Open())
+    if (!Open() || !RoomForACard())
         return;
-    if (continuing)
-        document_->NewPage();
     busy_ = true;
-    printer_->PrintRange(int(first), int(last), settings_, wordAt, Column);
+    printer_->PrintRange(int(first), int(last), settings_, wordAt);
     busy_ = false;
     End();
 }

@@ -25,13 +25,14 @@ public:
         : settings_(settings), prompt_(prompt), open_(std::move(open)) {}
     ~PrintJob();
 
-    /// Print 1: the word at the print position, with the options last confirmed.
+    /// Print 1: the word below the cards already collected, with the options last confirmed.
     void PrintOne(const PrintedWord& word);
     /// Form Feed: ends the document, which sends its pages; nothing when none is open.
     void FormFeed();
     /// Print Multiple, once the options window was confirmed: the range limited to rows
     /// 0..wordCount, the paper estimate, then the cards. A document left open by Print 1 gets
-    /// a new page first; the document ends with the print.
+    /// a new page first; the document ends with the print. Margins that leave no room for a
+    /// card on the document's paper are refused with a message, for Print 1 as well.
     void PrintMultiple(int wordCount, const WordSource& wordAt);
 
     bool DocumentOpen() const { return document_ != nullptr; }
@@ -43,6 +44,7 @@ public:
 
 private:
     bool Open();
+    bool RoomForACard();
     void End();
 
     const PrintSettings& settings_;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 
+#include "print/CardPrinter.h"
 #include "print/NumericValue.h"
 #include "print/PrintQuality.h"
 #include "ui/Latin1.h"
@@ -67,10 +68,10 @@ bool IsMargin(double twips) {
 frmPrintOptions::frmPrintOptions(PrintSettings& settings, int& printQuality,
                                  QString& currentPrinter, const DictionaryStore& store,
                                  Prompter& prompt, std::vector<PrinterEntry> printers,
-                                 QualityOf qualityOf, QWidget* parent)
+                                 QualityOf qualityOf, PageOf pageOf, QWidget* parent)
     : QDialog(parent), settings_(settings), printQuality_(printQuality),
       currentPrinter_(currentPrinter), store_(store), prompt_(prompt),
-      printers_(std::move(printers)), qualityOf_(std::move(qualityOf)) {
+      printers_(std::move(printers)), qualityOf_(std::move(qualityOf)), pageOf_(std::move(pageOf)) {
     setObjectName("frmPrintOptions");
     setWindowTitle("Print Options");
     BuildControls();
@@ -257,6 +258,17 @@ void frmPrintOptions::PrintClicked() {
     const auto top = ParseNumber(Text(txtTopMargin_));
     if (!top || !IsMargin(*top)) {
         Refuse(txtTopMargin_, "The top margin must be a number of twips from -32768 to 32767.");
+        return;
+    }
+
+    PrintSettings chosen = settings_;
+    chosen.TwoColumns = optTwoColumns_->isChecked();
+    chosen.LeftMargin = Text(txtLeftMargin_);
+    chosen.TopMargin = static_cast<short>(std::nearbyint(*top));
+    const PageArea page = pageOf_(currentPrinter_);
+    if (const auto problem = NoRoomForACard(chosen, page.width, page.height)) {
+        Refuse(problem->margin == NoRoom::Margin::Top ? txtTopMargin_ : txtLeftMargin_,
+               problem->message);
         return;
     }
 

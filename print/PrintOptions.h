@@ -8,6 +8,7 @@
 
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
+#include "print/PrintDestination.h"
 #include "print/PrintSettings.h"
 #include "print/Printers.h"
 
@@ -28,11 +29,13 @@ class frmPrintOptions final : public QDialog {
 
 public:
     using QualityOf = std::function<int(const QString& printerName)>;
+    /// The printable page of a printer, in twips (the page printing will use).
+    using PageOf = std::function<PageArea(const QString& printerName)>;
 
     frmPrintOptions(PrintSettings& settings, int& printQuality, QString& currentPrinter,
                     const DictionaryStore& store, Prompter& prompt,
                     std::vector<PrinterEntry> printers, QualityOf qualityOf = PrinterQuality,
-                    QWidget* parent = nullptr);
+                    PageOf pageOf = PrintablePage, QWidget* parent = nullptr);
 
     /// Shows the window modally until Print, Cancel or the close box.
     void ShowModal();
@@ -61,6 +64,7 @@ private:
     Prompter& prompt_;
     std::vector<PrinterEntry> printers_;
     QualityOf qualityOf_;
+    PageOf pageOf_;
 
     QComboBox* cboPrinters_ = nullptr;
     QCheckBox* chkWord_ = nullptr;

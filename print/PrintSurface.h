@@ -11,8 +11,8 @@ inline constexpr unsigned kBlack = 0x000000;
 inline constexpr unsigned kWhite = 0xFFFFFF;
 
 /// One open print document. The program prints on QPrinter (PrinterSurface); tests record the
-/// calls. Texts are the program's 8-bit bytes. The print position is kept by CardPrinter, so
-/// every implementation places text by the same rule.
+/// calls. Texts are the program's 8-bit bytes. Where things go on the page is decided by
+/// CardPrinter, so every implementation places text by the same rule.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -24,12 +24,14 @@ public:
     /// Font by name and size in points; the metrics below follow it.
     virtual void SetFont(const std::string& name, int points) = 0;
     virtual double TextWidth(const std::string& text) = 0;
+    /// From one baseline to the next.
     virtual double LineHeight() = 0;
+    /// From the top of a line to its baseline.
+    virtual double Ascent() = 0;
 
-    /// A text whose line box has its top-left corner at (x, y).
-    virtual void DrawText(double x, double y, const std::string& text) = 0;
+    /// A text that starts at x on the baseline y.
+    virtual void DrawText(double x, double baseline, const std::string& text) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2, unsigned colour) = 0;
-    virtual void FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) = 0;
     /// The picture scaled to width x height with its top-left corner at (x, y).
     virtual void DrawPicture(const QImage& picture, double x, double y, double width,
                              double height) = 0;

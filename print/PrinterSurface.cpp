@@ -32,10 +32,8 @@ QColor Colour(unsigned rgb) {
     return QColor::fromRgb(QRgb(rgb));
 }
 
-} // namespace
-
-std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
-                                                     std::string& error) {
+// The printer set up for a document on `target`; nullptr for a printer that is not installed.
+std::unique_ptr<QPrinter> PreparedPrinter(const PrintTarget& target, int quality) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     int resolution = QualityResolution(quality);
     if (!target.pdfPath.isEmpty()) {
@@ -43,10 +41,8 @@ std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, 
         printer->setOutputFileName(target.pdfPath);
         resolution = kPdfResolution;
     } else {
-        if (QPrinterInfo::printerInfo(target.printerName).isNull()) {
-            error = "The printer " + FromQt(target.printerName) + " is not available.";
+        if (QPrinterInfo::printerInfo(target.printerName).isNull())
             return nullptr;
-        }
         printer->setPrinterName(target.printerName);
         if (resolution > 0)
             resolution = NearestResolution(printer->supportedResolutions(), resolution);
@@ -56,6 +52,26 @@ std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, 
     printer->setDocName("Glyphora word cards");
     printer->setCopyCount(1);
     printer->setPageOrientation(QPageLayout::Portrait);
+    return printer;
+}
+
+} // namespace
+
+PageArea PrinterSurface::PageOf(const PrintTarget& target) {
+    const auto printer = PreparedPrinter(target, kDraftQuality);
+    if (!printer)
+        return {};
+    const double dotsPerTwip = printer->resolution() / kTwipsPerInch;
+    return {printer->width() / dotsPerTwip, printer->height() / dotsPerTwip};
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
+                                                     std::string& error) {
+    auto printer = PreparedPrinter(target, quality);
+    if (!printer) {
+        error = "The printer " + FromQt(target.printerName) + " is not available.";
+        return nullptr;
+    }
 
     std::unique_ptr<PrinterSurface> surface(new PrinterSurface(std::move(printer)));
     if (!surface->painter_.begin(surface->printer_.get())) {
@@ -64,7 +80,9 @@ std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, 
                     : "The file " + FromQt(target.pdfPath) + " could not be written.";
         return nullptr;
     }
+    // Glyph pictures go into a PDF (and so to a printer) as they are, without JPEG's blur.
     surface->painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    surface->painter_.setRenderHint(QPainter::LosslessImageRendering);
     return surface;
 }
 
@@ -103,20 +121,18 @@ double PrinterSurface::LineHeight() {
     return Twips(QFontMetricsF(painter_.font(), printer_.get()).lineSpacing());
 }
 
-void PrinterSurface::DrawText(double x, double y, const std::string& text) {
-    const double ascent = QFontMetricsF(painter_.font(), printer_.get()).ascent();
+double PrinterSurface::Ascent() {
+    return Twips(QFontMetricsF(painter_.font(), printer_.get()).ascent());
+}
+
+void PrinterSurface::DrawText(double x, double baseline, const std::string& text) {
     painter_.setPen(Colour(kBlack));
-    painter_.drawText(QPointF(Dots(x), Dots(y) + ascent), ToQt(text));
+    painter_.drawText(QPointF(Dots(x), Dots(baseline)), ToQt(text));
 }
 
 void PrinterSurface::DrawLine(double x1, double y1, double x2, double y2, unsigned colour) {
     painter_.setPen(QPen(Colour(colour), Dots(kLineWidthTwips)));
     painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
-}
-
-void PrinterSurface::FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) {
-    painter_.fillRect(QRectF(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2))),
-                      Colour(colour));
 }
 
 void PrinterSurface::DrawPicture(const QImage& picture, double x, double y, double width,

@@ -17,6 +17,12 @@ struct PrintTarget {
     QString pdfPath;
 };
 
+/// The printable width and height of a page, in twips.
+struct PageArea {
+    double width = 0;
+    double height = 0;
+};
+
 /// An open document. Coordinates arrive in twips and are turned into the printer's dots here,
 /// so fonts keep their point sizes at any resolution.
 class PrinterSurface final : public PrintSurface {
@@ -25,6 +31,9 @@ public:
     /// printer offers); nullptr with `error` set when the printer or file cannot be opened.
     static std::unique_ptr<PrinterSurface> Open(const PrintTarget& target, int quality,
                                                 std::string& error);
+    /// The printable page a document on that target would have (for a PDF, the path is not
+    /// needed); 0 x 0 for a printer that is not installed.
+    static PageArea PageOf(const PrintTarget& target);
     ~PrinterSurface() override;
 
     double PageWidth() override;
@@ -32,9 +41,9 @@ public:
     void SetFont(const std::string& name, int points) override;
     double TextWidth(const std::string& text) override;
     double LineHeight() override;
-    void DrawText(double x, double y, const std::string& text) override;
+    double Ascent() override;
+    void DrawText(double x, double baseline, const std::string& text) override;
     void DrawLine(double x1, double y1, double x2, double y2, unsigned colour) override;
-    void FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) override;
     void DrawPicture(const QImage& picture, double x, double y, double width,
                      double height) override;
     bool NewPage() override;

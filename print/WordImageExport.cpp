@@ -9,11 +9,6 @@
 
 namespace glyphora {
 
-namespace {
-// 96 dots per inch, in dots per metre as images store it.
-constexpr int kScreenDotsPerMetre = 3780;
-} // namespace
-
 std::string ProposedImageName(const std::string& gardinerNotation) {
     std::string name = gardinerNotation;
     for (char& c : name)
@@ -31,8 +26,8 @@ QImage ExportedWordImage(const QImage& wordPicture) {
         QPainter painter(&image);
         painter.drawImage(0, 0, wordPicture);
     }
-    image.setDotsPerMeterX(kScreenDotsPerMetre);
-    image.setDotsPerMeterY(kScreenDotsPerMetre);
+    image.setDotsPerMeterX(wordPicture.dotsPerMeterX());
+    image.setDotsPerMeterY(wordPicture.dotsPerMeterY());
     return image;
 }
 
@@ -59,10 +54,10 @@ void SetGlyphBorders(std::span<QLabel* const> glyphBoxes, bool shown) {
     for (QLabel* box : glyphBoxes) {
         box->setFrameShape(shown ? QFrame::Box : QFrame::NoFrame);
         box->setLineWidth(1);
-        // The border goes around the picture, which keeps its natural size.
+        // The border goes around the picture, which keeps its size on screen.
         const QPixmap picture = box->pixmap();
         if (!picture.isNull())
-            box->resize(picture.size() + QSize(2, 2) * box->frameWidth());
+            box->resize(picture.deviceIndependentSize().toSize() + QSize(2, 2) * box->frameWidth());
     }
 }
 

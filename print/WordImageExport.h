@@ -17,8 +17,9 @@ namespace glyphora {
 /// inside the Images folder; "." and ".." offer no name.
 std::string ProposedImageName(const std::string& gardinerNotation);
 
-/// The picture as exported: opaque (transparent parts white) at 96 dots per inch, so that its
-/// size in twips is its size on screen.
+/// The picture as exported: opaque (transparent parts white), with the resolution the word's
+/// picture has (four times the screen's for the main window's), so that its size in twips is
+/// its size on screen.
 QImage ExportedWordImage(const QImage& wordPicture);
 
 /// Copy word image: empties the clipboard and puts the picture on it as a bitmap.

@@ -1,9 +1,11 @@
 // Build-time generator of a glyph library's pictures: one GIF per sign and direction, drawn
-// from a hieroglyph font at one scale for the whole library.
+// from a hieroglyph font at one scale for the whole library, and its twin at four times the
+// resolution for print, export and zoomed or high-density screens.
 //
 // Usage: glyphora-glyph-pictures <font> <signs catalogue> <library folder>
 // The catalogue holds "code glyph-index" lines. The library folder receives
-// Left/<first character>/<code>.GIF (as the font draws the sign) and the mirrored Right/...
+// Left/<first character>/<code>.GIF (as the font draws the sign), the mirrored Right/..., and
+// the same crops drawn four times finer in Left@4x/... and Right@4x/...
 #include "tools/GifWriter.h"
 #include "tools/GlyphRaster.h"
 
@@ -32,6 +34,12 @@ constexpr const char* kReferenceCode = "A1";
 constexpr qreal kReferenceHeight = 40.0;
 // Outlines are taken at this size and scaled from there.
 constexpr qreal kOutlinePixelSize = 1000.0;
+// The twins' resolution, as the folder names say.
+constexpr int kSharpFactor = 4;
+// Sixteen greys smooth the edges of a picture that fine as well as 256 do, in a third of the
+// disk space.
+constexpr int kSharpGreyLevels = 16;
+constexpr const char* kFolders[] = {"Left", "Right", "Left@4x", "Right@4x"};
 
 struct Sign {
     std::string code;
@@ -51,7 +59,7 @@ bool ReadCatalogue(const std::string& path, std::vector<Sign>& signs) {
 
 bool CreateFolders(const fs::path& library, const std::vector<Sign>& signs) {
     std::error_code error;
-    for (const char* direction : {"Left", "Right"}) {
+    for (const char* direction : kFolders) {
         // Pictures of signs that a changed catalogue no longer holds must not linger.
         fs::remove_all(library / direction, error);
         if (error)
@@ -60,7 +68,7 @@ bool CreateFolders(const fs::path& library, const std::vector<Sign>& signs) {
     std::set<char> initials;
     for (const Sign& sign : signs)
         initials.insert(sign.code[0]);
-    for (const char* direction : {"Left", "Right"})
+    for (const char* direction : kFolders)
         for (char initial : initials) {
             fs::create_directories(library / direction / std::string(1, initial), error);
             if (error)
@@ -115,11 +123,18 @@ int main(int argc, char** argv) {
     std::string firstError;
     auto work = [&] {
         for (std::size_t i = next++; i < signs.size(); i = next++) {
-            const QImage left = RasterizeGlyph(signs[i].outline, scale);
-            std::string error = WriteGreyGif(PicturePath(library, "Left", signs[i].code), left);
+            const GlyphRaster left = RasterizeGlyph(signs[i].outline, scale, kSharpFactor);
+            const std::string& code = signs[i].code;
+            std::string error = WriteGreyGif(PicturePath(library, "Left", code), left.picture);
             if (error.empty())
-                error = WriteGreyGif(PicturePath(library, "Right", signs[i].code),
-                                     left.mirrored(true, false));
+                error = WriteGreyGif(PicturePath(library, "Right", code),
+                                     left.picture.mirrored(true, false));
+            if (error.empty())
+                error = WriteGreyGif(PicturePath(library, "Left@4x", code), left.sharp,
+                                     kSharpGreyLevels);
+            if (error.empty())
+                error = WriteGreyGif(PicturePath(library, "Right@4x", code),
+                                     left.sharp.mirrored(true, false), kSharpGreyLevels);
             if (!error.empty()) {
                 const std::lock_guard lock(errorLock);
                 if (firstError.empty())

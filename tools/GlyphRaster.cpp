@@ -30,9 +30,28 @@ QRect InkBounds(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// `path` filled black on a white picture of `size` pixels, moved by `offset` and then scaled
+// by `factor` (so `offset` is in the pixels of the library's scale).
+QImage Fill(const QPainterPath& path, QSize size, QPointF offset, int factor) {
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(factor, factor);
+    painter.translate(offset);
+    painter.fillPath(path, Qt::black);
+    return image;
+}
+
+QImage Blank(int factor) {
+    QImage blank(QSize(1 + 2 * kMargin, 1 + 2 * kMargin) * factor, QImage::Format_Grayscale8);
+    blank.fill(kWhite);
+    return blank;
+}
+
 } // namespace
 
-QImage RasterizeGlyph(const QPainterPath& outline, qreal scale) {
+GlyphRaster RasterizeGlyph(const QPainterPath& outline, qreal scale, int sharpFactor) {
     const QPainterPath path = QTransform::fromScale(scale, scale).map(outline);
     const QRectF bounds = path.boundingRect();
     const int originX = kCanvasBorder - static_cast<int>(std::floor(bounds.left()));
@@ -40,21 +59,18 @@ QImage RasterizeGlyph(const QPainterPath& outline, qreal scale) {
     const int width = static_cast<int>(std::ceil(bounds.width())) + 2 * kCanvasBorder + 1;
     const int height = static_cast<int>(std::ceil(bounds.height())) + 2 * kCanvasBorder + 1;
 
-    QImage canvas(width, height, QImage::Format_Grayscale8);
-    canvas.fill(kWhite);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(originX, originY);
-        painter.fillPath(path, Qt::black);
-    }
+    const QImage canvas = Fill(path, {width, height}, QPointF(originX, originY), 1);
     const QRect ink = InkBounds(canvas);
-    if (ink.isNull()) {
-        QImage blank(1 + 2 * kMargin, 1 + 2 * kMargin, QImage::Format_Grayscale8);
-        blank.fill(kWhite);
-        return blank;
-    }
-    return canvas.copy(ink.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    const bool sharp = sharpFactor > 1;
+    if (ink.isNull())
+        return {Blank(1), sharp ? Blank(sharpFactor) : QImage()};
+    const QRect crop = ink.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    GlyphRaster raster{canvas.copy(crop), {}};
+    // The twin covers the same part of the sign: the crop's corner becomes its origin.
+    if (sharp)
+        raster.sharp = Fill(path, crop.size() * sharpFactor,
+                            QPointF(originX - crop.left(), originY - crop.top()), sharpFactor);
+    return raster;
 }
 
 } // namespace glyphora::tools

@@ -8,6 +8,9 @@
 
 namespace glyphora {
 
+/// How much finer a glyph picture's sharp twin is drawn (the "@4x" direction folders).
+inline constexpr int kSharpFactor = 4;
+
 class GlyphPictureCache {
 public:
     explicit GlyphPictureCache(std::string appFolder) : appFolder_(std::move(appFolder)) {}
@@ -15,6 +18,13 @@ public:
     /// The picture of a glyph; a null image when the file is missing, unreadable or the code
     /// could lead outside the glyph folders. Misses are remembered too.
     const QImage& Picture(bool basicLibrary, bool leftDirection, const std::string& code);
+
+    /// The sharpest picture of a glyph: its twin from the "@4x" folder, with a device pixel
+    /// ratio of 4 so that its device-independent size is the picture's natural size, when that
+    /// twin is exactly four times as wide and as high as the picture; otherwise (no twin, or a
+    /// twin that belongs to another picture, as after a user replaced the picture) the picture
+    /// itself. Sizes always come from Picture().
+    const QImage& SharpPicture(bool basicLibrary, bool leftDirection, const std::string& code);
 
     /// Natural size of the picture in twips (pixels x 15); 0 x 0 for a missing picture.
     int WidthTwips(bool basicLibrary, bool leftDirection, const std::string& code);
@@ -25,9 +35,18 @@ public:
     const std::string& AppFolder() const { return appFolder_; }
 
 private:
+    using Key = std::tuple<bool, bool, std::string>;
+    const QImage& Load(std::map<Key, QImage>& pictures, bool sharp, bool basicLibrary,
+                       bool leftDirection, const std::string& code);
+
     std::string appFolder_;
-    std::map<std::tuple<bool, bool, std::string>, QImage> pictures_;
+    std::map<Key, QImage> pictures_;
+    std::map<Key, QImage> sharpPictures_;
     int filesRead_ = 0;
 };
+
+/// The size a picture is drawn at, in logical pixels: its pixel size divided by its device
+/// pixel ratio (the natural size for a sharp twin as for the picture itself).
+QSize NaturalSize(const QImage& picture);
 
 } // namespace glyphora

@@ -19,7 +19,8 @@ std::string SettingsText::Text() const {
     const auto flag = [](bool value) { return value ? "True" : "False"; };
     return "Glyphora Settings: \r\n\r\nLibrary = " + library + "\r\nDirection = " + direction +
            "\r\nDictionary Name = " + dictionaryName + "\r\nShow About = " + flag(showAbout) +
-           "\r\nShow Dictionary Info = " + flag(showInfo) + "\r\n\r\n";
+           "\r\nShow Dictionary Info = " + flag(showInfo) +
+           "\r\nWord Zoom = " + std::to_string(wordZoom) + "\r\n\r\n";
 }
 
 AppFixture::AppFixture() {

@@ -26,6 +26,7 @@ struct SettingsText {
     std::string dictionaryName = "Words.gld";
     bool showAbout = false;
     bool showInfo = true;
+    int wordZoom = 100;
     std::string Text() const;
 };
 

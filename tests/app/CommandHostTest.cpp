@@ -65,6 +65,9 @@ const MenuCase kMenuItems[] = {
     {"mnuWord", "mnuFindNext", "Find Ne&xt", "F3", Command::FindNext},
     {"mnuWord", "mnuFindPrevious", "Find Previous", "Ctrl+F3", Command::FindPrevious},
     {"mnuWord", "Random", "&Random", "Ctrl+R", Command::RandomWord},
+    {"mnuView", "mnuZoomIn", "Zoom &In", "Ctrl++", Command::ZoomIn},
+    {"mnuView", "mnuZoomOut", "Zoom &Out", "Ctrl+-", Command::ZoomOut},
+    {"mnuView", "mnuZoomReset", "&Reset Zoom", "Ctrl+0", Command::ZoomReset},
     {"mnuTools", "mnuSort", "&Sort", "", Command::Sort},
     {"mnuTools", "mnuShuffle", "Shuffle", "", Command::Shuffle},
     {"mnuTools", "mnuSortGardiner", "Sort &Gardiner", "", Command::SortGardiner},
@@ -146,7 +149,7 @@ const ButtonCase kButtons[] = {
      Command::TransliterationGuess},
 };
 
-constexpr int kLastCommand = int(Command::TransliterationGuess);
+constexpr int kLastCommand = int(Command::ZoomReset);
 
 } // namespace
 
@@ -207,11 +210,11 @@ private slots:
         QCOMPARE(app->prompt.records.size(), promptsBefore); // refused without a word
     }
 
-    void menuBarHoldsThreeMenusInOrder() {
+    void menuBarHoldsFourMenusInOrder() {
         QStringList titles;
         for (QAction* action : app->main->menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Word", "&Tools"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Word", "&View", "&Tools"}));
         auto* tools = app->main->findChild<QMenu*>("mnuTools");
         QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("Flip All"));
         QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));
@@ -254,6 +257,7 @@ private slots:
                                                  "mnuFindPrevious",
                                                  "-",
                                                  "Random"}));
+        QCOMPARE(layout("mnuView"), (QStringList{"mnuZoomIn", "mnuZoomOut", "mnuZoomReset"}));
         QCOMPARE(layout("mnuTools"),
                  (QStringList{"mnuSort", "mnuShuffle", "mnuSortGardiner", "mnuChangeAllDir_item",
                               "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item"}));

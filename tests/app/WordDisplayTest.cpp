@@ -200,16 +200,20 @@ private slots:
         QCOMPARE(app->main->MeaningTxt()->text(), QString("still shown"));
     }
 
-    // The picture of the whole word has a 32-twip margin on every side.
+    // The picture of the whole word has a 32-twip margin on every side; its pixels are four
+    // times finer than the screen's, and so is its resolution.
     void wordPictureHasItsMargin() {
         auto app = StartOn({Record({"L", "B", "A1(0,0) - A2(300,60) ", "", "", "", ""})});
         QVERIFY(app);
         const QImage& picture = app->main->WordPicture();
-        QCOMPARE(picture.width(), TwipsToPixels(450 + 64));
-        QCOMPARE(picture.height(), TwipsToPixels(510 + 64));
+        QCOMPARE(picture.width(), 4 * TwipsToPixels(450 + 64));
+        QCOMPARE(picture.height(), 4 * TwipsToPixels(510 + 64));
+        QCOMPARE(picture.dotsPerMeterX(), 4 * kScreenDotsPerMetre);
         // A1's black pixels start at (32, 32) twips; the margin stays white.
         QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
-        QCOMPARE(picture.pixelColor(TwipsToPixels(32) + 1, TwipsToPixels(32) + 1),
+        QCOMPARE(picture.pixelColor(4 * TwipsToPixels(32) - 1, 4 * TwipsToPixels(32) - 1),
+                 QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(4 * TwipsToPixels(32), 4 * TwipsToPixels(32)),
                  QColor(Qt::black));
     }
 
@@ -223,7 +227,8 @@ private slots:
             app->main->RunCommand(Command::Next);
             app->main->RunCommand(Command::First);
         }
-        QCOMPARE(app->main->Context().pictures.FilesRead(), 3);
+        // A1 and A2 from Left, A1 from Right, and the sharp twin looked for beside each.
+        QCOMPARE(app->main->Context().pictures.FilesRead(), 6);
     }
 
     void fieldsShowTheRow() {
@@ -276,7 +281,7 @@ private slots:
         app->main->ShowSlots(true, true);
         QCOMPARE(VisibleGlyphBoxes(*app->main), 2);
         QCOMPARE(app->main->mainGlyphPic(1)->x(), TwipsToPixels(3350 - 345 + 450));
-        QCOMPARE(app->main->WordPicture().width(), TwipsToPixels(690 + 64));
+        QCOMPARE(app->main->WordPicture().width(), 4 * TwipsToPixels(690 + 64));
     }
 };
 

@@ -84,6 +84,8 @@ private slots:
         QCOMPARE(w->GlyphPic[8]->TopTwips(), w->DesignGeometry[8].top());
         QCOMPARE(w->DesignGeometry[8], QRect(120 + 960, 1440, 612, 612));
         QCOMPARE(w->GlyphPic[0]->toolTip(), QString("Double-Click to choose a Glyph"));
+        // The enriched notation appears after OK; until then the label shows nothing.
+        QCOMPARE(w->RichGardinerlbl->text(), QString());
     }
 
     void resizeKeepsTheMinimumWidthAndFollowsIt_data() {
@@ -327,7 +329,8 @@ private slots:
         shown.dispAreaLeft = 120;
         shown.dispAreaTop = 480;
         shown.gardinerNotation = "A1-G17:N35";
-        shown.origin = QPoint(3000, 1200);
+        for (int i = 0; i < 3; ++i)
+            shown.positions[i] = QPoint(3000 + 600 * (i > 0), 1200 + 300 * (i == 2));
         w = std::make_unique<Compose>(t->Context(), shown);
         QCOMPARE(w->TotSelected, 3);
         QCOMPARE(Slots().slot[2].left, 3600); // shifted by the two rectangles' offset (0, 2520)

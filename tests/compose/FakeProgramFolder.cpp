@@ -17,7 +17,7 @@ void Put16(std::vector<unsigned char>& out, int value) {
 
 // LZW with 2-bit pixels and 3-bit codes: a clear code before every two pixels keeps the code
 // width from growing, so no table needs to be built.
-std::vector<unsigned char> PixelData(int pixels) {
+std::vector<unsigned char> PixelData(int pixels, unsigned colour) {
     std::vector<unsigned char> bytes;
     unsigned bits = 0;
     int used = 0;
@@ -35,7 +35,7 @@ std::vector<unsigned char> PixelData(int pixels) {
     for (int i = 0; i < pixels; ++i) {
         if (i % 2 == 0)
             put(kClear);
-        put(1);
+        put(colour);
     }
     put(kEnd);
     if (used > 0)
@@ -45,7 +45,7 @@ std::vector<unsigned char> PixelData(int pixels) {
 
 } // namespace
 
-void WriteGif(const std::string& path, int widthPixels, int heightPixels) {
+void WriteGif(const std::string& path, int widthPixels, int heightPixels, bool red) {
     std::vector<unsigned char> out = {'G', 'I', 'F', '8', '9', 'a'};
     Put16(out, widthPixels);
     Put16(out, heightPixels);
@@ -58,7 +58,7 @@ void WriteGif(const std::string& path, int widthPixels, int heightPixels) {
     Put16(out, heightPixels);
     out.push_back(0);
     out.push_back(2); // minimum code size
-    const std::vector<unsigned char> data = PixelData(widthPixels * heightPixels);
+    const std::vector<unsigned char> data = PixelData(widthPixels * heightPixels, red ? 2 : 1);
     for (std::size_t at = 0; at < data.size(); at += 255) {
         const std::size_t n = std::min<std::size_t>(255, data.size() - at);
         out.push_back(static_cast<unsigned char>(n));
@@ -93,11 +93,22 @@ void FakeProgramFolder::WriteFile(const std::string& relativePath, const std::st
 
 void FakeProgramFolder::WriteGlyph(const std::string& code, int widthPixels, int heightPixels,
                                    bool basicLibrary) const {
+    WritePictures(code, "", widthPixels, heightPixels, basicLibrary, false);
+}
+
+void FakeProgramFolder::WriteSharpGlyph(const std::string& code, int widthPixels, int heightPixels,
+                                        bool basicLibrary) const {
+    WritePictures(code, "@4x", 4 * widthPixels, 4 * heightPixels, basicLibrary, true);
+}
+
+void FakeProgramFolder::WritePictures(const std::string& code, const std::string& suffix,
+                                      int widthPixels, int heightPixels, bool basicLibrary,
+                                      bool red) const {
     for (const char* direction : {"Left", "Right"}) {
         const std::string folder = Path() + "/" + (basicLibrary ? "Basic" : "Extended") + "/" +
-                                   direction + "/" + code.substr(0, 1);
+                                   direction + suffix + "/" + code.substr(0, 1);
         QDir().mkpath(QString::fromStdString(folder));
-        WriteGif(folder + "/" + code + ".GIF", widthPixels, heightPixels);
+        WriteGif(folder + "/" + code + ".GIF", widthPixels, heightPixels, red);
     }
 }
 

@@ -17,12 +17,19 @@ public:
     /// A picture of `widthPixels` x `heightPixels` for `code` in both direction folders.
     void WriteGlyph(const std::string& code, int widthPixels, int heightPixels,
                     bool basicLibrary = true) const;
+    /// Its sharp twin, four times as wide and as high, in red (so that a test sees which of the
+    /// two was drawn), in both "@4x" direction folders.
+    void WriteSharpGlyph(const std::string& code, int widthPixels, int heightPixels,
+                         bool basicLibrary = true) const;
 
 private:
+    void WritePictures(const std::string& code, const std::string& folderSuffix, int widthPixels,
+                       int heightPixels, bool basicLibrary, bool red) const;
+
     QTemporaryDir dir_;
 };
 
-/// A valid one-colour GIF file of the given size.
-void WriteGif(const std::string& path, int widthPixels, int heightPixels);
+/// A valid one-colour GIF file of the given size, black or red.
+void WriteGif(const std::string& path, int widthPixels, int heightPixels, bool red = false);
 
 } // namespace glyphora::testing

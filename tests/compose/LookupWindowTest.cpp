@@ -10,6 +10,7 @@
 #include "compose/Lookup.h"
 #include "tests/compose/TestContext.h"
 #include "ui/Latin1.h"
+#include "ui/Twips.h"
 
 using namespace glyphora;
 using glyphora::testing::TestContext;
@@ -115,6 +116,30 @@ private slots:
         QCOMPARE(label->y(), w->picGlyph[0]->geometry().bottom() + 1 + 1);
         QVERIFY(qAbs(label->geometry().center().x() - w->picGlyph[0]->geometry().center().x()) <=
                 1);
+    }
+
+    // A picture taller or wider than its cell is shown smaller: it and its two labels stay
+    // inside the cell, clear of the next row and column, while a pick takes the whole picture.
+    void largePicturesLeaveTheirLabelsInTheirCell() {
+        w.reset();
+        t = std::make_unique<TestContext>(
+            "G17\nD21\nN35\nX1\nA1\n", kPhonetic,
+            std::vector<std::string>{"G17:35x90", "D21:120x20", "N35", "X1"});
+        w = std::make_unique<Lookup>(t->Context());
+        w->show();
+        for (int cell = 0; cell < 4; ++cell) {
+            const QRect area(TwipsToPixels(240 + 960 * cell), TwipsToPixels(1080),
+                             TwipsToPixels(960), TwipsToPixels(1200));
+            const QRect picture = w->picGlyph[cell]->geometry();
+            QVERIFY2(area.contains(picture), qPrintable(CodeAt(*w, cell)));
+            // The labels are centred under the picture, so a short code may stand out sideways.
+            for (const QLabel* label : {w->lblGlyph[cell], w->lblTranslit[cell]})
+                QVERIFY2(label->y() > picture.bottom() &&
+                             label->geometry().bottom() <= area.bottom(),
+                         qPrintable(CodeAt(*w, cell)));
+        }
+        QCOMPARE(w->picGlyph[0]->Picture().size(), QSize(35, 90));
+        QCOMPARE(w->picGlyph[2]->size(), QSize(20, 20)); // a picture that fits keeps its size
     }
 
     void aCategoryOfThirtyTakesTwoPages() {

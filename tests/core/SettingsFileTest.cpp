@@ -111,9 +111,11 @@ TEST(WriteSettings, WritesTheLayoutAndReadsBack) {
     store.LibraryIsBasic = false;
     store.ShowDictionaryInfo = false;
     store.DictionaryName = "Greek Words.gld";
+    store.WordZoom = 200;
     EXPECT_EQ(SettingsText(store), "Glyphora Settings: \r\n\r\nLibrary = Extended\r\n"
                                    "Direction = Left\r\nDictionary Name = Greek Words.gld\r\n"
-                                   "Show About = True\r\nShow Dictionary Info = False\r\n\r\n");
+                                   "Show About = True\r\nShow Dictionary Info = False\r\n"
+                                   "Word Zoom = 200\r\n\r\n");
     TempFolder folder;
     const std::string path = folder.Path("System/Settings.gls"); // System is missing
     ASSERT_TRUE(WriteSettings(store, path));
@@ -121,6 +123,33 @@ TEST(WriteSettings, WritesTheLayoutAndReadsBack) {
     ScriptedPrompter prompt;
     ApplySettings(back, path, prompt);
     EXPECT_EQ(Of(back), Of(store));
+    EXPECT_EQ(back.WordZoom, 200);
+}
+
+// The zoom of the word display was added after the five settings: a file without it, or with
+// a value that is no step of the zoom, still opens at a zoom the commands can step from.
+TEST(ApplySettings, ReadsTheWordZoomAtTheNearestStep) {
+    const std::pair<const char*, int> cases[] = {
+        {"Dictionary Name = a\r\nWord Zoom = 150\r\n", 150},
+        {"Dictionary Name = a\r\nword zoom=160 \r\n", 150},
+        {"Dictionary Name = a\r\nWord Zoom = 9000\r\n", 400},
+        {"Dictionary Name = a\r\nWord Zoom = 10\r\n", 50},
+        {"Dictionary Name = a\r\nWord Zoom = big\r\n", 100},
+        {"Dictionary Name = a\r\nWord Zoom = 150%\r\n", 100},
+        {"Dictionary Name = a\r\n", 100},
+        // Settings that stop being read stop before the zoom as well.
+        {"Word Zoom = 200\r\nDirection", 100},
+        {"Dictionary Name = Word Zoom.gld\r\nShow About = 150\r\nWord Zoom = 300\r\n", 300},
+    };
+    for (const auto& [text, zoom] : cases) {
+        TempFolder folder;
+        TempFolder::Write(folder.Path("Settings.gls"), text);
+        DictionaryStore store;
+        store.WordZoom = 300;
+        ScriptedPrompter prompt;
+        ApplySettings(store, folder.Path("Settings.gls"), prompt);
+        EXPECT_EQ(store.WordZoom, zoom) << text;
+    }
 }
 
 TEST(WriteSettings, FailuresAreSilentAndKeepTheOldFile) {

@@ -1,6 +1,7 @@
 // The typewriter's keys in both orders, its Order menu and target, where it opens, and the
 // transliteration table's captions and opening rule.
 #include <QAction>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +241,45 @@ private slots:
         // The window is kept with its order.
         QCOMPARE(&OpenTransTable(kept, *app->main), &table);
         QCOMPARE(table.Label1->text(), alphabetical);
+    }
+
+    // Each sign stands in the cell of its letter: in both rows every cell holds ink and no
+    // letter reaches into the next cell, the cells of both rows being the same.
+    void tableSignsStandAboveTheirLetters_data() {
+        QTest::addColumn<bool>("egyptological");
+        QTest::newRow("Egyptological order") << true;
+        QTest::newRow("alphabetical order") << false;
+    }
+    void tableSignsStandAboveTheirLetters() {
+        QFETCH(bool, egyptological);
+        QFontDatabase::addApplicationFont(GLYPHORA_APP_DIR "/Fonts/Transliteration.ttf");
+        QPointer<frmTransTable> kept;
+        frmTransTable& table = OpenTransTable(kept, *app->main);
+        (egyptological ? table.mnuEgypt : table.mnuLatin)->trigger();
+        for (LetterRow* row : {table.Label1, table.Label2}) {
+            QCOMPARE(row->Letters().size(), 27);
+            QCOMPARE(row->mapTo(&table, row->Cell(26).topLeft()).x(),
+                     table.Label1->mapTo(&table, table.Label1->Cell(26).topLeft()).x());
+            const QImage shot = row->grab().toImage();
+            const qreal ratio = row->devicePixelRatioF();
+            const auto inked = [&shot](int x) {
+                for (int y = 0; y < shot.height(); ++y)
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        return true;
+                return false;
+            };
+            for (int i = 0; i < 27; ++i) {
+                const QRect cell = row->Cell(i);
+                const int left = qRound(cell.left() * ratio);
+                const int right = qRound((cell.right() + 1) * ratio) - 1;
+                bool any = false;
+                for (int x = left; x <= right; ++x)
+                    any |= inked(x);
+                QVERIFY2(any, qPrintable(row->Letters()[i] + " is not in its cell"));
+                QVERIFY2(left == 0 || !inked(left) || !inked(left - 1),
+                         qPrintable(row->Letters()[i] + " runs into the cell before"));
+            }
+        }
     }
 
     void tableOpensAboveOrBelowTheMainWindow_data() {

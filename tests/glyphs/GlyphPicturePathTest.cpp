@@ -24,6 +24,7 @@ TEST(GlyphPicturePath, BuildsLibraryDirectionInitialAndCode) {
     EXPECT_EQ(GlyphPicturePath("/app", true, true, "G17"), "/app/Basic/Left/G/G17.GIF");
     EXPECT_EQ(GlyphPicturePath("/app", false, false, "Aa1"), "/app/Extended/Right/A/Aa1.GIF");
     EXPECT_EQ(GlyphPicturePath("/app", true, false, "a14a"), "/app/Basic/Right/a/a14a.GIF");
+    EXPECT_EQ(GlyphPicturePath("/app", false, true, "A1", "@4x"), "/app/Extended/Left@4x/A/A1.GIF");
 }
 
 // A program folder with one real picture, and a decoy picture of another size beside it.
@@ -72,10 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, HostileCodeTest,
                          ::testing::Values("../decoy"s, "../../decoy"s, "../../../decoy"s,
                                            "A/../../decoy"s, "A/../decoy"s, "..\\decoy"s,
                                            "A\\..\\..\\decoy"s, "/decoy"s,
-                                           ::testing::TempDir() + "decoy", "C:decoy"s,
-                                           "C:\\decoy"s, "c:/decoy"s, "A1\0/../../decoy"s, "\0"s,
-                                           "A\0"s, ".."s, "."s, ""s, "A1\n"s, "\x7F"s, "..decoy"s,
-                                           "decoy.."s));
+                                           ::testing::TempDir() + "decoy", "C:decoy"s, "C:\\decoy"s,
+                                           "c:/decoy"s, "A1\0/../../decoy"s, "\0"s, "A\0"s, ".."s,
+                                           "."s, ""s, "A1\n"s, "\x7F"s, "..decoy"s, "decoy.."s));
 
 } // namespace
 } // namespace glyphora

@@ -25,6 +25,7 @@ class PrintCommandsTest : public QObject {
 
     std::unique_ptr<AppFixture> app;
     std::vector<DrawCall> log;
+    std::vector<QImage> pictures;
     int opened = 0;
     PrintCommands* commands = nullptr;
 
@@ -57,7 +58,7 @@ private slots:
         // The program's own print commands, on a recording printer.
         commands = new PrintCommands(Main(), [this]() -> std::unique_ptr<PrintSurface> {
             ++opened;
-            return std::make_unique<RecordingSurface>(log, 11520, 15120);
+            return std::make_unique<RecordingSurface>(log, 11520, 15120, &pictures);
         });
         commands->Register();
     }
@@ -80,26 +81,26 @@ private slots:
         QCOMPARE(Drawn(log), std::vector<DrawCall>{testing::EndDocument()});
     }
 
-    // Row 0 is A1 (20 x 30 pixels: 300 x 450 twips) and A2 (10 x 30) at 300 twips to its right.
+    // Row 0 is A1 (20 x 30 pixels: 300 x 450 twips) and A2 (10 x 30) at 300 twips to its right:
+    // at half size 225 x 225, in the middle of a text line of 288 (31.5 down). The text starts
+    // 300 past the widest group of the column, its baseline 216 below the top margin.
     void printMultiplePrintsWhatTheWindowShowsForEachRow() {
         PrintMultiple(PrintAll());
 
         QCOMPARE(commands->Settings().ToWord, 2.0);
         const std::vector<DrawCall> drawn = Drawn(log);
         QVERIFY(drawn.size() > 4);
-        QCOMPARE(drawn[0], Picture(500, 500, 150, 225));
-        QCOMPARE(drawn[1], Picture(650, 500, 75, 225));
-        // Right edge 450, bottom edge 450: the text at 500 + 225 + 300, 500 + 112.5 - 120.
-        QCOMPARE(drawn[2], Text(1025, 492.5, "  nfr", 12));
-        QCOMPARE(drawn[3], Text(1525, 492.5, "  good"));
-        QCOMPARE(drawn[4], Text(2125, 492.5, "  first"));
-        // Each row's meaning and comment, in order, and the closing page number.
+        QCOMPARE(drawn[0], Picture(500, 531.5, 150, 225));
+        QCOMPARE(drawn[1], Picture(650, 531.5, 75, 225));
+        QCOMPARE(drawn[2], Text(1025, 716, "nfr", 12));
+        QCOMPARE(drawn[3], Text(1325, 716, "  good  first"));
+        // Each row's meaning and comment, in order, and the page number.
         std::vector<std::string> plain;
         for (const DrawCall& call : drawn)
             if (call.kind == DrawCall::Kind::Text && call.points == 10)
                 plain.push_back(call.text);
-        QCOMPARE(plain, (std::vector<std::string>{"  good", "  first", "  owl", "  second",
-                                                  "  mouth", "  third", " 1 "}));
+        QCOMPARE(plain, (std::vector<std::string>{"  good  first", "  owl  second",
+                                                  "  mouth  third", "1"}));
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
         // The last row printed is the word shown.
@@ -136,15 +137,40 @@ private slots:
         QCOMPARE(spacing, QString("90"));
     }
 
+    // The card is the same at every zoom of the display, its glyphs drawn from their sharp twins
+    // (A1 has one, four times as fine; A2 has none and prints its picture).
+    void printingTakesTheSharpPicturesWhateverTheZoom() {
+        app->folder.WriteSharpGlyph("A1", 20, 30);
+        Main().Context().pictures = GlyphPictureCache(app->folder.Path());
+        PrintMultiple(PrintAll()); // the options, confirmed
+        std::vector<std::vector<DrawCall>> cards;
+        for (int zoom : {100, 300}) {
+            Main().SetWordZoom(zoom);
+            Store().CurrentWord = 0;
+            Main().ShowWord();
+            log.clear();
+            pictures.clear();
+            Main().RunCommand(Command::PrintOne);
+            Main().RunCommand(Command::FormFeed);
+            cards.push_back(Drawn(log));
+            QCOMPARE(pictures.size(), std::size_t(2));
+            QCOMPARE(pictures[0].size(), QSize(80, 120));
+            QCOMPARE(pictures[1].size(), QSize(10, 30));
+        }
+        QCOMPARE(cards[1], cards[0]);
+        QCOMPARE(cards[0][0], Picture(500, 531.5, 150, 225));
+    }
+
     // Print 1 takes the texts the field boxes hold, edited or not.
     void printOneTakesTheFieldBoxes() {
         PrintMultiple(PrintAll());
         log.clear();
         Main().MeaningTxt()->setText("river");
         Main().RunCommand(Command::PrintOne);
+        Main().RunCommand(Command::FormFeed);
         bool found = false;
         for (const DrawCall& call : log)
-            found |= call.kind == DrawCall::Kind::Text && call.text == "  river";
+            found |= call.kind == DrawCall::Kind::Text && call.text == "  river  third";
         QVERIFY(found);
     }
 
@@ -167,9 +193,11 @@ private slots:
 
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-        // A margin of 32 twips on every side: 64 twips wider and taller than the glyphs.
+        // A margin of 32 twips on every side: 64 twips wider and taller than the glyphs, in
+        // pixels four times finer than the screen's, as its resolution says.
         QCOMPARE(copied.size(),
-                 QSize(TwipsToPixels(widthTwips + 64), TwipsToPixels(heightTwips + 64)));
+                 QSize(TwipsToPixels(widthTwips + 64), TwipsToPixels(heightTwips + 64)) * 4);
+        QCOMPARE(copied.dotsPerMeterX(), 4 * kScreenDotsPerMetre);
         QCOMPARE(copied.size(), Main().WordPicture().size());
         QCOMPARE(copied.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(copied.pixel(copied.width() / 2, copied.height() / 2), qRgb(0, 0, 0));
@@ -230,7 +258,7 @@ private slots:
         for (int i = 0; i < kSlotCount; ++i)
             QCOMPARE(Main().mainGlyphPic(i)->frameShape(), QFrame::NoFrame);
         // Not drawn into the exported picture.
-        QCOMPARE(Main().WordPicture().size(), QSize(TwipsToPixels(304), TwipsToPixels(304)));
+        QCOMPARE(Main().WordPicture().size(), QSize(TwipsToPixels(304), TwipsToPixels(304)) * 4);
     }
 
     // The program's own printing, on a machine without a printer: a PDF file the user names.

@@ -63,25 +63,62 @@ struct PrintJobTest : ::testing::Test {
     PrintJob job{settings, prompt, printer.Opener()};
 };
 
-// A glyph 480 high moves the text 480 / 4 - 120 = 0 down; a word takes 240 + 140 twips.
+// The glyph, 240 high at half size, stands in the middle of a line of 288 (24 down); the text
+// starts 240 + 300 past the margin, its baseline 216 down, and the next card comes 288 + 1.4 x
+// 100 lower. The cards of a page are drawn when the page is complete: here at Form Feed.
 TEST_F(PrintJobTest, PrintOneCollectsWordsOnOneDocumentUntilFormFeed) {
     job.PrintOne(Word("a"));
     job.PrintOne(Word("b"));
     EXPECT_TRUE(job.DocumentOpen());
     EXPECT_EQ(printer.opened, 1);
+    EXPECT_TRUE(Drawn(printer.log).empty());
 
     job.FormFeed();
     EXPECT_FALSE(job.DocumentOpen());
-    // A new document starts at the page's top-left corner.
+    // A new document starts at the margins again, like every card.
     job.PrintOne(Word("c"));
+    job.FormFeed();
     EXPECT_EQ(printer.opened, 2);
 
     EXPECT_EQ(
         Drawn(printer.log),
-        (std::vector<DrawCall>{Picture(500, 0, 240, 240), Text(540, 0, "  a"),
-                               Picture(500, 380, 240, 240), Text(1040, 380, "  b"), EndDocument(),
-                               Picture(500, 0, 240, 240), Text(540, 0, "  c")}));
+        (std::vector<DrawCall>{Picture(500, 524, 240, 240), Text(1040, 716, "a"),
+                               Picture(500, 952, 240, 240), Text(1040, 1144, "b"), EndDocument(),
+                               Picture(500, 524, 240, 240), Text(1040, 716, "c"), EndDocument()}));
     EXPECT_TRUE(prompt.records.empty());
+}
+
+TEST_F(PrintJobTest, PrintOneFillsTheColumnsAndPagesAsPrintMultipleDoes) {
+    printer.pageHeight = 2000; // room for two cards in a column
+    for (const char* meaning : {"a", "b", "c", "d", "e"})
+        job.PrintOne(Word(meaning));
+    job.FormFeed();
+    std::vector<std::string> placed;
+    for (const DrawCall& call : Drawn(printer.log))
+        if (call.kind == DrawCall::Kind::Text)
+            placed.push_back(call.text + (call.x1 < 5980 ? " left" : " right"));
+        else if (call.kind == DrawCall::Kind::NewPage)
+            placed.push_back("page");
+    EXPECT_EQ(placed, (std::vector<std::string>{"a left", "b left", "c right", "d right", "page",
+                                                "e left"}));
+}
+
+TEST_F(PrintJobTest, MarginsWithoutRoomForACardAreRefused) {
+    settings.TopMargin = 2900;
+    job.PrintOne(Word("a"));
+    settings.ToWord = 1;
+    prompt.QueueAnswer(Answer::Yes);
+    job.PrintMultiple(1, [](int) { return Word("x"); });
+    EXPECT_EQ(prompt.Messages(),
+              (std::vector<std::string>{
+                  "The top margin leaves no room for a card: on this paper it can be from 0 to "
+                  "1780 twips.",
+                  "Are you sure you want to print?\n(this will require about 1 sheets of paper)",
+                  "The top margin leaves no room for a card: on this paper it can be from 0 to "
+                  "1780 twips."}));
+    EXPECT_EQ(prompt.records[0].title, "Print");
+    job.FormFeed();
+    EXPECT_EQ(Drawn(printer.log), std::vector<DrawCall>{EndDocument()});
 }
 
 TEST_F(PrintJobTest, FormFeedWithoutADocumentDoesNothing) {
@@ -170,9 +207,10 @@ TEST_F(PrintJobTest, PrintMultipleContinuesAPrintOneDocumentOnANewPage) {
 
     const auto drawn = Drawn(printer.log);
     EXPECT_EQ(printer.opened, 1);
-    ASSERT_GE(drawn.size(), 3u);
+    ASSERT_GE(drawn.size(), 5u);
+    EXPECT_EQ(drawn[1], Text(1040, 716, "single"));
     EXPECT_EQ(drawn[2], NewPage());
-    EXPECT_EQ(drawn[4], Text(1040, 500, "  multi"));
+    EXPECT_EQ(drawn[4], Text(1040, 716, "multi"));
 }
 
 // While Print Multiple lets events run between words, the other print commands must not end
@@ -196,19 +234,26 @@ TEST_F(PrintJobTest, PrintCommandsWaitWhilePrintMultipleRuns) {
     EXPECT_EQ(ends, 1);
 }
 
-// After a print that ended in the right column, the glyphs of Print 1 start from 6200 while its
-// text follows the position of the new document.
-TEST_F(PrintJobTest, PrintOneAfterARightColumnEndKeepsTheColumn) {
-    printer.pageHeight = 1300; // one word fills a column: left, right, then left of page 2
+// After a print that ended in the right column, Print 1 starts a new document at the top of
+// the left column.
+TEST_F(PrintJobTest, PrintOneAfterARightColumnEndStartsANewDocumentOnTheLeft) {
+    printer.pageHeight = 1800; // one card a column: left, right, then left of page 2
+    settings.LineSpacing = 400;
     settings.ToWord = 2;
+    prompt.QueueAnswer(Answer::Yes);
+    job.PrintMultiple(2, [](int) { return Word("w"); });
+    EXPECT_EQ(job.Column, 0);
+    printer.log.clear();
+    settings.ToWord = 1;
     prompt.QueueAnswer(Answer::Yes);
     job.PrintMultiple(2, [](int) { return Word("w"); });
     EXPECT_EQ(job.Column, 1);
 
     printer.log.clear();
     job.PrintOne(Word("one"));
-    EXPECT_EQ(Drawn(printer.log),
-              (std::vector<DrawCall>{Picture(6200, 0, 240, 240), Text(540, 0, "  one")}));
+    job.FormFeed();
+    EXPECT_EQ(Drawn(printer.log), (std::vector<DrawCall>{Picture(500, 524, 240, 240),
+                                                         Text(1040, 716, "one"), EndDocument()}));
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Real prints into PDF files through QPrinter, read back with poppler's pdftotext and pdfimages:
 // the card layout, the PDF a machine without a printer writes, and glyphora-cli print.
 #include <QImage>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 
+#include "core/DictionaryFile.h"
 #include "print/CardPrinter.h"
 #include "print/PrintDestination.h"
 #include "print/PrintFonts.h"
@@ -23,7 +26,8 @@ QString Run(const QString& program, const QStringList& arguments, int* exitCode 
         qWarning("%s did not finish", qPrintable(program));
     if (exitCode)
         *exitCode = process.exitCode();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    // poppler writes UTF-8 whatever the locale.
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString PdfText(const QString& pdf) {
@@ -40,6 +44,60 @@ int PdfPages(const QString& pdf) {
         if (line.startsWith("Pages:"))
             return line.mid(6).trimmed().toInt();
     return 0;
+}
+
+// A word of `pdftotext -bbox`, in points from the top-left corner of the paper.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+    std::vector<PdfWord> words;
+    int page = 0;
+    const QRegularExpression word(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
+        "([^<]*)</word>");
+    for (const QString& line : Run("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
+        if (line.contains("<page "))
+            ++page;
+        const auto match = word.match(line);
+        if (!match.hasMatch())
+            continue;
+        QString text = match.captured(5);
+        text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&apos;", "'");
+        text.replace("&amp;", "&");
+        // The plain font draws "ffi" and the like as one ligature.
+        text = text.normalized(QString::NormalizationForm_KC);
+        words.push_back(
+            {page,
+             QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())),
+             text});
+    }
+    return words;
+}
+
+// The pictures of `pdfimages -list`: their encoding and resolution.
+struct PdfPicture {
+    QString encoding;
+    int xPpi = 0;
+    int yPpi = 0;
+};
+
+std::vector<PdfPicture> PdfPictureList(const QString& pdf) {
+    std::vector<PdfPicture> pictures;
+    const QStringList lines = Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(' ', Qt::SkipEmptyParts);
+        if (columns.size() >= 14)
+            pictures.push_back({columns[8], columns[12].toInt(), columns[13].toInt()});
+    }
+    return pictures;
 }
 
 PrintedWord Card(const char* transliteration, const char* meaning, const char* comment,
@@ -87,9 +145,7 @@ private slots:
                                                 Card("pr", "house", " (noun)", "O1"),
                                                 Card("mw", "water", " (noun)", "N35:N35:N35")};
         CardPrinter printer(*document);
-        int column = 0;
-        printer.PrintRange(
-            0, 2, EveryField(), [&](int row) { return words[std::size_t(row)]; }, column);
+        printer.PrintRange(0, 2, EveryField(), [&](int row) { return words[std::size_t(row)]; });
         QVERIFY(document->EndDocument());
 
         const QString text = PdfText(pdf);
@@ -104,6 +160,78 @@ private slots:
             text.contains(QRegularExpression("^\\s*1\\s*$", QRegularExpression::MultilineOption)));
         QCOMPARE(PdfPictures(pdf), 3);
         QCOMPARE(PdfPages(pdf), 1);
+    }
+
+    // The whole sample dictionary as glyphora-cli prints it: every word of every meaning and
+    // comment on the paper and none outside the text area (the margins, the column rule and the
+    // foot band with the page number), the glyphs as pictures without JPEG, at 600 ppi or more.
+    void sampleDictionaryLosesNoTextAndPrintsSharpGlyphs_data() {
+        QTest::addColumn<bool>("twoColumns");
+        QTest::newRow("two columns") << true;
+        QTest::newRow("one column") << false;
+    }
+    void sampleDictionaryLosesNoTextAndPrintsSharpGlyphs() {
+        QFETCH(bool, twoColumns);
+        const QString sample = GLYPHORA_APP_DIR "/Dictionaries/Words.gld";
+        const QString pdf = dir.filePath("sample.pdf");
+        QStringList arguments{"print", sample, "-o", pdf};
+        if (!twoColumns)
+            arguments << "--one-column";
+        int status = -1;
+        Run(cli, arguments, &status);
+        QCOMPARE(status, 0);
+
+        // The printable area on the paper, as the PDF documents are set up, in points.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QRectF area = printer.pageLayout().paintRectPoints();
+        PrintSettings settings = FirstShownOptions();
+        settings.TwoColumns = twoColumns;
+        const double pageWidth = area.width() * 20;
+        const double cardsBottom = area.top() + (area.height() * 20 - kFootMargin) / 20;
+        constexpr double kSlack = 1; // points, for the fonts' own idea of their height
+
+        std::map<QString, int> printed;
+        for (const PdfWord& word : PdfWords(pdf)) {
+            ++printed[word.text];
+            const QRectF& box = word.box;
+            if (box.top() >= cardsBottom - kSlack) {
+                QVERIFY2(word.text == QString::number(word.page), qPrintable(word.text));
+                QVERIFY(box.bottom() <= area.bottom() + kSlack);
+                continue;
+            }
+            bool inside = false;
+            for (int column = 0; column <= (twoColumns ? 1 : 0); ++column) {
+                const ColumnEdges edges = ColumnEdgesOf(settings, column, pageWidth);
+                inside |= box.left() >= area.left() + edges.left / 20 - kSlack &&
+                          box.right() <= area.left() + edges.right / 20 + kSlack;
+            }
+            QVERIFY2(inside && box.top() >= area.top() + settings.TopMargin / 20.0 - kSlack &&
+                         box.bottom() <= cardsBottom + kSlack,
+                     qPrintable(QString("%1 at %2,%3-%4,%5 on page %6")
+                                    .arg(word.text)
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(box.right())
+                                    .arg(box.bottom())
+                                    .arg(word.page)));
+        }
+        const auto read = ReadDictionaryFile(sample.toStdString(), 100001);
+        QCOMPARE(read.status, DictionaryReadResult::Status::Ok);
+        QVERIFY(read.records.size() > 200);
+        for (const WordRecord& record : read.records)
+            for (const std::string& field : {record[Meaning], record[Comment]})
+                for (const QString& part :
+                     QString::fromLatin1(field.c_str()).split(' ', Qt::SkipEmptyParts))
+                    QVERIFY2(printed[part]-- > 0, qPrintable(part + " is not printed"));
+
+        const auto pictures = PdfPictureList(pdf);
+        QVERIFY(pictures.size() > 200);
+        for (const PdfPicture& picture : pictures) {
+            QVERIFY2(picture.encoding != "jpeg", "a glyph is a JPEG picture");
+            QVERIFY2(picture.xPpi >= 600 && picture.yPpi >= 600,
+                     qPrintable(QString("a glyph at %1 ppi").arg(picture.xPpi)));
+        }
     }
 
     void aFileThatCannotBeWrittenIsReported() {
@@ -125,7 +253,9 @@ private slots:
         QCOMPARE(prompt.records[0].kind, testing::PromptRecord::Kind::SaveFile);
         QCOMPARE(prompt.records[0].text, std::string("PDF files (*.pdf)|*.pdf"));
         QCOMPARE(prompt.records[0].title, std::string("/somewhere/Words.pdf"));
-        CardPrinter(*document).PrintWord(Card("", "alone", "", ""), EveryField(), 0);
+        CardPrinter printer(*document);
+        printer.PrintWord(Card("", "alone", "", ""), EveryField());
+        printer.Finish();
         QVERIFY(document->EndDocument());
         // A name without an extension gets ".pdf".
         QVERIFY(PdfText(dir.filePath("chosen.pdf")).contains("alone"));
@@ -183,6 +313,8 @@ private slots:
             << QStringList{"print", dictionary, "-o", "x.pdf", "--spacing", "0"};
         QTest::newRow("margin too large")
             << QStringList{"print", dictionary, "-o", "x.pdf", "--top-margin", "40000"};
+        QTest::newRow("margin without room for a card")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--left-margin", "9000"};
     }
     void cliRefusesWrongUsage() {
         QFETCH(QStringList, arguments);
@@ -193,6 +325,7 @@ private slots:
         QCOMPARE(process.exitCode(), 2);
         QVERIFY(process.readAllStandardError().contains("glyphora-cli print: "));
         QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+        QVERIFY(!QFile::exists(dir.filePath("x.pdf.part")));
     }
 
     void cliReportsABadDictionary() {

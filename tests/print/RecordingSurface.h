@@ -10,10 +10,10 @@
 namespace glyphora::testing {
 
 struct DrawCall {
-    enum class Kind { Font, Text, Line, Rectangle, Picture, NewPage, EndDocument } kind;
-    double x1 = 0; ///< Text and Picture: the position; Line and Rectangle: the first corner
+    enum class Kind { Font, Text, Line, Picture, NewPage, EndDocument } kind;
+    double x1 = 0; ///< Text: its start and baseline; Picture: its corner; Line: one end
     double y1 = 0;
-    double x2 = 0; ///< Picture: width and height; Line and Rectangle: the second corner
+    double x2 = 0; ///< Picture: width and height; Line: the other end
     double y2 = 0;
     std::string text; ///< Text: the text; Font: the font name
     int points = 0;   ///< Font; Text: the size it is printed in
@@ -21,8 +21,7 @@ struct DrawCall {
 
     bool operator==(const DrawCall&) const = default;
     friend std::ostream& operator<<(std::ostream& os, const DrawCall& c) {
-        static const char* kinds[] = {"Font",    "Text",    "Line",       "Rectangle",
-                                      "Picture", "NewPage", "EndDocument"};
+        static const char* kinds[] = {"Font", "Text", "Line", "Picture", "NewPage", "EndDocument"};
         return os << kinds[int(c.kind)] << "(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2
                   << ",\"" << c.text << "\"," << c.points << "," << c.colour << ")";
     }
@@ -41,9 +40,6 @@ inline DrawCall Picture(double x, double y, double width, double height) {
 inline DrawCall Line(double x1, double y1, double x2, double y2, unsigned colour) {
     return Call(DrawCall::Kind::Line, x1, y1, x2, y2, "", 0, colour);
 }
-inline DrawCall Rectangle(double x1, double y1, double x2, double y2, unsigned colour) {
-    return Call(DrawCall::Kind::Rectangle, x1, y1, x2, y2, "", 0, colour);
-}
 inline DrawCall NewPage() {
     return Call(DrawCall::Kind::NewPage);
 }
@@ -51,14 +47,18 @@ inline DrawCall EndDocument() {
     return Call(DrawCall::Kind::EndDocument);
 }
 
-/// Every character is 100 twips wide; a line is 24 twips per point (240 at 10 points).
+/// Every character is 100 twips wide; a line is 24 twips per point (240 at 10 points), 18 of
+/// them above the baseline.
 class RecordingSurface final : public PrintSurface {
 public:
     static constexpr double kCharWidth = 100;
     static constexpr double kLinePerPoint = 24;
+    static constexpr double kAscentPerPoint = 18;
 
-    RecordingSurface(std::vector<DrawCall>& log, double pageWidth, double pageHeight)
-        : log_(log), width_(pageWidth), height_(pageHeight) {}
+    /// `pictures`, when given, receives every picture drawn.
+    RecordingSurface(std::vector<DrawCall>& log, double pageWidth, double pageHeight,
+                     std::vector<QImage>* pictures = nullptr)
+        : log_(log), width_(pageWidth), height_(pageHeight), pictures_(pictures) {}
 
     double PageWidth() override { return width_; }
     double PageHeight() override { return height_; }
@@ -68,17 +68,18 @@ public:
     }
     double TextWidth(const std::string& text) override { return kCharWidth * double(text.size()); }
     double LineHeight() override { return kLinePerPoint * points_; }
-    void DrawText(double x, double y, const std::string& text) override {
-        log_.push_back(Text(x, y, text, points_));
+    double Ascent() override { return kAscentPerPoint * points_; }
+    void DrawText(double x, double baseline, const std::string& text) override {
+        log_.push_back(Text(x, baseline, text, points_));
     }
     void DrawLine(double x1, double y1, double x2, double y2, unsigned colour) override {
         log_.push_back(Line(x1, y1, x2, y2, colour));
     }
-    void FillRectangle(double x1, double y1, double x2, double y2, unsigned colour) override {
-        log_.push_back(Rectangle(x1, y1, x2, y2, colour));
-    }
-    void DrawPicture(const QImage&, double x, double y, double width, double height) override {
+    void DrawPicture(const QImage& picture, double x, double y, double width,
+                     double height) override {
         log_.push_back(Picture(x, y, width, height));
+        if (pictures_)
+            pictures_->push_back(picture);
     }
     bool NewPage() override {
         log_.push_back(testing::NewPage());
@@ -95,6 +96,7 @@ private:
     std::vector<DrawCall>& log_;
     double width_;
     double height_;
+    std::vector<QImage>* pictures_;
     int points_ = 10;
 };
 

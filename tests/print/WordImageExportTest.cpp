@@ -31,6 +31,8 @@ TEST(ExportedWordImage, KeepsTheSizeAndTurnsTransparencyWhite) {
     QImage picture(7, 5, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     picture.setPixel(3, 2, qRgba(0, 0, 0, 255));
+    picture.setDotsPerMeterX(4 * 3780);
+    picture.setDotsPerMeterY(4 * 3780);
 
     const QImage exported = ExportedWordImage(picture);
 
@@ -38,8 +40,9 @@ TEST(ExportedWordImage, KeepsTheSizeAndTurnsTransparencyWhite) {
     EXPECT_FALSE(exported.hasAlphaChannel());
     EXPECT_EQ(exported.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(exported.pixel(3, 2), qRgb(0, 0, 0));
-    // 96 dots per inch: 15 twips a pixel, as on screen.
-    EXPECT_EQ(exported.dotsPerMeterX(), 3780);
+    // The word's resolution, four times the screen's: its size in twips stays.
+    EXPECT_EQ(exported.dotsPerMeterX(), 4 * 3780);
+    EXPECT_EQ(exported.dotsPerMeterY(), 4 * 3780);
     EXPECT_TRUE(ExportedWordImage(QImage()).isNull());
 }
 

@@ -98,7 +98,8 @@ private slots:
                                          app->prompt, app->clock, app->random);
         QVERIFY(Main().Start());
         QCOMPARE(Store().WordCount, static_cast<int>(HostileCodes().size()));
-        QCOMPARE(Main().Context().pictures.FilesRead(), 1);
+        // The safe glyph's picture, and its sharp twin looked for beside it.
+        QCOMPARE(Main().Context().pictures.FilesRead(), 2);
     }
     void cleanup() {
         app.reset();

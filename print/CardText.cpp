@@ -1,0 +1,166 @@
+// Line breaking for word cards: greedy, at blanks, measured in the fonts the card prints in.
+#include "print/CardText.h"
+
+#include <algorithm>
+
+namespace glyphora {
+
+namespace {
+
+constexpr std::size_t kLongestMeasured = 4096;
+
+bool IsBlank(char c) {
+    return c == ' ';
+}
+
+// A word or a stretch of blanks of one run.
+struct Token {
+    std::size_t run;
+    std::size_t begin;
+    std::string text;
+    bool blank;
+    CardFont font;
+};
+
+// The words and stretches of blanks of the runs, one after the other, read as they are needed.
+class TokenReader {
+public:
+    explicit TokenReader(const std::vector<TextRun>& runs) : runs_(runs) {}
+
+    bool Next(Token& token) {
+        while (run_ < runs_.size() && at_ >= runs_[run_].text.size()) {
+            ++run_;
+            at_ = 0;
+        }
+        if (run_ == runs_.size())
+            return false;
+        const std::string& text = runs_[run_].text;
+        const bool blank = IsBlank(text[at_]);
+        std::size_t end = at_;
+        while (end < text.size() && IsBlank(text[end]) == blank)
+            ++end;
+        token = {run_, at_, text.substr(at_, end - at_), blank, runs_[run_].font};
+        at_ = end;
+        return true;
+    }
+
+private:
+    const std::vector<TextRun>& runs_;
+    std::size_t run_ = 0;
+    std::size_t at_ = 0;
+};
+
+class LineBuilder {
+public:
+    LineBuilder(double width, const MeasureText& measure) : width_(width), measure_(measure) {}
+
+    bool Empty() const { return line_.pieces.empty(); }
+
+    // Where the line would end with the tokens added after what it holds.
+    double EndWith(const std::vector<Token>& tokens) const {
+        LinePiece last = Empty() ? LinePiece{} : line_.pieces.back();
+        bool open = !Empty();
+        for (const Token& token : tokens) {
+            if (open && last.font == token.font) {
+                last.text += token.text;
+            } else {
+                if (open)
+                    last.x += measure_(last.font, last.text);
+                last = {token.font, token.text, last.x};
+                open = true;
+            }
+        }
+        return open ? last.x + measure_(last.font, last.text) : 0;
+    }
+    bool Fits(double end) const { return end <= width_; }
+
+    void Add(const Token& token) {
+        if (Empty()) {
+            line_.firstRun = token.run;
+            line_.firstByte = token.begin;
+        }
+        if (!Empty() && line_.pieces.back().font == token.font)
+            line_.pieces.back().text += token.text;
+        else
+            line_.pieces.push_back({token.font, token.text, End()});
+    }
+
+    void Break(std::vector<TextLine>& lines) {
+        if (!Empty())
+            lines.push_back(std::move(line_));
+        line_ = {};
+    }
+
+private:
+    double End() const {
+        if (Empty())
+            return 0;
+        const LinePiece& last = line_.pieces.back();
+        return last.x + measure_(last.font, last.text);
+    }
+
+    double width_;
+    const MeasureText& measure_;
+    TextLine line_;
+};
+
+} // namespace
+
+std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
+                               const MeasureText& measure, std::size_t maxLines) {
+    std::vector<TextLine> lines;
+    LineBuilder line(width, measure);
+    // Blanks wait for the word after them: they print only when that word goes on this line.
+    std::vector<Token> waiting;
+    TokenReader reader(runs);
+    for (Token token; lines.size() < maxLines && reader.Next(token);) {
+        if (token.blank) {
+            if (!line.Empty())
+                waiting.push_back(token);
+            continue;
+        }
+        waiting.push_back(token);
+        if (!line.Empty() && line.Fits(line.EndWith(waiting))) {
+            for (const Token& t : waiting)
+                line.Add(t);
+            waiting.clear();
+            continue;
+        }
+        waiting.clear();
+        line.Break(lines);
+        // A word wider than a whole line is cut where the line is full, one byte at least.
+        const auto part = [&token](std::size_t from, std::size_t count) {
+            return Token{token.run, token.begin + from, token.text.substr(from, count), false,
+                         token.font};
+        };
+        for (std::size_t done = 0; done < token.text.size() && lines.size() < maxLines;) {
+            // Only so much of a very long word is measured at once.
+            const std::size_t probe = std::min(token.text.size() - done, kLongestMeasured);
+            std::size_t take = probe;
+            if (!line.Fits(line.EndWith({part(done, probe)}))) {
+                take = 1; // the longest part known to fit, or the one byte taken anyway
+                for (std::size_t tooLong = probe; tooLong - take > 1;) {
+                    const std::size_t middle = take + (tooLong - take) / 2;
+                    (line.Fits(line.EndWith({part(done, middle)})) ? take : tooLong) = middle;
+                }
+            }
+            line.Add(part(done, take));
+            done += take;
+            if (done < token.text.size())
+                line.Break(lines);
+        }
+    }
+    if (lines.size() < maxLines)
+        line.Break(lines);
+    return lines;
+}
+
+std::vector<TextRun> RunsFrom(const std::vector<TextRun>& runs, const TextLine& line) {
+    std::vector<TextRun> rest;
+    for (std::size_t r = line.firstRun; r < runs.size(); ++r)
+        rest.push_back({runs[r].font,
+                        r == line.firstRun ? runs[r].text.substr(line.firstByte) : runs[r].text});
+    return rest;
+}
+
+} // namespace glyphora
