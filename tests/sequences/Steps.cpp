@@ -1294,6 +1294,23 @@ private:
     bool anotherWindowActive_;
 };
 
+// Zoom In, Zoom Out, Reset Zoom: the word is drawn larger or smaller, nothing else changes.
+class ZoomStep final : public SequenceStep {
+public:
+    explicit ZoomStep(glyphora::Command command) : command_(command) {}
+    std::string Describe() const override {
+        return command_ == glyphora::Command::ZoomIn    ? "Zoom In"
+               : command_ == glyphora::Command::ZoomOut ? "Zoom Out"
+                                                        : "Reset Zoom";
+    }
+
+protected:
+    void Do(Session& s) const override { s.Main().RunCommand(command_); }
+
+private:
+    glyphora::Command command_;
+};
+
 class WidenStep final : public SequenceStep {
 public:
     explicit WidenStep(int widthTwips) : widthTwips_(widthTwips) {}
@@ -1437,6 +1454,7 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
                  [] {
                      return Widen(OneOf<int>({9000, 12000, 15000}));
                  }),
+        Weighted(1, [] { return Zoom(*rc::gen::inRange(-1, 2)); }),
         Weighted(2, [] { return ReadOnly(Often(70)); }),
         Weighted(1,
                  [] {
@@ -1540,6 +1558,11 @@ StepPointer Quit(Answer answer) {
 }
 StepPointer CloseBox(Answer answer, bool anotherWindowActive) {
     return std::make_shared<EndStep>(true, answer, anotherWindowActive);
+}
+StepPointer Zoom(int direction) {
+    return std::make_shared<ZoomStep>(direction > 0   ? glyphora::Command::ZoomIn
+                                      : direction < 0 ? glyphora::Command::ZoomOut
+                                                      : glyphora::Command::ZoomReset);
 }
 StepPointer Widen(int widthTwips) {
     return std::make_shared<WidenStep>(widthTwips);

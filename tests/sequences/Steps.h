@@ -96,6 +96,8 @@ StepPointer Quit(Answer answer);
 /// The close box; `anotherWindowActive`: the user was working in another window of the program
 /// (the typewriter) when closing the main window.
 StepPointer CloseBox(Answer answer, bool anotherWindowActive = false);
+/// Zoom In (`direction` above 0), Zoom Out (below 0) or Reset Zoom.
+StepPointer Zoom(int direction);
 /// The user widens the main window to `widthTwips`.
 StepPointer Widen(int widthTwips);
 StepPointer ReadOnly(bool readOnly);
