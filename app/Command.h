@@ -62,6 +62,9 @@ enum class Command {
     AboutProgram,
     AboutDictionary,
     TransliterationGuess,
+    // Spaced-repetition review
+    Review,
+    Statistics,
     // The word display
     ZoomIn,
     ZoomOut,

@@ -9,6 +9,7 @@
 #include "app/ExchangeCommands.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
+#include "app/ReviewMode.h"
 #include "app/SearchCommands.h"
 #include "app/WordCommands.h"
 
@@ -18,6 +19,7 @@ void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterWordCommands(main);
     RegisterPrintCommands(main);
     RegisterSearchCommands(main);
+    RegisterReviewCommands(main);
     RegisterExchangeCommands(main);
 }
 

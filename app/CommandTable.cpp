@@ -98,6 +98,10 @@ constexpr std::array kMenuBar{
     Item("mnuAboutProgram", "Program", "F1", C::AboutProgram),
     Item("mnuAboutDictionary", "Dictionary", "", C::AboutDictionary),
     End(),
+    Separator("mnusepReview"),
+    // Ctrl+R is Random's.
+    Item("mnuReview", "&Review", "Ctrl+Shift+R", C::Review),
+    Item("mnuStatistics", "Stat&istics", "", C::Statistics),
     End(),
 };
 
@@ -136,6 +140,7 @@ constexpr std::array kToolbar{
     ToolRow{4620, "Options", C::Options, "preferences-system", P::Options},
     ToolRow{4860, "About", C::AboutProgram, "help-about", P::About},
     ToolRow{3840, "Shuffle Dictionary", C::Shuffle, "media-playlist-shuffle", P::Shuffle},
+    ToolRow{5160, "Review the Words Due", C::Review, "", P::Review},
 };
 
 constexpr std::array kCommandButtons{

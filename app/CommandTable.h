@@ -41,6 +41,7 @@ enum class ToolPicture {
     Options,
     About,
     Shuffle,
+    Review,
 };
 
 /// One button cmdTool(i) of the toolbar (252 x 252 twips at Top 0 of fraToolbar).

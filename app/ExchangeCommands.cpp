@@ -121,10 +121,7 @@ void Export(MainWindow& main) {
         exported.Add(row, ViewOf(store.Words[static_cast<std::size_t>(row)]));
     const WriteResult written = WriteFileAtomically(*chosen, exported.Text());
     if (written.status != WriteResult::Status::Ok) {
-        Warn(context,
-             *chosen + " could not be written: " + written.systemDescription +
-                 "\nNothing was exported.",
-             "Export");
+        Warn(context, SaveFailureMessage(*chosen, written), "Export");
         return;
     }
     const std::vector<std::string>& problems = exported.Problems();

@@ -56,11 +56,14 @@ void MainWindow::LoadCommand() {
 }
 
 bool MainWindow::SaveDictionary() {
+    // What was just typed into the box with the focus is part of what is saved.
+    CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
     return SaveCommand(files);
 }
 
 bool MainWindow::SaveDictionaryAs() {
+    CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
     return SaveAsCommand(files);
 }

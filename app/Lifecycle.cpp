@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "core/DictionaryCommands.h"
 #include "core/SettingsFile.h"
 #include "dialogs/About.h"
 #include "dialogs/DictionaryInfo.h"
@@ -28,11 +29,13 @@ std::string MainWindow::SettingsPath() const {
 }
 
 void MainWindow::WriteSettingsFile() {
-    WriteSettings(store_, SettingsPath());
+    if (WriteSettings(store_, SettingsPath()))
+        settingsToReplace_ = false;
 }
 
 bool MainWindow::Start() {
-    ApplySettings(store_, SettingsPath(), context_.prompt);
+    settingsToReplace_ =
+        ApplySettings(store_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;
     SetWordZoom(store_.WordZoom);
 
     state_.PrintQuality = kDraftQuality;
@@ -51,7 +54,10 @@ bool MainWindow::Start() {
     }
 
     store_.DictionariesFolder = store_.AppFolder + "/Dictionaries/";
-    store_.DictionaryPath = store_.DictionariesFolder + store_.DictionaryName;
+    const auto fromSettings = DictionaryPathFromSettings(
+        store_.DictionaryName, store_.DictionariesFolder, store_.AppFolder);
+    store_.DictionaryPath =
+        fromSettings.value_or(store_.DictionariesFolder + store_.DictionaryName);
     // The shell splits an unquoted path with blanks into several arguments: join them again.
     std::string commandLine;
     for (const std::string& argument : arguments_)
@@ -69,7 +75,12 @@ bool MainWindow::Start() {
         about.exec();
     }
 
-    LoadWords();
+    if (fromSettings || !commandLine.empty()) {
+        LoadWords();
+    } else {
+        DictionaryCommandContext files = FileCommandContext();
+        ActOn(DictionaryNotFound(files, LoadTime::Startup));
+    }
     if (ended_)
         return false;
 
@@ -134,6 +145,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::EndProgram() {
     if (ended_)
         return;
+    // Even an end at start-up replaces a settings file that held no settings, so that the next
+    // start does not meet it again.
+    if (settingsToReplace_)
+        WriteSettingsFile();
     ended_ = true;
     // Every other window goes without further prompts.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -155,6 +170,7 @@ void MainWindow::OpenPreferences() {
             if (DestroyLookupWindow)
                 DestroyLookupWindow();
         };
+        hooks.review = ReviewPreferences;
         preferences_ = new Preferences(context_, std::move(hooks), this);
     }
     // OK hides the window and keeps it for its next showing; Cancel destroys it.

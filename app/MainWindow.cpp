@@ -155,7 +155,7 @@ void MainWindow::BuildControls() {
 
     struct FieldRow {
         Field field;
-        QLineEdit** box;
+        FieldBox** box;
         const char* boxName;
         const char* labelName;
         const char* label;
@@ -180,15 +180,11 @@ void MainWindow::BuildControls() {
     };
     for (const FieldRow& row : rows) {
         Caption(surface_, row.labelName, row.label, L::kFieldLeft, row.labelTop, 2400);
-        auto* box = new QLineEdit(surface_);
-        // Fields have any length: QLineEdit's default limit of 32767 would cut a long one
-        // before Store copies it back.
-        box->setMaxLength(std::numeric_limits<int>::max());
+        // A FieldBox holds a text of any length: a cut one would go back into the row with the
+        // Store that every save runs first.
+        auto* box = new FieldBox(surface_);
         box->setObjectName(row.boxName);
         box->setToolTip(row.boxTip);
-        // Fields have any length: QLineEdit's default limit of 32767 would cut a long one, and
-        // the Store that every save runs first would write the cut text back into the row.
-        box->setMaxLength(std::numeric_limits<int>::max());
         PlaceTwips(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
@@ -204,7 +200,7 @@ void MainWindow::BuildControls() {
     // The enriched notation lies below the designed area.
     Caption(surface_, "lblEnriched", "Enriched Notation", L::kFieldLeft, L::kEnrichedLabelTop,
             2400);
-    richGardinerlbl_ = new QLabel(surface_);
+    richGardinerlbl_ = new LongTextLabel(surface_);
     richGardinerlbl_->setObjectName("RichGardinerlbl");
     richGardinerlbl_->setWordWrap(true);
     richGardinerlbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -359,6 +355,9 @@ void MainWindow::BuildCommandButtons() {
     }
     // Guess stands beside the transliteration box; LayOutForWidth keeps its Left.
     PlaceTwips(cmdTransGuess_, 0, L::kTransLitTop, L::kGuessWidth, L::kTransLitHeight);
+    // Guess would write a transliteration into the box the learner is hiding.
+    connect(HideCheck(Transliteration), &QCheckBox::toggled, cmdTransGuess_,
+            [this](bool hidden) { cmdTransGuess_->setVisible(!hidden); });
 }
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {

@@ -20,11 +20,14 @@
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
 #include "core/StoreCommand.h"
+#include "dialogs/ReviewPreferenceHooks.h"
 #include "glyphs/GlyphLibrary.h"
 #include "glyphs/GlyphSlots.h"
 #include "glyphs/TransliterationTables.h"
 #include "ui/AppContext.h"
+#include "ui/FieldBox.h"
 #include "ui/GlyphPictureCache.h"
+#include "ui/LongTextLabel.h"
 
 class QAbstractButton;
 class QAction;
@@ -156,11 +159,11 @@ public:
     bool Ended() const { return ended_; }
 
     // ---- Controls, by the names the windows and tests use --------------------------------
-    QLineEdit* GardinerTxt() const { return gardinerTxt_; }
-    QLineEdit* TransLitTxt() const { return transLitTxt_; }
-    QLineEdit* MeaningTxt() const { return meaningTxt_; }
-    QLineEdit* CommentTxt() const { return commentTxt_; }
-    QLabel* RichGardinerlbl() const { return richGardinerlbl_; }
+    FieldBox* GardinerTxt() const { return gardinerTxt_; }
+    FieldBox* TransLitTxt() const { return transLitTxt_; }
+    FieldBox* MeaningTxt() const { return meaningTxt_; }
+    FieldBox* CommentTxt() const { return commentTxt_; }
+    LongTextLabel* RichGardinerlbl() const { return richGardinerlbl_; }
     QLineEdit* txtNumber() const { return txtNumber_; }
     QPushButton* cmdNext() const { return cmdNext_; }
     QPushButton* cmdTransGuess() const { return cmdTransGuess_; }
@@ -187,6 +190,8 @@ public:
     std::function<void()> DestroyLookupWindow;
     /// Run by start-up (draft) and the Preferences window's OK with PrintQuality.
     std::function<void(int quality)> SetPrinterQuality;
+    /// The review choices the Preferences window shows and saves (unset: it shows none).
+    ReviewPreferenceHooks ReviewPreferences;
 
 signals:
     void ProgramEnded();
@@ -270,11 +275,11 @@ private:
     std::vector<QAbstractButton*> toolButtons_;
     QFrame* dispAreaShp_ = nullptr;
     std::array<QLabel*, kSlotCount> glyphPics_{};
-    QLineEdit* gardinerTxt_ = nullptr;
-    QLineEdit* transLitTxt_ = nullptr;
-    QLineEdit* meaningTxt_ = nullptr;
-    QLineEdit* commentTxt_ = nullptr;
-    QLabel* richGardinerlbl_ = nullptr;
+    FieldBox* gardinerTxt_ = nullptr;
+    FieldBox* transLitTxt_ = nullptr;
+    FieldBox* meaningTxt_ = nullptr;
+    FieldBox* commentTxt_ = nullptr;
+    LongTextLabel* richGardinerlbl_ = nullptr;
     std::map<Field, QCheckBox*> hideChecks_;
     QLineEdit* txtNumber_ = nullptr;
     QPushButton* cmdNext_ = nullptr;
@@ -302,6 +307,7 @@ private:
     bool started_ = false; ///< Start() has finished: loads no longer happen at start-up
     bool ended_ = false;
     bool closing_ = false;
+    bool settingsToReplace_ = false; ///< the settings file held no settings: rewrite at the end
 };
 
 } // namespace glyphora

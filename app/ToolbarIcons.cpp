@@ -209,6 +209,16 @@ void Draw(QPainter& p, ToolPicture picture) {
         p.drawEllipse(QPointF(8, 4.8), 1.2, 1.2);
         p.drawRect(QRectF(7, 7, 2, 5.5));
         break;
+    case ToolPicture::Review:
+        // Two cards, the front one ticked.
+        Page(p, QRectF(5, 1.5, 9, 11));
+        Page(p, QRectF(2, 4, 9, 11));
+        p.save();
+        p.setPen(QPen(kAccent, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(4, 9.5), QPointF(6, 11.8));
+        p.drawLine(QPointF(6, 11.8), QPointF(9.5, 6.8));
+        p.restore();
+        break;
     }
 }
 

@@ -116,9 +116,8 @@ bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow,
         InputError(path, "cannot be read: " + read.systemDescription);
         return false;
     }
-    // A dictionary is text: a NUL byte means some other kind of file.
-    if (std::memchr(file.Text().data(), '\0', file.Text().size())) {
-        InputError(path, "holds binary data: not a dictionary file");
+    if (HoldsBinaryData(file.Text())) {
+        InputError(path, kBinaryDataProblem);
         return false;
     }
     file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
@@ -145,15 +144,19 @@ std::optional<LoadedFile> Read(const std::string& path, int room, int firstRow, 
     return file;
 }
 
-bool Write(const std::string& path, const std::string& content) {
+} // namespace
+
+bool WriteOutputFile(const std::string& path, std::string_view content) {
     const WriteResult written = WriteFileAtomically(path, content);
     if (written.status == WriteResult::Status::Ok)
         return true;
-    InputError(path, "cannot be written: " + written.systemDescription);
+    ReportWriteFailure(path, written);
     return false;
 }
 
-} // namespace
+void ReportWriteFailure(const std::string& path, const WriteResult& result) {
+    std::fprintf(stderr, "glyphora-cli: %s\n", SaveFailureMessage(path, result).c_str());
+}
 
 std::optional<LoadedFile> ScanDictionary(const std::string& path,
                                          const std::function<void(const RecordView&)>& onRecord,
@@ -173,8 +176,9 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
 }
 
 bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    return Write(path, SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
-                                           store.Words, store.WordCount));
+    return WriteOutputFile(path,
+                           SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
+                                               store.Words, store.WordCount));
 }
 
 std::string_view RecordTable::Keep(std::string text) {
@@ -190,8 +194,8 @@ bool LoadRecordTable(RecordTable& table, const std::string& path) {
 
 bool SaveRecordTable(const RecordTable& table, const std::string& path) {
     const DictionaryReadResult& read = table.file.read;
-    return Write(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr, table.rows,
-                                           table.LastRow()));
+    return WriteOutputFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
+                                                     table.rows, table.LastRow()));
 }
 
 } // namespace glyphora::cli

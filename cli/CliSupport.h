@@ -80,6 +80,12 @@ std::optional<LoadedFile> ScanDictionary(const std::string& path,
 /// line and returns false when the load fails; the store then stays as it was.
 bool LoadIntoStore(DictionaryStore& store, const std::string& path);
 
+/// Writes `content` in place of `path` with the program's writer. Prints the failure (naming
+/// the file, its folder and the reason) and returns false when it fails.
+bool WriteOutputFile(const std::string& path, std::string_view content);
+/// Prints the message of a failed write of `path`.
+void ReportWriteFailure(const std::string& path, const WriteResult& result);
+
 /// Writes the store's header and rows 0 to WordCount to `path` with the program's writer.
 /// Prints one line and returns false on failure.
 bool SaveStore(const DictionaryStore& store, const std::string& path);

@@ -20,7 +20,7 @@ using Args = std::vector<std::string>;
     X(dump, RunDump, "dump FILE")                                                                  \
     X(merge, RunMerge, "merge FILE OTHER -o OUT")                                                  \
     X(validate, RunValidate, "validate FILE")                                                      \
-    X(synth, RunSynth, "synth --words N --seed S -o OUT")                                          \
+    X(synth, RunSynth, "synth --words N --seed S -o OUT (N: 1 to 100001)")                         \
     X(sort, RunSort,                                                                               \
       "sort FILE --key meaning|comment|gardiner|mdc|classic [--reverse] "                          \
       "[--ignore-case] -o OUT")                                                                    \
@@ -32,6 +32,9 @@ using Args = std::vector<std::string>;
     X(flip, RunFlip, "flip FILE --mode left|right|invert -o OUT")                                  \
     X(sort_gardiner, RunSortGardiner, "sort-gardiner FILE [--overlap PERCENT] -o OUT")             \
     X(guess, RunGuess, "guess FILE")                                                               \
+    X(review, RunReview,                                                                           \
+      "review due|rate|stats FILE [ROW again|hard|good|easy] [--db DB] "                           \
+      "[--on YYYY-MM-DD | --at YYYY-MM-DDTHH:MM]")                                                 \
     X(export, RunExport, "export FILE --format tsv|mdc -o OUT")                                    \
     GLYPHORA_CLI_PRINT_COMMAND(X)
 

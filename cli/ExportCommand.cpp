@@ -40,10 +40,7 @@ int RunExport(const Args& args) {
     for (const std::string& problem : exported.Problems())
         std::fprintf(stderr, "glyphora-cli: %s: %s; its hieroglyphs are left empty\n",
                      options->positional[0].c_str(), problem.c_str());
-    const WriteResult written = WriteFileAtomically(out->second, exported.Text());
-    if (written.status != WriteResult::Status::Ok)
-        return InputError(out->second, "cannot be written: " + written.systemDescription);
-    return kExitOk;
+    return WriteOutputFile(out->second, exported.Text()) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

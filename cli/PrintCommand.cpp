@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include "cli/CliSupport.h"
@@ -139,32 +138,28 @@ int RunPrint(const Args& args) {
     LoadTransliterationFont(appFolder);
     GlyphPictureCache pictures(appFolder);
 
-    // Written beside the output and moved over it once complete: no half-written PDF is left.
-    const std::filesystem::path out = *value("-o");
-    std::filesystem::path partial = out;
-    partial += ".part";
+    // The document replaces the output file only once every page of it was written.
+    const std::string out = *value("-o");
     std::string error;
     auto document =
-        PrinterSurface::Open({{}, QString::fromLocal8Bit(partial.c_str())}, kHighQuality, error);
-    if (!document)
-        return InputError(out.string(), "cannot be written");
-    std::error_code failure;
+        PrinterSurface::Open({{}, QString::fromLocal8Bit(out.c_str())}, kHighQuality, error);
+    if (!document) {
+        std::fprintf(stderr, "glyphora-cli: %s\n", error.c_str());
+        return kExitBadInput;
+    }
     if (const auto problem =
             NoRoomForACard(settings, document->PageWidth(), document->PageHeight())) {
-        document.reset();
-        std::filesystem::remove(partial, failure);
+        document.reset(); // discards the unfinished document: the output stays as it was
         return UsageError(kCommand, problem->message);
     }
     CardPrinter printer(*document);
     printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
                        [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); });
-    if (document->EndDocument())
-        std::filesystem::rename(partial, out, failure);
-    else
-        failure = std::make_error_code(std::errc::io_error);
-    if (failure) {
-        std::filesystem::remove(partial, failure);
-        return InputError(out.string(), "cannot be written");
+    if (!document->EndDocument()) {
+        const std::string failure = document->FailureMessage();
+        std::fprintf(stderr, "glyphora-cli: %s\n",
+                     failure.empty() ? ("Could not save " + out).c_str() : failure.c_str());
+        return kExitBadInput;
     }
     std::printf("printed %lld words to %s\n", to - first + 1, out.c_str());
     return kExitOk;

@@ -110,10 +110,11 @@ int RunSynth(const Args& args) {
     const auto& values = options->values;
     if (!values.contains("--words") || !values.contains("--seed") || !values.contains("-o"))
         return UsageError("synth", "--words, --seed and -o are all needed");
-    const auto words = ParseNumber(values.find("--words")->second, 1, 10 * kTableRows);
+    // More words than the table holds would make a file the program refuses to load.
+    const auto words = ParseNumber(values.find("--words")->second, 1, kTableRows);
     if (!words)
-        return UsageError("synth", "--words must be a whole number from 1 to " +
-                                       std::to_string(10 * kTableRows));
+        return UsageError("synth",
+                          "--words must be a whole number from 1 to " + std::to_string(kTableRows));
     const auto seed = ParseNumber(values.find("--seed")->second, 0, INT64_MAX);
     if (!seed)
         return UsageError("synth", "--seed must be a whole number from 0");
@@ -126,11 +127,10 @@ int RunSynth(const Args& args) {
     const HeaderTexts header{
         "Synthetic words, seed " + std::to_string(*seed), "glyphora-cli synth", "", "", "", "", ""};
     const std::string& out = values.find("-o")->second;
-    const WriteResult written = WriteFileAtomically(
-        out, SerializeDictionary(&header, records, static_cast<int>(records.size()) - 1));
-    if (written.status != WriteResult::Status::Ok)
-        return InputError(out, "cannot be written: " + written.systemDescription);
-    return kExitOk;
+    return WriteOutputFile(
+               out, SerializeDictionary(&header, records, static_cast<int>(records.size()) - 1))
+               ? kExitOk
+               : kExitBadInput;
 }
 
 } // namespace glyphora::cli

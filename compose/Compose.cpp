@@ -95,7 +95,8 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
             MakeInactive(i);
     }
 
-    RichGardinerlbl = MakeAt<QLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615, "");
+    // The notation labels keep a notation of any length whole but lay out only its start.
+    RichGardinerlbl = MakeAt<LongTextLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615);
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
@@ -104,7 +105,8 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     cmdGet->setAutoDefault(false);
     // Enter in the notation box gets the glyphs typed there instead of pressing OK.
     txtMdC->installEventFilter(this);
-    Gardinerlbl = MakeAt<QLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255, "Gardiner:");
+    Gardinerlbl = MakeAt<LongTextLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255);
+    Gardinerlbl->setText("Gardiner:");
     OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
     OkCmd->setDefault(true);
     cmdCancel = MakeAt<QPushButton>(client, "cmdCancel", 3600, 6360, 732, 372, "Cancel");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/AppContext.h"
+#include "ui/LongTextLabel.h"
 
 class QAction;
 class QFrame;
@@ -82,11 +83,11 @@ public:
     QPushButton* cmdDelLast;
     std::array<GlyphBox*, kSlotCount> GlyphPic;
     QFrame* ComposeShp;
-    QLabel* RichGardinerlbl;
+    LongTextLabel* RichGardinerlbl;
     QLabel* MdC;
     QLineEdit* txtMdC;
     QPushButton* cmdGet;
-    QLabel* Gardinerlbl;
+    LongTextLabel* Gardinerlbl;
     QPushButton* OkCmd;
     QPushButton* cmdCancel;
 

@@ -24,7 +24,24 @@ CalendarDate SystemClock::Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void StandardRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
+std::int64_t SystemClock::SecondsSinceEpoch() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::int64_t Clock::SecondsSinceEpoch() {
+    const CalendarDate date = Today();
+    std::tm local{};
+    local.tm_year = date.year - 1900;
+    local.tm_mon = date.month - 1;
+    local.tm_mday = date.day;
+    local.tm_isdst = -1;
+    const double seconds = SecondsSinceMidnight();
+    return static_cast<std::int64_t>(std::mktime(&local)) + static_cast<std::int64_t>(seconds);
+}
+
+void StandardRandom::Seed(std::uint64_t seed) {
+    engine_.seed(seed);
+}
 
 double StandardRandom::Next() {
     // The top 53 bits, scaled: exactly representable and always below 1.
@@ -32,9 +49,9 @@ double StandardRandom::Next() {
 }
 
 std::string FormatLongDate(const CalendarDate& date) {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     const int month = (date.month >= 1 && date.month <= 12) ? date.month : 1;
     return std::to_string(date.day) + " " + kMonths[month - 1] + " " + std::to_string(date.year);
 }

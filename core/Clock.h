@@ -19,6 +19,9 @@ public:
     /// Seconds since midnight, with fractions.
     virtual double SecondsSinceMidnight() = 0;
     virtual CalendarDate Today() = 0;
+    /// The same moment as seconds since 1970-01-01 UTC; by default Today() at
+    /// SecondsSinceMidnight() in local time, so that a clock a test sets stays consistent.
+    virtual std::int64_t SecondsSinceEpoch();
 };
 
 /// Numbers in [0, 1).
@@ -34,6 +37,7 @@ class SystemClock final : public Clock {
 public:
     double SecondsSinceMidnight() override;
     CalendarDate Today() override;
+    std::int64_t SecondsSinceEpoch() override;
 };
 
 /// A seedable generator (std::mt19937_64 underneath).

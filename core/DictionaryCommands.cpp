@@ -129,6 +129,18 @@ namespace {
 
 CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded);
 
+// "Dictionary Not Found": OK chooses another dictionary, Cancel quits.
+CommandOutcome OfferAnotherDictionary(DictionaryCommandContext& context, LoadTime when,
+                                      bool& loaded) {
+    const Answer answer = context.prompt.Message(
+        "The dictionary: '" + context.store.DictionaryPath + "' was not found.\r\n" +
+            "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
+        "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
+    if (answer == Answer::OK)
+        return ChooseAndLoad(context, when, loaded);
+    return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
+}
+
 // LoadWords; `loaded` tells whether a dictionary was read into the store (by this read or by the
 // one chosen after a "Dictionary Not Found").
 CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, bool& loaded) {
@@ -136,17 +148,11 @@ CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, b
     DictionaryReadResult read =
         ReadDictionaryFile(store.DictionaryPath, RoomToFill(store), FirstRowToFill(store));
 
-    if (read.status == DictionaryReadResult::Status::NotFound) {
-        const Answer answer = context.prompt.Message(
-            "The dictionary: '" + store.DictionaryPath + "' was not found.\r\n" +
-                "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
-            "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
-        if (answer == Answer::OK)
-            return ChooseAndLoad(context, when, loaded);
-        return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
-    }
+    if (read.status == DictionaryReadResult::Status::NotFound)
+        return OfferAnotherDictionary(context, when, loaded);
     if (read.status == DictionaryReadResult::Status::Failed) {
-        context.prompt.Message(LoadFailureMessage(read), "", Buttons::OK, Icon::Stop);
+        context.prompt.Message(LoadFailureMessage(read, store.DictionaryPath), "", Buttons::OK,
+                               Icon::Stop);
         return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Done;
     }
 
@@ -199,6 +205,11 @@ CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, b
 CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
     bool loaded = false;
     return ReadIntoStore(context, when, loaded);
+}
+
+CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime when) {
+    bool loaded = false;
+    return OfferAnotherDictionary(context, when, loaded);
 }
 
 CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when) {

@@ -67,6 +67,11 @@ std::string SavedPath(const std::string& path);
 /// changed on disk."
 std::string SaveFailureMessage(const std::string& path, const WriteResult& result);
 
+/// The message of a save that failed, naming the file, its folder and the reason:
+/// "Could not save Words.gld in /home/ann/Dictionaries: No space left on device. Nothing was
+/// changed on disk." Every writer of the program (dictionary, PDF, picture) reports with it.
+std::string SaveFailureMessage(const std::string& path, const WriteResult& result);
+
 /// The table row the first record of a load fills: WordCount + 1 when merging, else 0.
 int FirstRowToFill(const DictionaryStore& store);
 /// How many records a load may bring: the rows from FirstRowToFill to the last of the table.
@@ -86,6 +91,10 @@ void TakeRecords(DictionaryStore& store, DictionaryReadResult&& read);
 /// start-up, Quit later). Any other failure shows the stop message; at start-up it ends the
 /// program, later the dictionary in memory stays as it was.
 CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when);
+
+/// The "Dictionary Not Found" prompt of LoadWords for DictionaryPath, without trying to read it:
+/// for a dictionary name the start cannot use (see DictionaryPathFromSettings).
+CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime when);
 
 /// The load command (button CmdLoad; Open and Merge set Merge and run it): offers to save work
 /// in progress, shows the open-file dialog, sets DictionaryPath and DictionaryName and runs

@@ -47,9 +47,20 @@ DictionaryReadResult Failure(int code, const std::string& problem, int row, std:
 
 } // namespace
 
+bool HoldsBinaryData(std::string_view text) {
+    // Text in UTF-16 or UTF-32 starts with its byte-order mark (FF FE or FE FF); without one
+    // its ASCII characters still bring NUL bytes, as do programs, pictures and random bytes.
+    // Behind a UTF-8 mark, as every reader skips one.
+    const std::string_view start = text.substr(FieldReader::ByteOrderMarkLength(text));
+    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF") ||
+           std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
 DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
                                         const std::function<void(const RecordView&)>& onRecord) {
     DictionaryReadResult result;
+    if (HoldsBinaryData(text))
+        return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
     FieldReader reader(text);
     std::string_view field;
 
@@ -136,6 +147,17 @@ DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int f
 std::string LoadFailureMessage(const DictionaryReadResult& result) {
     return std::to_string(result.errorCode) + "  " + result.errorDescription + " " +
            std::to_string(result.errorRow);
+}
+
+std::string LoadFailureMessage(const DictionaryReadResult& result, const std::string& path) {
+    // The kind of error, then the file, then what is wrong with it: "62  Input past end of
+    // file: /home/ann/Words.gld: the file ends inside a record at row 4".
+    const std::string& description = result.errorDescription;
+    const std::size_t kind = description.find(": ");
+    if (kind == std::string::npos)
+        return LoadFailureMessage(result);
+    return std::to_string(result.errorCode) + "  " + description.substr(0, kind + 2) + path + ": " +
+           description.substr(kind + 2) + " " + std::to_string(result.errorRow);
 }
 
 namespace {

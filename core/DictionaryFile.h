@@ -25,7 +25,7 @@ struct DictionaryReadResult {
     enum class Status {
         Ok,       ///< records read (possibly stopped at a record with a bad Direction)
         NotFound, ///< the file does not exist
-        Failed,   ///< unreadable, empty, ends inside a record, or more records than `room`
+        Failed,   ///< unreadable, binary, ends inside a record, or more records than `room`
     };
     Status status = Status::Ok;
     HeaderTexts header;
@@ -66,6 +66,14 @@ DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int fi
 
 /// The stop message of a failed read: code, two blanks, description, one blank, row.
 std::string LoadFailureMessage(const DictionaryReadResult& result);
+/// The same with the file named in the description, as the program shows it.
+std::string LoadFailureMessage(const DictionaryReadResult& result, const std::string& path);
+
+/// What a read reports for a file that is not text (HoldsBinaryData).
+inline constexpr const char* kBinaryDataProblem = "holds binary data: not a dictionary file";
+/// True for bytes that are no dictionary text: a NUL byte anywhere (programs, pictures, random
+/// bytes, UTF-16 text), or a UTF-16 or UTF-32 byte-order mark at the start.
+bool HoldsBinaryData(std::string_view text);
 
 /// The file's bytes for a header (when not null) and rows 0 to lastRow of `words`: every field
 /// in double quotes, separated by commas, every line ending in CR LF.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct DictionaryStore {
     bool ShowAbout = true;
     bool ShowDictionaryInfo = true;
     int WordZoom = 100; ///< the main window's word display, in percent
+
+    /// Told by Store when it overwrites a word already in the table, with the row and the word
+    /// as it was (the review history follows the word by it). May be empty.
+    std::function<void(int row, const WordRecord& before)> WordReplaced;
 
     /// Empties every field of every row.
     void ClearTable();

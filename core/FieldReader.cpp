@@ -112,6 +112,8 @@ char* WriteQuotedField(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     if (std::memchr(out, '"', text.size()))
         std::replace(out, out + text.size(), '"', '\'');
+    if (std::memchr(out, '\0', text.size()))
+        std::replace(out, out + text.size(), '\0', ' ');
     out += text.size();
     *out++ = '"';
     return out;

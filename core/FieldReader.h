@@ -14,9 +14,17 @@ namespace glyphora {
 /// by LastFieldHadStrayQuote). An unquoted field runs to the next comma or line end and loses its
 /// trailing blanks. Blank lines between lines of fields are skipped, so they never turn into
 /// empty fields; a line end straight after a comma still ends an empty field.
+/// A UTF-8 byte-order mark at the very start of the text (editors on other systems put one in
+/// front of a file) is skipped; offsets still count from the start of the text.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view text) : text_(text) {}
+    explicit FieldReader(std::string_view text)
+        : text_(text), pos_(ByteOrderMarkLength(text)), fieldStart_(pos_) {}
+
+    /// 3 when `text` begins with the UTF-8 byte-order mark EF BB BF, else 0.
+    static std::size_t ByteOrderMarkLength(std::string_view text) {
+        return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    }
 
     /// True when nothing but blanks and line ends is left.
     bool AtEnd() const;
@@ -45,7 +53,8 @@ private:
 };
 
 /// Appends one field as the writer writes it: the text between double quotes. A double quote
-/// inside the text would end the field early on reading, so it is written as a single quote.
+/// inside the text would end the field early on reading, so it is written as a single quote; a
+/// NUL byte, which marks a file as binary to every reader, is written as a blank.
 void AppendQuotedField(std::string& out, std::string_view text);
 /// The same into a buffer with room for text.size() + 2 bytes; returns the end of what it wrote.
 char* WriteQuotedField(char* out, std::string_view text);

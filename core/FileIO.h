@@ -1,10 +1,13 @@
-// Whole-file reads and atomic whole-file writes, the only way the core touches files.
+// Whole-file reads, and (through AtomicFile) whole-file writes: the only way the core touches
+// files.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/AtomicFile.h"
 
 namespace glyphora {
 
@@ -13,11 +16,14 @@ struct ReadResult {
     enum class Status { Ok, NotFound, Failed };
     Status status = Status::Ok;
     std::string systemDescription; ///< for Failed: the system's description of the error
+    bool truncated = false;        ///< Ok, but the file holds more than the bytes asked for
 };
 
-/// Reads the whole file at `path` into `content` with one allocation. A folder, a device or an
-/// unreadable file is Failed; a missing file (or a missing folder on its path) is NotFound.
-ReadResult ReadFileContents(const std::string& path, std::string& content);
+/// Reads the whole file at `path` (at most `maxBytes` of it) into `content` with one allocation.
+/// A folder, a device or an unreadable file is Failed; a missing file (or a missing folder on its
+/// path) is NotFound.
+ReadResult ReadFileContents(const std::string& path, std::string& content,
+                            std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 /// A whole file held in memory for reading: mapped where the system allows it (no copy), else
 /// read. Movable, not copyable; the text lives as long as the object. A mapped file that another
@@ -42,27 +48,5 @@ private:
     std::size_t size_ = 0;
     std::string read_;
 };
-
-/// Outcome of writing a file.
-struct WriteResult {
-    enum class Status { Ok, NotFound, AccessDenied, OtherError };
-    Status status = Status::Ok;
-    std::string systemDescription; ///< the system's description of the error
-};
-
-/// Test seam: when set, a write fails (as a full disk would) after this many bytes.
-struct WriteFaults {
-    std::optional<std::size_t> failAfterBytes;
-    bool failRename = false;
-};
-
-/// Writes `content` to a temporary file beside `path` and renames it over `path`, so that
-/// a failure never leaves a truncated file behind. A target that exists but may not be written
-/// (a read-only file, also one without its owner's write permission) is refused as
-/// AccessDenied,, although the folder would allow the rename.
-/// The new file keeps the permissions of the file it replaces; a symbolic link is followed.
-/// NotFound means there is no file name to write to (an empty path or one ending in "/").
-WriteResult WriteFileAtomically(const std::string& path, const std::string& content,
-                                const WriteFaults& faults = {});
 
 } // namespace glyphora

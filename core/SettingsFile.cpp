@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
+
+#include "core/DictionaryFile.h"
 
 namespace glyphora {
 namespace {
@@ -33,6 +36,11 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
+std::string::const_iterator FindKey(const std::string& text, const std::string& key) {
+    return std::search(text.begin(), text.end(), key.begin(), key.end(),
+                       [](char a, char b) { return Upper(a) == Upper(b); });
+}
+
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
@@ -51,12 +59,12 @@ std::string FindSettingValue(const std::string& text, const std::string& key, bo
         *complete = true;
     if (key.empty())
         return "";
-    const auto match = std::search(text.begin(), text.end(), key.begin(), key.end(),
-                                   [](char a, char b) { return Upper(a) == Upper(b); });
+    const auto match = FindKey(text, key);
     if (match == text.end())
         return "";
     const std::size_t equals = text.find('=', static_cast<std::size_t>(match - text.begin()));
-    const std::size_t lineEnd = equals == std::string::npos ? equals : text.find("\r\n", equals);
+    const std::size_t lineEnd =
+        equals == std::string::npos ? equals : text.find_first_of("\r\n", equals);
     if (lineEnd == std::string::npos) {
         if (complete)
             *complete = false;
@@ -65,7 +73,24 @@ std::string FindSettingValue(const std::string& text, const std::string& key, bo
     return Trim(text.substr(equals + 1, lineEnd - equals - 1));
 }
 
-void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt) {
+namespace {
+
+// Why a settings file that exists gives no settings, or "" when it gives some.
+std::string UnusableBecause(const ReadResult& read, const std::string& text) {
+    if (read.status == ReadResult::Status::Failed)
+        return "cannot be read (" + read.systemDescription + ")";
+    if (HoldsBinaryData(text))
+        return "holds binary data";
+    for (const char* key :
+         {"Library", "Direction", "Dictionary Name", "Show About", "Show Dictionary Info"})
+        if (FindKey(text, key) != text.end())
+            return "";
+    return "holds none of the settings";
+}
+
+} // namespace
+
+SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt) {
     store.LibraryIsBasic = true;
     store.DirectionIsLeft = true;
     store.DictionaryName = "Words.gld";
@@ -73,47 +98,93 @@ void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& pr
     store.ShowDictionaryInfo = true;
     store.WordZoom = kNormalZoom;
 
-    const std::string text = ReadWholeFile(path);
-    if (text.empty()) {
+    std::string text;
+    const ReadResult read = ReadFileContents(path, text);
+    if (read.status == ReadResult::Status::NotFound ||
+        (read.status == ReadResult::Status::Ok && text.empty())) {
         prompt.Message("Settings file not found, applying default settings", "Settings not found",
                        Buttons::OK, Icon::Warning);
-        return;
+        return read.status == ReadResult::Status::NotFound ? SettingsRead::NotFound
+                                                           : SettingsRead::Unreadable;
+    }
+    if (const std::string reason = UnusableBecause(read, text); !reason.empty()) {
+        prompt.Message("The settings file '" + path + "' " + reason + ", applying default settings",
+                       "Settings not read", Buttons::OK, Icon::Warning);
+        return SettingsRead::Unreadable;
     }
 
-    // In this order; a key without "=" or CR LF stops the reading, later keys keep defaults.
+    // In this order; a key without "=" or a line end stops the reading, later keys keep
+    // their defaults.
     bool complete = true;
     std::string value = FindSettingValue(text, "Library", &complete);
     if (!complete)
-        return;
+        return SettingsRead::Applied;
     if (UpperCase(value) == "EXTENDED")
         store.LibraryIsBasic = false;
 
     value = FindSettingValue(text, "Direction", &complete);
     if (!complete)
-        return;
+        return SettingsRead::Applied;
     if (UpperCase(value) == "RIGHT")
         store.DirectionIsLeft = false;
 
     value = FindSettingValue(text, "Dictionary Name", &complete);
     if (!complete)
-        return;
+        return SettingsRead::Applied;
     store.DictionaryName = value;
 
     value = UpperCase(FindSettingValue(text, "Show About", &complete));
     if (!complete)
-        return;
+        return SettingsRead::Applied;
     if (value == "FALSE" || value == "NO")
         store.ShowAbout = false;
 
     value = UpperCase(FindSettingValue(text, "Show Dictionary Info", &complete));
     if (!complete)
-        return;
+        return SettingsRead::Applied;
     if (value == "NO" || value == "FALSE")
         store.ShowDictionaryInfo = false;
 
     // Files written before the word display had a zoom have no such line: it stays normal. The
-    // key is looked for at the start of a line, so that a dictionary named after it is no zoom.
-    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "\r\nWord Zoom"));
+    // key is looked for at the start of a line (after LF or CR LF), so that a dictionary named
+    // after it is no zoom.
+    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "\nWord Zoom"));
+    return SettingsRead::Applied;
+}
+
+std::optional<std::string> DictionaryPathFromSettings(const std::string& name,
+                                                      const std::string& dictionariesFolder,
+                                                      const std::string& appFolder) {
+    namespace fs = std::filesystem;
+    if (name.empty() || name.back() == '/' || std::any_of(name.begin(), name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 32 || c == 127;
+        }))
+        return std::nullopt;
+    const fs::path given(name);
+    if (given.is_relative())
+        for (const fs::path& part : given)
+            if (part == "..")
+                return std::nullopt;
+    const std::string path = given.is_absolute() ? name : dictionariesFolder + name;
+
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        return std::nullopt;
+    // Where the name really leads, links followed: the program's lists, pictures, settings and
+    // binaries are no dictionary, and a save would overwrite them.
+    const auto real = [](const std::string& p) {
+        std::error_code ignored;
+        return fs::weakly_canonical(p, ignored).lexically_normal();
+    };
+    const auto inside = [](const fs::path& file, const fs::path& folder) {
+        const fs::path relative = file.lexically_relative(folder);
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    const fs::path file = real(path);
+    if (!appFolder.empty() && inside(file, real(appFolder)) &&
+        !inside(file, real(dictionariesFolder)))
+        return std::nullopt;
+    return path;
 }
 
 std::string SettingsText(const DictionaryStore& store) {

@@ -1,6 +1,7 @@
 // The settings file System/Settings.gls: five settings looked up by key.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/DictionaryStore.h"
@@ -11,14 +12,33 @@ namespace glyphora {
 
 /// The whole content of a file, or "" when it cannot be opened or read.
 std::string ReadWholeFile(const std::string& path);
-/// The value after the first occurrence of `key` (case-insensitive), its "=" and up to CR LF,
-/// trimmed of blanks; "" when absent. `complete` (when given) becomes false when the key was
-/// found but had no "=" after it, or no CR LF after that "=": the reading of settings stops there.
+/// The value after the first occurrence of `key` (case-insensitive), its "=" and up to the end
+/// of that line (CR LF, or a lone LF or CR as editors on other systems write), trimmed of blanks;
+/// "" when absent. `complete` (when given) becomes false when the key was found but had no "="
+/// after it, or no line end after that "=": the reading of settings stops there.
 std::string FindSettingValue(const std::string& text, const std::string& key,
                              bool* complete = nullptr);
+
+/// What ApplySettings made of the settings file.
+enum class SettingsRead {
+    Applied,    ///< the keys were applied
+    NotFound,   ///< there is no file: the defaults, after the warning
+    Unreadable, ///< empty, unreadable, binary, or none of the keys: the defaults, after the
+                ///< warning; the file should be replaced by sound settings at shutdown
+};
+
 /// Sets the defaults, reads the file and applies the keys; warns through `prompt` when the file
-/// is missing or empty.
-void ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt);
+/// is missing or holds no settings.
+SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt);
+
+/// The dictionary file a "Dictionary Name" from the settings stands for: a name relative to
+/// `dictionariesFolder` that stays inside it, or an absolute path (one the user chose) that is
+/// no file of the program's own folder `appFolder` outside its dictionaries. nullopt for a name
+/// that is empty, holds a control character, climbs out with "..", or names a folder or such a
+/// file: the start then asks for another dictionary as for a missing one.
+std::optional<std::string> DictionaryPathFromSettings(const std::string& name,
+                                                      const std::string& dictionariesFolder,
+                                                      const std::string& appFolder);
 /// The file's text as WriteSettings writes it.
 std::string SettingsText(const DictionaryStore& store);
 /// Writes the settings file (creating its folder, System, when missing); failures are silent

@@ -57,6 +57,8 @@ bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt)
     }
     store.CurrentWord = target;
     WordRecord& row = store.Words[static_cast<std::size_t>(target)];
+    const bool replaces = !newRow && store.WordReplaced;
+    const WordRecord before = replaces ? row : WordRecord{};
     if (newRow) {
         row[Direction] = store.DirectionIsLeft ? "L" : "R";
         row[Library] = store.LibraryIsBasic ? "B" : "E";
@@ -68,6 +70,8 @@ bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt)
     row[Transliteration] = shown.transliteration;
     row[Meaning] = shown.meaning;
     row[Comment] = shown.comment;
+    if (replaces)
+        store.WordReplaced(target, before);
 
     AbandonShownWord(store);
     store.DictionaryChanged = true;

@@ -44,10 +44,8 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
                                                                      {"Label3", "Modified"},
                                                                      {"Label4", "e-mail"}}};
     for (int i = 0; i < kFieldCount; ++i) {
-        auto* box = new QLineEdit(this);
-        // Header texts have any length: QLineEdit's default limit of 32767 would cut a long one
-        // before OK writes it back.
-        box->setMaxLength(std::numeric_limits<int>::max());
+        // Header texts have any length, and a cut one would go back into the header with OK.
+        auto* box = new FieldBox(this);
         box->setText(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setCursorPosition(0); // the beginning of a text wider than the box shows
         box->setObjectName(QString("txtHeader_%1").arg(i));

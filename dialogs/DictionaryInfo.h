@@ -5,8 +5,7 @@
 #include <array>
 
 #include "ui/AppContext.h"
-
-class QLineEdit;
+#include "ui/FieldBox.h"
 
 namespace glyphora {
 
@@ -22,7 +21,7 @@ public:
     /// Puts other texts than DictionaryHeader into the seven boxes (the save-as of a new
     /// dictionary starts from empty boxes and today's date).
     void SetBoxTexts(const HeaderTexts& texts);
-    QLineEdit* txtHeader(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+    FieldBox* txtHeader(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +30,7 @@ private:
     void Confirm();
 
     AppContext& context_;
-    std::array<QLineEdit*, kFieldCount> boxes_{};
+    std::array<FieldBox*, kFieldCount> boxes_{};
 };
 
 } // namespace glyphora

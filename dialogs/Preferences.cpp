@@ -3,10 +3,13 @@
 #include "dialogs/Preferences.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <tuple>
@@ -93,6 +96,8 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     buttons->addWidget(cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
+    if (hooks_.review.read)
+        layout->addWidget(ReviewFrame());
     layout->addWidget(chkShowAbout_);
     layout->addWidget(chkShowInfo_);
     layout->addLayout(buttons);
@@ -105,12 +110,59 @@ void Preferences::showEvent(QShowEvent* event) {
     (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
     chkShowAbout_->setChecked(store.ShowAbout);
     chkShowInfo_->setChecked(store.ShowDictionaryInfo);
+    if (reviewFrame_)
+        ShowReviewChoices();
     QDialog::showEvent(event);
+}
+
+// The review choices, kept in the review database rather than the settings file.
+QGroupBox* Preferences::ReviewFrame() {
+    auto* frame = new QGroupBox("Review", this);
+    frame->setObjectName("fraReview");
+    auto* form = new QFormLayout(frame);
+    newWords_ = new QSpinBox(frame);
+    newWords_->setObjectName("spnNewWords");
+    newWords_->setRange(0, 9999);
+    retention_ = new QDoubleSpinBox(frame);
+    retention_->setObjectName("spnRetention");
+    retention_->setRange(0.70, 0.99);
+    retention_->setSingleStep(0.01);
+    retention_->setDecimals(2);
+    retention_->setToolTip("The share of words you want to recall when they come due: higher "
+                           "means more reviews");
+    form->addRow("New words a day", newWords_);
+    form->addRow("Desired retention", retention_);
+    reviewFrame_ = frame;
+    return frame;
+}
+
+void Preferences::ShowReviewChoices() {
+    reviewSettings_ = hooks_.review.read();
+    reviewFrame_->setEnabled(reviewSettings_.has_value());
+    reviewFrame_->setToolTip(reviewSettings_ ? QString() : "The review database cannot be used");
+    if (reviewSettings_) {
+        newWords_->setValue(reviewSettings_->newWordsPerDay);
+        retention_->setValue(reviewSettings_->desiredRetention);
+    }
+}
+
+void Preferences::ConfirmReview() {
+    if (!reviewSettings_ || !hooks_.review.write)
+        return;
+    review::ReviewSettings chosen = *reviewSettings_;
+    chosen.newWordsPerDay = newWords_->value();
+    chosen.desiredRetention = retention_->value();
+    if (chosen.newWordsPerDay == reviewSettings_->newWordsPerDay &&
+        chosen.desiredRetention == reviewSettings_->desiredRetention)
+        return;
+    if (hooks_.review.write(chosen))
+        reviewSettings_ = chosen;
 }
 
 // A library whose glyph list is missing is not taken: the message says so and the library in
 // use stays, with the program and its work.
 void Preferences::Confirm() {
+    ConfirmReview();
     DictionaryStore& store = context_.store;
     store.DirectionIsLeft = optLeft_->isChecked();
     if (hooks_.setPrinterQuality)

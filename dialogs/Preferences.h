@@ -4,10 +4,14 @@
 #include <QDialog>
 #include <functional>
 
+#include "dialogs/ReviewPreferenceHooks.h"
 #include "ui/AppContext.h"
 
 class QCheckBox;
+class QDoubleSpinBox;
+class QGroupBox;
 class QRadioButton;
+class QSpinBox;
 
 namespace glyphora {
 
@@ -15,6 +19,7 @@ namespace glyphora {
 struct PreferencesHooks {
     std::function<void(int quality)> setPrinterQuality; ///< may be empty
     std::function<void()> destroyLookupWindow;          ///< may be empty
+    ReviewPreferenceHooks review; ///< the review choices; unset: none are shown
 };
 
 /// Modal. The caller destroys it after Cancel (rejected) and keeps it hidden after OK
@@ -31,6 +36,9 @@ protected:
 
 private:
     void Confirm();
+    QGroupBox* ReviewFrame();
+    void ShowReviewChoices(); ///< reads them afresh at every showing
+    void ConfirmReview();
 
     AppContext& context_;
     PreferencesHooks hooks_;
@@ -40,6 +48,10 @@ private:
     QRadioButton* optRight_;
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
+    QGroupBox* reviewFrame_ = nullptr;
+    QSpinBox* newWords_ = nullptr;
+    QDoubleSpinBox* retention_ = nullptr;
+    std::optional<review::ReviewSettings> reviewSettings_; ///< as read or last saved
 };
 
 } // namespace glyphora

@@ -11,6 +11,7 @@
 
 #include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
+#include "ui/FieldBox.h"
 #include "ui/PlaceTwips.h"
 
 namespace glyphora {
@@ -146,13 +147,13 @@ void frmTypewriter::SetKeyOrder(int order) {
 // The typewriter always works at the end of the target's text, wherever its cursor stands.
 void frmTypewriter::Append(const QString& text) {
     if (QLineEdit* target = state_.TypewriterTarget)
-        target->setText(target->text() + text);
+        SetFieldText(target, FieldText(target) + text);
 }
 
 void frmTypewriter::BackSpace() {
     QLineEdit* target = state_.TypewriterTarget;
-    if (target != nullptr && !target->text().isEmpty())
-        target->setText(target->text().chopped(1));
+    if (target != nullptr && !FieldText(target).isEmpty())
+        SetFieldText(target, FieldText(target).chopped(1));
 }
 
 frmTypewriter& OpenTypewriterBesideMain(AppContext& context, QWidget& main) {

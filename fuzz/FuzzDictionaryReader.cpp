@@ -1,5 +1,6 @@
 // Any bytes as a dictionary file, loaded plainly or merged into a partly full table: whatever
-// the reader accepts, the writer writes and the reader reads back to the same records.
+// the reader accepts, the writer writes and the reader reads back to the same records; and a
+// byte-order mark in front changes nothing.
 #include <algorithm>
 
 #include "core/DictionaryFile.h"
@@ -27,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = fuzz::AsText(data + 1, size - 1);
 
     const DictionaryReadResult first = ParseDictionaryText(text, room, firstRow);
+    if (!text.starts_with("\xEF\xBB\xBF")) {
+        const DictionaryReadResult marked =
+            ParseDictionaryText("\xEF\xBB\xBF" + text, room, firstRow);
+        fuzz::Require(marked.status == first.status && marked.hasHeader == first.hasHeader &&
+                          marked.header == first.header && marked.records == first.records &&
+                          marked.errorRow == first.errorRow,
+                      "a byte-order mark is skipped");
+    }
     if (first.status != DictionaryReadResult::Status::Ok) {
         fuzz::Require(!LoadFailureMessage(first).empty(), "a failed read has a message");
         fuzz::Require(first.records.empty(), "a failed read hands back no records");

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* key : kKeys) {
         bool complete = false;
         const std::string value = FindSettingValue(text, key, &complete);
-        fuzz::Require(value.find("\r\n") == std::string::npos, "a value ends at CR LF");
+        fuzz::Require(value.find_first_of("\r\n") == std::string::npos,
+                      "a value ends at its line end");
         fuzz::Require(value.empty() || (value.front() != ' ' && value.back() != ' '),
                       "a value has no blanks around it");
         if (!complete)

@@ -9,10 +9,13 @@ namespace {
 
 constexpr int kFirstCharacterCode = 31;
 constexpr int kCharacterRecords = 256 - kFirstCharacterCode;
+// The real tables hold a few kilobytes; a file far larger is no table, and reading all of it
+// would only cost memory.
+constexpr std::size_t kTableFileLimit = std::size_t{4} << 20;
 
 // What a loader found wrong, for the message the file versions show.
 struct Problem {
-    enum class Kind { None, TooManyRecords, HalfRecord, TooFewRecords } kind = Kind::None;
+    enum class Kind { None, Empty, TooManyRecords, HalfRecord, TooFewRecords } kind = Kind::None;
     int records = 0; ///< records read completely
 };
 
@@ -48,6 +51,8 @@ Problem ReadPhonetic(TransliterationTables& tables, std::string_view text) {
     if (half) // a half record beyond the last row is one record too many
         problem.kind =
             n == kPhoneticRows ? Problem::Kind::TooManyRecords : Problem::Kind::HalfRecord;
+    else if (n == 0)
+        problem.kind = Problem::Kind::Empty;
     problem.records = n;
     tables.PhoneticLast = n - 1;
     return problem;
@@ -69,52 +74,75 @@ Problem ReadTrans2Code(TransliterationTables& tables, std::string_view text) {
         ++k;
     }
     problem.records = k;
-    if (k < kCharacterRecords)
+    if (k == 0 && !half)
+        problem.kind = Problem::Kind::Empty;
+    else if (k < kCharacterRecords)
         problem.kind = half ? Problem::Kind::HalfRecord : Problem::Kind::TooFewRecords;
+    else if (!reader.AtEnd())
+        problem.kind = Problem::Kind::TooManyRecords;
     return problem;
 }
 
-std::string ProblemMessage(const Problem& problem, const std::string& path) {
+// The two tables differ in their limit and in what the program does without their records.
+struct TableFile {
+    Problem (*read)(TransliterationTables&, std::string_view);
+    int maxRecords;
+    const char* withoutRecords; ///< what nothing read from the file means for the user
+};
+
+const TableFile kPhoneticFile{ReadPhonetic, kPhoneticRows,
+                              "No sound values are used: typed sound values find no glyph."};
+const TableFile kTrans2CodeFile{
+    ReadTrans2Code, kCharacterRecords,
+    "No character has a record: all are left out of sorted transliterations."};
+
+std::string ProblemMessage(const Problem& problem, const TableFile& table,
+                           const std::string& path) {
     const std::string file = "The file: '" + path + "'";
+    const std::string limit = std::to_string(table.maxRecords);
     switch (problem.kind) {
     case Problem::Kind::None:
         break;
+    case Problem::Kind::Empty:
+        return file + " is empty. " + table.withoutRecords;
     case Problem::Kind::TooManyRecords:
-        return file + " holds more than " + std::to_string(kPhoneticRows) +
-               " records. Only the first " + std::to_string(kPhoneticRows) + " are used.";
+        return file + " holds more than " + limit + " records. Only the first " + limit +
+               " are used.";
     case Problem::Kind::HalfRecord:
         return file + " ends in the middle of record " + std::to_string(problem.records + 1) +
                ". Only the records before it are used.";
     case Problem::Kind::TooFewRecords:
-        return file + " holds " + std::to_string(problem.records) + " records instead of " +
-               std::to_string(kCharacterRecords) +
+        return file + " holds " + std::to_string(problem.records) + " records instead of " + limit +
                ". The characters without a record are left out of sorted transliterations.";
     }
     return {};
 }
 
-using TableReader = Problem (*)(TransliterationTables&, std::string_view);
-
-// The file versions share everything but the reader and the file name.
-TableLoad LoadFile(TransliterationTables& tables, const std::string& path, TableReader read,
+// The file versions share everything but the table.
+TableLoad LoadFile(TransliterationTables& tables, const std::string& path, const TableFile& table,
                    Prompter& prompt) {
     std::string text;
-    const ReadResult result = ReadFileContents(path, text);
+    const ReadResult result = ReadFileContents(path, text, kTableFileLimit);
     if (result.status == ReadResult::Status::NotFound) {
         prompt.Message("The file: '" + path + "' was not found. The program will stop", "Error",
                        Buttons::OK, Icon::Stop);
         return TableLoad::NotFound;
     }
-    const Problem problem = read(tables, text);
-    if (result.status == ReadResult::Status::Failed) {
-        prompt.Message("The file: '" + path + "' could not be read (" + result.systemDescription +
-                           ").",
-                       "", Buttons::OK, Icon::Exclamation);
-        return TableLoad::Partial;
-    }
-    if (problem.kind == Problem::Kind::None)
+    const Problem problem = table.read(tables, text);
+    std::string message;
+    if (result.status == ReadResult::Status::Failed)
+        message = "The file: '" + path + "' could not be read (" + result.systemDescription +
+                  "). " + table.withoutRecords;
+    else if (result.truncated && problem.kind != Problem::Kind::TooManyRecords)
+        message = "The file: '" + path + "' is larger than " +
+                  std::to_string(kTableFileLimit >> 20) + " MiB. Only the " +
+                  std::to_string(problem.records) + " records in its first " +
+                  std::to_string(kTableFileLimit >> 20) + " MiB are used.";
+    else
+        message = ProblemMessage(problem, table, path);
+    if (message.empty())
         return TableLoad::Ok;
-    prompt.Message(ProblemMessage(problem, path), "", Buttons::OK, Icon::Exclamation);
+    prompt.Message(message, "", Buttons::OK, Icon::Exclamation);
     return TableLoad::Partial;
 }
 
@@ -126,12 +154,12 @@ TableLoad Outcome(const Problem& problem) {
 
 TableLoad LoadPhonetic(TransliterationTables& tables, const std::string& appFolder,
                        Prompter& prompt) {
-    return LoadFile(tables, appFolder + "/Lists/Phonetic.csv", ReadPhonetic, prompt);
+    return LoadFile(tables, appFolder + "/Lists/Phonetic.csv", kPhoneticFile, prompt);
 }
 
 TableLoad LoadTrans2Code(TransliterationTables& tables, const std::string& appFolder,
                          Prompter& prompt) {
-    return LoadFile(tables, appFolder + "/Lists/Trans2Code.csv", ReadTrans2Code, prompt);
+    return LoadFile(tables, appFolder + "/Lists/Trans2Code.csv", kTrans2CodeFile, prompt);
 }
 
 TableLoad LoadPhoneticText(TransliterationTables& tables, const std::string& text) {

@@ -11,14 +11,16 @@ namespace glyphora {
 enum class TableLoad { Ok, NotFound, Partial };
 
 /// LoadPhonetic from AppFolder/Lists/Phonetic.csv. NotFound shows the stop message (the caller
-/// ends the program); Partial (more than 501 records, a record cut off after its code, a read
-/// failure) is reported with the exclamation icon and what was read is kept: PhoneticLast is
+/// ends the program); Partial (an empty file, more than 501 records, a record cut off after its
+/// code, a read failure, a file larger than 4 MiB, of which only the start is read) is reported
+/// with the exclamation icon, saying what is used, and what was read is kept: PhoneticLast is
 /// the last row filled, rows after it are empty.
 TableLoad LoadPhonetic(TransliterationTables& tables, const std::string& appFolder,
                        Prompter& prompt);
 /// LoadTrans2Code from AppFolder/Lists/Trans2Code.csv, as LoadPhonetic. A file of fewer than 225
 /// records is Partial: the characters without a record keep empty entries and vanish when
-/// mapped. Records after the 225th are not read.
+/// mapped. A file of more than 225 records is Partial too: the records after the 225th are not
+/// used.
 TableLoad LoadTrans2Code(TransliterationTables& tables, const std::string& appFolder,
                          Prompter& prompt);
 

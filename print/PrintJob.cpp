@@ -39,10 +39,13 @@ void PrintJob::End() {
     printer_->Finish();
     Column = printer_->Column();
     const bool sent = document_->EndDocument();
+    const std::string failure = sent ? std::string() : document_->FailureMessage();
     printer_.reset();
     document_.reset();
     if (!sent)
-        prompt_.Message("The printer reported an error: the pages may not have been printed.",
+        prompt_.Message(failure.empty()
+                            ? "The printer reported an error: the pages may not have been printed."
+                            : failure,
                         "Print", Buttons::OK, Icon::Exclamation);
 }
 

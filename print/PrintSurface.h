@@ -40,6 +40,9 @@ public:
     virtual bool NewPage() = 0;
     /// Sends the document; false when the printer or file reported a failure.
     virtual bool EndDocument() = 0;
+    /// After a failed EndDocument: what went wrong, naming the file and the reason where the
+    /// document was a file; "" when there is nothing more to say than that it failed.
+    virtual std::string FailureMessage() const { return {}; }
 };
 
 } // namespace glyphora

@@ -1,11 +1,13 @@
 // QPrinter and QPainter behind the card layout; twips become printer dots here.
 #include "print/PrinterSurface.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
 #include <cmath>
 #include <cstdlib>
 
+#include "core/DictionaryCommands.h"
 #include "print/PrintFonts.h"
 #include "print/PrintQuality.h"
 #include "ui/Latin1.h"
@@ -32,32 +34,40 @@ QColor Colour(unsigned rgb) {
     return QColor::fromRgb(QRgb(rgb));
 }
 
-// The printer set up for a document on `target`; nullptr for a printer that is not installed.
+// The printer set up for a document on the printer of `target`; nullptr for a printer that is
+// not installed.
 std::unique_ptr<QPrinter> PreparedPrinter(const PrintTarget& target, int quality) {
+    if (QPrinterInfo::printerInfo(target.printerName).isNull())
+        return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    int resolution = QualityResolution(quality);
-    if (!target.pdfPath.isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(target.pdfPath);
-        resolution = kPdfResolution;
-    } else {
-        if (QPrinterInfo::printerInfo(target.printerName).isNull())
-            return nullptr;
-        printer->setPrinterName(target.printerName);
-        if (resolution > 0)
-            resolution = NearestResolution(printer->supportedResolutions(), resolution);
-    }
-    if (resolution > 0)
-        printer->setResolution(resolution);
+    printer->setPrinterName(target.printerName);
+    if (const int resolution = QualityResolution(quality); resolution > 0)
+        printer->setResolution(NearestResolution(printer->supportedResolutions(), resolution));
     printer->setDocName("Glyphora word cards");
     printer->setCopyCount(1);
     printer->setPageOrientation(QPageLayout::Portrait);
     return printer;
 }
 
+// A PDF's page: A4, portrait, the writer's own margins.
+void PreparePdf(QPdfWriter& pdf) {
+    pdf.setResolution(kPdfResolution);
+    pdf.setTitle("Glyphora word cards");
+    pdf.setCreator("Glyphora");
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+}
+
 } // namespace
 
 PageArea PrinterSurface::PageOf(const PrintTarget& target) {
+    if (!target.pdfPath.isEmpty()) {
+        QBuffer nowhere; // measured only: nothing is written
+        QPdfWriter pdf(&nowhere);
+        PreparePdf(pdf);
+        const double dotsPerTwip = kPdfResolution / kTwipsPerInch;
+        return {pdf.width() / dotsPerTwip, pdf.height() / dotsPerTwip};
+    }
     const auto printer = PreparedPrinter(target, kDraftQuality);
     if (!printer)
         return {};
@@ -67,26 +77,41 @@ PageArea PrinterSurface::PageOf(const PrintTarget& target) {
 
 std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
                                                      std::string& error) {
-    auto printer = PreparedPrinter(target, quality);
-    if (!printer) {
-        error = "The printer " + FromQt(target.printerName) + " is not available.";
-        return nullptr;
+    std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
+    if (!target.pdfPath.isEmpty()) {
+        // A PDF goes through a device of our own rather than a file QPrinter opens by name:
+        // every write is checked, and a failed or cut-short document replaces nothing.
+        const std::string path = target.pdfPath.toLocal8Bit().toStdString();
+        surface->file_ = std::make_unique<AtomicFileDevice>(path, target.faults);
+        if (!surface->file_->open(QIODevice::WriteOnly)) {
+            error = SaveFailureMessage(path, surface->file_->Result());
+            return nullptr;
+        }
+        surface->pdf_ = std::make_unique<QPdfWriter>(surface->file_.get());
+        PreparePdf(*surface->pdf_);
+        surface->device_ = surface->pdf_.get();
+    } else {
+        surface->printer_ = PreparedPrinter(target, quality);
+        if (!surface->printer_) {
+            error = "The printer " + FromQt(target.printerName) + " is not available.";
+            return nullptr;
+        }
+        surface->device_ = surface->printer_.get();
     }
 
-    std::unique_ptr<PrinterSurface> surface(new PrinterSurface(std::move(printer)));
-    if (!surface->painter_.begin(surface->printer_.get())) {
+    if (!surface->painter_.begin(surface->device_)) {
         error = target.pdfPath.isEmpty()
                     ? "The printer " + FromQt(target.printerName) + " could not start printing."
                     : "The file " + FromQt(target.pdfPath) + " could not be written.";
         return nullptr;
     }
+    // The printer settles its resolution as the document starts.
+    surface->resolution_ = surface->printer_ ? surface->printer_->resolution() : kPdfResolution;
     // Glyph pictures go into a PDF (and so to a printer) as they are, without JPEG's blur.
     surface->painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     surface->painter_.setRenderHint(QPainter::LosslessImageRendering);
     return surface;
 }
-
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
 PrinterSurface::~PrinterSurface() {
     if (painter_.isActive())
@@ -94,19 +119,19 @@ PrinterSurface::~PrinterSurface() {
 }
 
 double PrinterSurface::Dots(double twips) const {
-    return twips * printer_->resolution() / kTwipsPerInch;
+    return twips * resolution_ / kTwipsPerInch;
 }
 
 double PrinterSurface::Twips(double dots) const {
-    return dots * kTwipsPerInch / printer_->resolution();
+    return dots * kTwipsPerInch / resolution_;
 }
 
 double PrinterSurface::PageWidth() {
-    return Twips(printer_->width());
+    return Twips(device_->width());
 }
 
 double PrinterSurface::PageHeight() {
-    return Twips(printer_->height());
+    return Twips(device_->height());
 }
 
 void PrinterSurface::SetFont(const std::string& name, int points) {
@@ -114,15 +139,15 @@ void PrinterSurface::SetFont(const std::string& name, int points) {
 }
 
 double PrinterSurface::TextWidth(const std::string& text) {
-    return Twips(QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(ToQt(text)));
+    return Twips(QFontMetricsF(painter_.font(), device_).horizontalAdvance(ToQt(text)));
 }
 
 double PrinterSurface::LineHeight() {
-    return Twips(QFontMetricsF(painter_.font(), printer_.get()).lineSpacing());
+    return Twips(QFontMetricsF(painter_.font(), device_).lineSpacing());
 }
 
 double PrinterSurface::Ascent() {
-    return Twips(QFontMetricsF(painter_.font(), printer_.get()).ascent());
+    return Twips(QFontMetricsF(painter_.font(), device_).ascent());
 }
 
 void PrinterSurface::DrawText(double x, double baseline, const std::string& text) {
@@ -143,12 +168,19 @@ void PrinterSurface::DrawPicture(const QImage& picture, double x, double y, doub
 }
 
 bool PrinterSurface::NewPage() {
-    return printer_->newPage();
+    return device_->newPage();
 }
 
 bool PrinterSurface::EndDocument() {
     const bool ended = painter_.end();
-    return ended && printer_->printerState() != QPrinter::Error;
+    if (!file_)
+        return ended && printer_->printerState() != QPrinter::Error;
+    const WriteResult written = file_->Commit();
+    if (written.status != WriteResult::Status::Ok) {
+        failure_ = SaveFailureMessage(file_->Path(), written);
+        return false;
+    }
+    return ended;
 }
 
 } // namespace glyphora

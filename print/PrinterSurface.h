@@ -3,11 +3,14 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
 #include <string>
 
+#include "core/AtomicFile.h"
 #include "print/PrintSurface.h"
+#include "ui/AtomicFileDevice.h"
 
 namespace glyphora {
 
@@ -15,6 +18,7 @@ namespace glyphora {
 struct PrintTarget {
     QString printerName;
     QString pdfPath;
+    WriteFaults faults = {}; ///< test seam for the PDF file
 };
 
 /// The printable width and height of a page, in twips.
@@ -29,6 +33,8 @@ class PrinterSurface final : public PrintSurface {
 public:
     /// Starts a document at the resolution the quality code asks for (the nearest one the
     /// printer offers); nullptr with `error` set when the printer or file cannot be opened.
+    /// A PDF is written as every file of the program is: beside its target, which it replaces
+    /// at EndDocument only when every byte of it was written.
     static std::unique_ptr<PrinterSurface> Open(const PrintTarget& target, int quality,
                                                 std::string& error);
     /// The printable page a document on that target would have (for a PDF, the path is not
@@ -48,14 +54,21 @@ public:
                      double height) override;
     bool NewPage() override;
     bool EndDocument() override;
+    std::string FailureMessage() const override { return failure_; }
 
 private:
-    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
+    PrinterSurface() = default;
     double Dots(double twips) const;
     double Twips(double dots) const;
 
+    // A printer, or a PDF writer on its file; `device_` is the one in use.
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<AtomicFileDevice> file_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* device_ = nullptr;
+    int resolution_ = 0;
     QPainter painter_;
+    std::string failure_;
 };
 
 } // namespace glyphora

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
+
+#include "core/DictionaryCommands.h"
+#include "ui/AtomicFileDevice.h"
 
 namespace glyphora {
 
@@ -37,17 +39,22 @@ void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture) {
 }
 
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& appFolder, Prompter& prompt) {
+                   const std::string& appFolder, Prompter& prompt, const WriteFaults& faults) {
     const std::string proposed = appFolder + "/Images/" + ProposedImageName(gardinerNotation);
     const auto path = prompt.SaveFile("Pictures (*.bmp)|*.bmp", proposed);
     if (!path)
         return;
-    QSaveFile file(QString::fromLocal8Bit(path->c_str()));
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       ExportedWordImage(wordPicture).save(&file, "BMP") && file.commit();
-    if (!saved)
-        prompt.Message("The picture could not be saved as " + *path + ".", "Save Glyph Image",
-                       Buttons::OK, Icon::Exclamation);
+    AtomicFileDevice file(*path, faults);
+    WriteResult result;
+    if (!file.open(QIODevice::WriteOnly))
+        result = file.Result();
+    else if (ExportedWordImage(wordPicture).save(&file, "BMP") || file.WriteFailed())
+        result = file.Commit(); // fails, with the system's reason, when a write failed
+    else
+        result = {WriteResult::Status::OtherError, "The picture could not be encoded"};
+    if (result.status != WriteResult::Status::Ok)
+        prompt.Message(SaveFailureMessage(*path, result), "Save Glyph Image", Buttons::OK,
+                       Icon::Exclamation);
 }
 
 void SetGlyphBorders(std::span<QLabel* const> glyphBoxes, bool shown) {

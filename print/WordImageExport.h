@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/AtomicFile.h"
 #include "core/Prompter.h"
 
 class QClipboard;
@@ -26,10 +27,11 @@ QImage ExportedWordImage(const QImage& wordPicture);
 void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture);
 
 /// Save word image: the save dialog in AppFolder/Images offers the proposed name; the picture
-/// is written there as a BMP file, replacing a file of that name. A cancelled dialog ends the
-/// command; a file that cannot be written is reported and nothing is left behind.
+/// is written there as a BMP file, replacing a file of that name once it is complete. A
+/// cancelled dialog ends the command; a file that cannot be written is reported (naming it and
+/// the reason), and the file that was there stays as it was.
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& appFolder, Prompter& prompt);
+                   const std::string& appFolder, Prompter& prompt, const WriteFaults& faults = {});
 
 /// Show borders: a single-line border around every glyph box when `shown`, none otherwise; a
 /// box with a picture grows or shrinks so that the picture keeps its size.

@@ -35,7 +35,8 @@ struct WindowState {
     std::string ComposedEnrichedNotation;
 
     /// True while a command waits for a window it showed (New word, Edit, and the glyph pick
-    /// inside them): no other command that changes the dictionary may start meanwhile.
+    /// inside them) and while a review runs: no other command that changes the dictionary or
+    /// moves to another word may start meanwhile.
     bool CommandWaiting = false;
 };
 

@@ -11,9 +11,15 @@ inline QString ToQt(const std::string& bytes) {
 }
 
 /// Characters outside Latin-1 (typed or pasted) become "?", as an 8-bit code page would do.
+/// Straight into the bytes, without a QByteArray between: a field may be megabytes long.
 inline std::string FromQt(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    const QChar* characters = text.constData();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char16_t unit = characters[i].unicode();
+        bytes[i] = unit > 0xFF ? '?' : static_cast<char>(unit);
+    }
+    return bytes;
 }
 
 } // namespace glyphora

@@ -79,6 +79,8 @@ const MenuCase kMenuItems[] = {
     {"mnuTools", "mnuOptions", "&Options", "", Command::Options},
     {"mnuAbout", "mnuAboutProgram", "Program", "F1", Command::AboutProgram},
     {"mnuAbout", "mnuAboutDictionary", "Dictionary", "", Command::AboutDictionary},
+    {"mnuTools", "mnuReview", "&Review", "Ctrl+Shift+R", Command::Review},
+    {"mnuTools", "mnuStatistics", "Stat&istics", "", Command::Statistics},
     {"mnuFieldEdit", "mnuFieldEditWord", "Edit Word", "", Command::EditWord},
     {"mnuFieldEdit", "mnuFieldDuplicate", "Duplicate", "", Command::DuplicateWord},
     {"mnuFieldEdit", "mnuFieldFlip", "Flip", "", Command::FlipInvert},
@@ -113,6 +115,7 @@ const ToolCase kToolbar[] = {
     {4620, "Options", Command::Options},
     {4860, "About", Command::AboutProgram},
     {3840, "Shuffle Dictionary", Command::Shuffle},
+    {5160, "Review the Words Due", Command::Review},
 };
 
 struct ButtonCase {
@@ -260,7 +263,8 @@ private slots:
         QCOMPARE(layout("mnuView"), (QStringList{"mnuZoomIn", "mnuZoomOut", "mnuZoomReset"}));
         QCOMPARE(layout("mnuTools"),
                  (QStringList{"mnuSort", "mnuShuffle", "mnuSortGardiner", "mnuChangeAllDir_item",
-                              "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item"}));
+                              "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item", "-",
+                              "mnuReview", "mnuStatistics"}));
     }
 
     // From a button and from a field box being typed in.
@@ -289,7 +293,7 @@ private slots:
     void toolbarButtonsRunTheirCommandAndGiveFocusToNext() {
         RecordAllCommands();
         ShowActive();
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < static_cast<int>(std::size(kToolbar)); ++i) {
             auto* button = app->main->findChild<QToolButton*>(QString("cmdTool_%1").arg(i));
             QVERIFY(button);
             QCOMPARE(button->toolTip(), QString(kToolbar[i].toolTip));

@@ -190,8 +190,9 @@ private slots:
         QCOMPARE(messages.size(), 2u);
         QVERIFY(messages[0].find("1 word has no Unicode hieroglyphs") != std::string::npos);
         QVERIFY(messages[0].find("word 2: B1 has no Unicode code point") != std::string::npos);
-        QVERIFY(messages[1].find("no/such/folder/Words.tsv could not be written") !=
-                std::string::npos);
+        QVERIFY(messages[1].find("Could not save Words.tsv in ") == 0);
+        QVERIFY(messages[1].find("no/such/folder: No such file or directory. Nothing was "
+                                 "changed on disk.") != std::string::npos);
         QVERIFY(!Store().DictionaryChanged);
     }
 

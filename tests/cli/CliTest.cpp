@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/DictionaryFile.h"
@@ -33,6 +35,28 @@ TEST(CliInfo, PrintsWordsAndHeader) {
     EXPECT_EQ(r.out, "words: 2\nheader: no\n");
     r = Cli({"info", kData + "header-only.gld"});
     EXPECT_EQ(r.out.substr(0, 21), "words: 0\nheader: yes\n");
+}
+
+// A byte-order mark in front is skipped, and an empty file is an empty dictionary, as in the
+// program; `info` once took the first record of such a file for a header "L".
+TEST(CliInfo, ReadsMarkedAndEmptyFilesAsTheProgramDoes) {
+    const struct {
+        const char* file;
+        std::string out;
+    } cases[] = {
+        {"bom.gld", "words: 2\nheader: no\n"},
+        {"bom-header.gld", "words: 2\nheader: yes\nheader 0: Greek Words\nheader 1: Ann Author\n"
+                           "header 2: 3 March 2011\nheader 3: \nheader 4: \nheader 5: \n"
+                           "header 6: \n"},
+        {"empty.gld", "words: 0\nheader: no\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli({"info", kData + c.file});
+        EXPECT_EQ(r.status, 0) << c.file << r.err;
+        EXPECT_EQ(r.out, c.out) << c.file;
+        EXPECT_EQ(r.err, "") << c.file;
+    }
+    EXPECT_EQ(Cli({"dump", kData + "bom.gld"}).out, Cli({"dump", kData + "two-words.gld"}).out);
 }
 
 TEST(CliInfo, WarnsWhereLoadingStops) {
@@ -112,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"Stops", "stops-at-fifth.gld", 1, {"row 4 (line 5): loading stops here"}},
         ValidateCase{"Truncated", "truncated.gld", 1, {"row 1 (line 2): a quote in this record"}},
         ValidateCase{"EmptyIsAnEmptyDictionary", "empty.gld", 0, {}},
+        ValidateCase{"ByteOrderMark", "bom.gld", 0, {}},
+        ValidateCase{"ByteOrderMarkBeforeTheHeader", "bom-header.gld", 0, {}},
         ValidateCase{"ShortHeader", "short-header.gld", 1, {"fewer than seven fields"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -165,6 +191,47 @@ TEST(CliSynth, IsDeterministicAndValid) {
         extended |= w[Library] == "E";
     }
     EXPECT_TRUE(comma && stacked && extended);
+
+    // As many words as the table holds make a file the program loads whole.
+    ASSERT_EQ(Cli({"synth", "--words", "100001", "--seed", "7", "-o", a}).status, 0);
+    EXPECT_EQ(Cli({"info", a}).out.substr(0, 14), "words: 100001\n");
+}
+
+// A command's output replaces only a regular file (or what a link leads to), never a device,
+// a FIFO or a dangling link, and says which file it could not write and why.
+TEST(CliWrites, RefuseWhatIsNoRegularFile) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(folder.Path("gone").c_str(), folder.Path("dangling").c_str()), 0);
+    const struct {
+        std::string out;
+        std::string message;
+    } cases[] = {
+        {"/dev/null", "glyphora-cli: Could not save null in /dev: Not a regular file. Nothing "
+                      "was changed on disk.\n"},
+        {folder.Path("fifo"), "glyphora-cli: Could not save fifo in " + folder.path() +
+                                  ": Not a regular file. Nothing was changed on disk.\n"},
+        {folder.Path("dangling"), "glyphora-cli: Could not save dangling in " + folder.path() +
+                                      ": Symbolic link to a file that does not exist. Nothing "
+                                      "was changed on disk.\n"},
+        {folder.Path("none/out.gld"), "glyphora-cli: Could not save out.gld in " +
+                                          folder.Path("none") +
+                                          ": No such file or directory. Nothing was changed on "
+                                          "disk.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli({"shuffle", kData + "two-words.gld", "--seed", "1", "-o", c.out});
+        EXPECT_EQ(r.status, 1) << c.out;
+        EXPECT_EQ(r.err, c.message);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    ASSERT_EQ(::lstat(folder.Path("fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::lstat(folder.Path("dangling").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(folder.EntryCount(), 2u);
 }
 
 struct ErrorCase {
@@ -204,7 +271,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"info", kData + "truncated.gld"},
                   1,
                   "truncated.gld: line 2: a quote in this record never closes (row 1)"},
-        ErrorCase{"Binary", {"info", GLYPHORA_CLI}, 1, "holds binary data"}),
+        ErrorCase{"Binary", {"info", GLYPHORA_CLI}, 1, "holds binary data"},
+        ErrorCase{"ProgramFile",
+                  {"validate", kData + "elf.gld"},
+                  1,
+                  "elf.gld: holds binary data: not a dictionary file"},
+        ErrorCase{
+            "RandomBytes", {"dump", kData + "random.gld"}, 1, "random.gld: holds binary data"},
+        ErrorCase{"Utf16Text", {"info", kData + "utf16.gld"}, 1, "utf16.gld: holds binary data"},
+        ErrorCase{"SynthMoreWordsThanTheTableHolds",
+                  {"synth", "--words", "100002", "--seed", "1", "-o", "x"},
+                  2,
+                  "--words must be a whole number from 1 to 100001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

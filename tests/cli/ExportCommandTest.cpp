@@ -83,7 +83,8 @@ TEST_F(ExportCommand, RefusesWithOneLineAndTheExitStatus) {
                   "none.gld: not found"},
              Case{{"export", kWords, "--format", "tsv", "-o", scratch.Path("no/folder/out.tsv")},
                   1,
-                  "cannot be written"},
+                  "Could not save out.tsv in " + scratch.Path("no/folder") +
+                      ": No such file or directory. Nothing was changed on disk."},
          }) {
         const CliRun r = Cli(c.args);
         EXPECT_EQ(r.status, c.status) << c.part;

@@ -24,7 +24,8 @@ TestContext::TestContext(const std::string& glyphList, const std::string& phonet
     }
     if (LoadGlyphList(glyphs, store.AppFolder, true, prompt).status != GlyphListLoad::Status::Ok)
         throw std::runtime_error("test glyph list not loaded");
-    if (LoadPhonetic(tables, store.AppFolder, prompt) != TableLoad::Ok)
+    // Without a message: an empty table is a test's choice here.
+    if (LoadPhoneticText(tables, phonetic) != TableLoad::Ok && !phonetic.empty())
         throw std::runtime_error("test phonetic table not loaded");
     pictures = std::make_unique<GlyphPictureCache>(store.AppFolder);
     context = std::unique_ptr<AppContext>(

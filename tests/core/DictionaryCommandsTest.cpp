@@ -131,7 +131,7 @@ TEST_F(DictionaryCommandsTest, BadDirectionEndsTheListWithABeep) {
 
 // A failed load after start-up keeps the dictionary; at start-up it ends the program.
 TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
-    for (const char* file : {"truncated.gld", "short-header.gld", ""}) {
+    for (const char* file : {"truncated.gld", "elf.gld", "short-header.gld", ""}) {
         for (const bool merge : {false, true}) {
             Fill(4);
             store.Merge = merge;
@@ -154,8 +154,9 @@ TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
     EXPECT_EQ(wordsShown, 0);
     store.Merge = false;
     EXPECT_EQ(Load(kData + "truncated.gld", LoadTime::Startup), CommandOutcome::EndProgram);
-    EXPECT_EQ(prompt.records.back().text,
-              "62  Input past end of file: a quote in this record never closes at row 1");
+    EXPECT_EQ(prompt.records.back().text, "62  Input past end of file: " + kData +
+                                              "truncated.gld: a quote in this record never "
+                                              "closes at row 1");
 }
 
 TEST_F(DictionaryCommandsTest, MissingFileOffersAnotherOrQuits) {
@@ -313,9 +314,7 @@ struct SaveFault {
     std::string file; ///< relative to the folder; "" for the folder itself with a trailing "/"
     WriteFaults faults;
     bool readOnly;
-    std::string message;   ///< the file the message names
-    std::string subfolder; ///< of the folder, where the message says it tried to write
-    std::string reason;
+    std::string reason; ///< in "Could not save NAME in FOLDER: REASON. Nothing was changed..."
     std::string title;
 };
 
@@ -327,7 +326,8 @@ class SaveUnderFault : public DictionaryCommandsTest,
                        public ::testing::WithParamInterface<SaveFault> {};
 
 // Whatever fails, the file on disk stays byte-identical, the dictionary and DictionaryChanged
-// stay as they were, and the program goes on.
+// stay as they were, the message names the file, its folder and the reason, and the program
+// goes on.
 TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
     const SaveFault& c = GetParam();
     TempFolder folder;
@@ -345,8 +345,11 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 
     EXPECT_FALSE(SaveCommand(context));
     ASSERT_EQ(prompt.records.size(), 1u);
-    EXPECT_EQ(prompt.records[0].text, "Could not save " + c.message + "in " + folder.path() +
-                                          c.subfolder + ": " + c.reason +
+    const std::string path = folder.path() + "/" + c.file;
+    const std::string name = FileNameOf(path);
+    const std::string where = path.substr(0, path.size() - name.size() - 1);
+    EXPECT_EQ(prompt.records[0].text, "Could not save " + (name.empty() ? "" : name + " ") + "in " +
+                                          where + ": " + c.reason +
                                           ". Nothing was changed on disk.");
     EXPECT_EQ(prompt.records[0].title, c.title);
     EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
@@ -360,41 +363,63 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveUnderFault,
-    ::testing::Values(SaveFault{"ReadOnly",
-                                "Words.gld",
-                                {},
-                                true,
-                                "Words.gld ",
-                                "",
-                                "Permission denied. The file may be 'Read Only'",
-                                ""},
-                      SaveFault{"MissingFolder",
-                                "gone/Words.gld",
-                                {},
-                                false,
-                                "Words.gld ",
-                                "/gone",
-                                "No such file or directory",
-                                ""},
-                      SaveFault{"DiskFull",
-                                "Words.gld",
-                                {10, false},
-                                false,
-                                "Words.gld ",
-                                "",
-                                "No space left on device",
-                                ""},
-                      SaveFault{"RenameFails",
-                                "Words.gld",
-                                {{}, true},
-                                false,
-                                "Words.gld ",
-                                "",
-                                "Input/output error",
-                                ""},
-                      SaveFault{
-                          "NoFileName", "", {}, false, "", "", "No file name was given", "Error"}),
+    ::testing::Values(
+        SaveFault{"ReadOnly",
+                  "Words.gld",
+                  {},
+                  true,
+                  "Permission denied. The file may be 'Read Only'",
+                  ""},
+        SaveFault{"MissingFolder", "gone/Words.gld", {}, false, "No such file or directory", ""},
+        SaveFault{"DiskFull", "Words.gld", {10}, false, "No space left on device", ""},
+        SaveFault{"RenameFails", "Words.gld", {{}, true}, false, "Input/output error", ""},
+        SaveFault{"SyncFails", "Words.gld", {{}, false, true}, false, "Input/output error", ""},
+        SaveFault{
+            "CloseFails", "Words.gld", {{}, false, false, true}, false, "Input/output error", ""},
+        SaveFault{"DiskFullInANamedTemporary",
+                  "Words.gld",
+                  {10, false, false, false, true},
+                  false,
+                  "No space left on device",
+                  ""},
+        SaveFault{"NoFileName", "", {}, false, "No file name was given", "Error"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save never puts a file in place of what is not one: a FIFO, a device, a dangling link.
+TEST_F(DictionaryCommandsTest, SaveOverWhatIsNoRegularFileIsRefused) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.Path("fifo.gld").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(folder.Path("gone.gld").c_str(), folder.Path("dangling.gld").c_str()), 0);
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {folder.Path("fifo.gld"), "Could not save fifo.gld in " + folder.path() +
+                                      ": Not a regular file. Nothing was changed on disk."},
+        {folder.Path("dangling.gld"), "Could not save dangling.gld in " + folder.path() +
+                                          ": Symbolic link to a file that does not exist. "
+                                          "Nothing was changed on disk."},
+        {"/dev/null", "Could not save null in /dev: Not a regular file. Nothing was changed on "
+                      "disk."},
+    };
+    for (const auto& c : cases) {
+        Fill(2);
+        store.DictionaryChanged = true;
+        store.DictionaryPath = c.path;
+        prompt.records.clear();
+        EXPECT_FALSE(SaveCommand(context)) << c.path;
+        ASSERT_EQ(prompt.Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(store.DictionaryChanged);
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(folder.Path("fifo.gld").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::lstat(folder.Path("dangling.gld").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(folder.EntryCount(), 2u);
+}
 
 TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTable) {
     TempFolder folder;
@@ -435,9 +460,14 @@ TEST_F(DictionaryCommandsTest, NewDictionaryWithoutHeaderIsAnEmptyFileThatLoadsE
     ASSERT_TRUE(SaveCommand(context));
     EXPECT_EQ(TempFolder::Read(folder.Path("New.gld")), "");
     prompt.records.clear();
-    Load(folder.Path("New.gld"));
-    EXPECT_TRUE(prompt.records.empty());
-    EXPECT_TRUE(store.IsEmpty());
+    for (const LoadTime when : {LoadTime::Startup, LoadTime::Running}) {
+        Fill(2);
+        EXPECT_EQ(Load(folder.Path("New.gld"), when), CommandOutcome::Done);
+        EXPECT_TRUE(prompt.records.empty());
+        EXPECT_EQ(store.WordCount, -1);
+        EXPECT_FALSE(store.HasHeader);
+        EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: New.gld");
+    }
 }
 
 TEST_F(DictionaryCommandsTest, CancelledNewDictionaryChangesNothing) {

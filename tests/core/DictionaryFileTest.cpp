@@ -112,8 +112,43 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DictionaryReadFailure,
     ::testing::Values(FailureCase{"Truncated", kData + "truncated.gld", kLoadErrorPastEnd, 8},
                       FailureCase{"ShortHeader", kData + "short-header.gld", kLoadErrorPastEnd, 7},
-                      FailureCase{"Folder", kData, kLoadErrorUnreadable, 7}),
+                      FailureCase{"Folder", kData, kLoadErrorUnreadable, 7},
+                      FailureCase{"Program", kData + "elf.gld", kLoadErrorUnreadable, 7},
+                      FailureCase{"RandomBytes", kData + "random.gld", kLoadErrorUnreadable, 7},
+                      FailureCase{"Utf16", kData + "utf16.gld", kLoadErrorUnreadable, 7}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What no dictionary text holds, whatever else the reader would make of it.
+TEST(HoldsBinaryData, NulBytesAndUtf16Marks) {
+    const struct {
+        std::string text;
+        bool binary;
+    } cases[] = {
+        {"", false},
+        {"\"L\",\"B\"", false},
+        {std::string("\"L\",\"B\0\"", 8), true},
+        {"\xFF\xFE\"", true},
+        {"\xFE\xFF\"", true},
+        {"\xEF\xBB\xBF\xFF\xFE", true},
+        {"\xEF\xBB\xBF\"L\"", false},
+        {"\xFF\"L\"", false}, // a Latin-1 letter
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoldsBinaryData(c.text), c.binary) << ::testing::PrintToString(c.text);
+}
+
+TEST(DictionaryRead, AByteOrderMarkIsSkipped) {
+    const std::string records = Record("L", "one") + Record("R", "two");
+    const auto plain = ParseDictionaryText(records, kTableRows);
+    const auto marked = ParseDictionaryText("\xEF\xBB\xBF" + records, kTableRows);
+    ASSERT_EQ(marked.status, DictionaryReadResult::Status::Ok);
+    EXPECT_FALSE(marked.hasHeader);
+    EXPECT_EQ(marked.records, plain.records);
+    const auto headed = ParseDictionaryText(
+        "\xEF\xBB\xBF\"Words\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n" + records, kTableRows);
+    EXPECT_EQ(headed.header[0], "Words");
+    EXPECT_EQ(headed.records.size(), 2u);
+}
 
 TEST(DictionaryRead, MissingFileIsNotFound) {
     EXPECT_EQ(ReadDictionaryFile(kData + "no-such.gld", kTableRows).status,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "tests/core/TempFolder.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -72,19 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
         ApplyCase{"KeyWithoutEqualsStopsReading",
                   "Library = Extended\r\nShow About = No\r\nDirection",
                   {false, true, "Words.gld", true, true}},
-        ApplyCase{"ValueWithoutCrLfStopsReading",
-                  "Library = Extended\nDirection = Right\nShow About = No\n", kDefaults}),
+        ApplyCase{"LfLineEnds",
+                  "Library = Extended\nDirection = Right\nShow About = No\n",
+                  {false, false, "", false, true}},
+        ApplyCase{"CrLineEnds",
+                  "Dictionary Name = a b.gld\rShow Dictionary Info = False\r",
+                  {true, true, "a b.gld", true, false}},
+        ApplyCase{"ValueWithoutLineEndStopsReading", "Show About = No\r\nLibrary = Extended",
+                  kDefaults}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplySettings, MissingOrEmptyFileWarnsAndKeepsDefaults) {
     TempFolder folder;
     TempFolder::Write(folder.Path("empty.gls"), "");
-    for (const std::string& path :
-         {folder.Path("none.gls"), folder.Path("empty.gls"), folder.path()}) {
+    for (const std::string& path : {folder.Path("none.gls"), folder.Path("empty.gls")}) {
         DictionaryStore store;
         store.DictionaryName = "Other.gld";
         ScriptedPrompter prompt;
-        ApplySettings(store, path, prompt);
+        EXPECT_EQ(ApplySettings(store, path, prompt), path == folder.Path("none.gls")
+                                                          ? SettingsRead::NotFound
+                                                          : SettingsRead::Unreadable);
         EXPECT_EQ(Of(store), kDefaults);
         ASSERT_EQ(prompt.records.size(), 1u);
         EXPECT_EQ(prompt.records[0].text, "Settings file not found, applying default settings");
@@ -92,6 +100,92 @@ TEST(ApplySettings, MissingOrEmptyFileWarnsAndKeepsDefaults) {
         EXPECT_EQ(prompt.records[0].icon, Icon::Warning);
         EXPECT_EQ(prompt.records[0].buttons, Buttons::OK);
     }
+}
+
+const std::string kSettingsData = GLYPHORA_TEST_DATA "/settings/";
+
+// A file that exists but holds no settings gets the defaults, a warning that names it and says
+// why, and is to be replaced by sound settings.
+TEST(ApplySettings, FileWithoutSettingsIsNamedWithTheReason) {
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {kSettingsData, "cannot be read (Is a directory)"},
+        {kSettingsData + "random.gls", "holds binary data"},
+        {kSettingsData + "utf16.gls", "holds binary data"},
+        {GLYPHORA_TEST_DATA "/dictionaries/two-words.gld", "holds none of the settings"},
+    };
+    for (const auto& c : cases) {
+        DictionaryStore store;
+        store.ShowAbout = false;
+        ScriptedPrompter prompt;
+        EXPECT_EQ(ApplySettings(store, c.path, prompt), SettingsRead::Unreadable) << c.path;
+        EXPECT_EQ(Of(store), kDefaults);
+        ASSERT_EQ(prompt.records.size(), 1u);
+        EXPECT_EQ(prompt.records[0].text,
+                  "The settings file '" + c.path + "' " + c.reason + ", applying default settings");
+        EXPECT_EQ(prompt.records[0].title, "Settings not read");
+        EXPECT_EQ(prompt.records[0].icon, Icon::Warning);
+    }
+}
+
+// Settings edited on other systems: LF line ends, a byte-order mark in front.
+TEST(ApplySettings, HandEditedFilesReadLikeWrittenOnes) {
+    const Settings written{false, false, "Greek.gld", false, false};
+    for (const char* file : {"lf.gls", "bom.gls"}) {
+        DictionaryStore store;
+        ScriptedPrompter prompt;
+        EXPECT_EQ(ApplySettings(store, kSettingsData + file, prompt), SettingsRead::Applied);
+        EXPECT_EQ(Of(store), written) << file;
+        EXPECT_TRUE(prompt.records.empty());
+    }
+    DictionaryStore store;
+    ScriptedPrompter prompt;
+    EXPECT_EQ(ApplySettings(store, kSettingsData + "no-name.gls", prompt), SettingsRead::Applied);
+    EXPECT_EQ(Of(store), (Settings{false, false, "", false, false}));
+
+    // The zoom, looked for at the start of a line, is found after a lone LF too.
+    TempFolder folder;
+    TempFolder::Write(folder.Path("zoom.gls"), "Library = Basic\nWord Zoom = 150\n");
+    EXPECT_EQ(ApplySettings(store, folder.Path("zoom.gls"), prompt), SettingsRead::Applied);
+    EXPECT_EQ(store.WordZoom, 150);
+}
+
+// Which dictionary a name from the settings may open at start-up.
+TEST(DictionaryPathFromSettings, StaysInsideTheDictionariesOrIsAPathTheUserChose) {
+    TempFolder folder;
+    const std::string app = folder.Path("app");
+    const std::string dictionaries = app + "/Dictionaries/";
+    std::filesystem::create_directories(dictionaries + "Greek");
+    std::filesystem::create_directories(app + "/Lists");
+    std::filesystem::create_directories(folder.Path("home"));
+    TempFolder::Write(app + "/glyphora", "a program");
+    TempFolder::Write(app + "/Lists/BasicList.csv", "A1");
+    TempFolder::Write(folder.Path("home/Mine.gld"), "");
+    std::filesystem::create_symlink(app + "/glyphora", dictionaries + "Program.gld");
+    const struct {
+        std::string name;
+        std::optional<std::string> path;
+    } cases[] = {
+        {"Words.gld", dictionaries + "Words.gld"},
+        {"Greek/Words.gld", dictionaries + "Greek/Words.gld"},
+        {"Missing.gld", dictionaries + "Missing.gld"}, // the start then offers another one
+        {folder.Path("home/Mine.gld"), folder.Path("home/Mine.gld")},
+        {app + "/Dictionaries/Words.gld", app + "/Dictionaries/Words.gld"},
+        {"", std::nullopt},
+        {"../glyphora", std::nullopt},
+        {"Greek/../../glyphora", std::nullopt},
+        {"Greek", std::nullopt},
+        {"Greek/", std::nullopt},
+        {"Program.gld", std::nullopt}, // a link to the program's own binary
+        {app + "/glyphora", std::nullopt},
+        {app + "/Lists/BasicList.csv", std::nullopt},
+        {app + "/Dictionaries/../Lists/BasicList.csv", std::nullopt},
+        {"Words\n.gld", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DictionaryPathFromSettings(c.name, dictionaries, app), c.path) << c.name;
 }
 
 TEST(FindSettingValue, TellsWhetherTheKeyWasComplete) {

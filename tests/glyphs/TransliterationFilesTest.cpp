@@ -39,7 +39,7 @@ TEST_P(PhoneticTextTest, LastRowIsTheLastFilled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhoneticTextTest,
-    ::testing::Values(PhoneticCase{"Empty", "", TableLoad::Ok, -1},
+    ::testing::Values(PhoneticCase{"Empty", "", TableLoad::Partial, -1},
                       PhoneticCase{"OneRecord", "G17,m\n", TableLoad::Ok, 0},
                       PhoneticCase{"TwoOnOneLine", "G17,m,N35,n", TableLoad::Ok, 1},
                       PhoneticCase{"FullTable", PhoneticRecords(501), TableLoad::Ok, 500},

@@ -13,6 +13,7 @@
 
 #include "app/PrintCommands.h"
 #include "print/PrintOptions.h"
+#include "print/WordImageExport.h"
 #include "tests/app/AppFixture.h"
 #include "tests/print/RecordingSurface.h"
 #include "ui/Twips.h"
@@ -234,9 +235,35 @@ private slots:
         app->prompt.QueueFile(path.toStdString());
         Main().RunCommand(Command::SaveWordImage);
         QCOMPARE(app->prompt.Messages(),
-                 std::vector<std::string>{"The picture could not be saved as " +
-                                          path.toStdString() + "."});
+                 std::vector<std::string>{"Could not save word.bmp in " +
+                                          dir.filePath("no-such-folder").toStdString() +
+                                          ": No such file or directory. Nothing was changed on "
+                                          "disk."});
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A write that fails midway (a full disk) keeps the picture that was there.
+    void aFailedWriteKeepsThePreviousPicture() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("word.bmp");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an older picture");
+        }
+        WriteFaults faults;
+        faults.failAfterBytes = 10;
+        app->prompt.QueueFile(path.toStdString());
+        SaveWordImage(Main().WordPicture(), "A1", app->folder.Path(), app->prompt, faults);
+        QCOMPARE(app->prompt.Messages(),
+                 std::vector<std::string>{"Could not save word.bmp in " + dir.path().toStdString() +
+                                          ": No space left on device. Nothing was changed on "
+                                          "disk."});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("an older picture"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"word.bmp"});
     }
 
     void showBordersTwiceReturnsToBorderlessBoxes() {

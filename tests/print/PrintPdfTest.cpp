@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "core/DictionaryFile.h"
 #include "print/CardPrinter.h"
@@ -238,7 +240,117 @@ private slots:
         std::string error;
         const QString pdf = dir.filePath("missing-folder/cards.pdf");
         QVERIFY(!PrinterSurface::Open({{}, pdf}, -1, error));
-        QCOMPARE(QString::fromStdString(error), "The file " + pdf + " could not be written.");
+        QCOMPARE(QString::fromStdString(error),
+                 "Could not save cards.pdf in " + dir.filePath("missing-folder") +
+                     ": No such file or directory. Nothing was changed on disk.");
+    }
+
+    // A write that fails while the pages go out (a full disk) fails the document: the PDF that
+    // was there stays as it was, and no part of the new one is left beside it.
+    void aFailedWriteKeepsThePreviousPdf() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("cards.pdf");
+        const QByteArray good = "%PDF-1.4 a good document";
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+        }
+        for (const bool named : {false, true}) {
+            std::string error;
+            WriteFaults faults;
+            faults.failAfterBytes = 3000;
+            faults.namedTemporary = named;
+            auto document = PrinterSurface::Open({{}, pdf, faults}, -1, error);
+            QVERIFY2(document, error.c_str());
+            CardPrinter printer(*document);
+            const std::vector<PrintedWord> words(40, Card("nfr", "good", " (adj.)", "F35"));
+            printer.PrintRange(0, 39, EveryField(),
+                               [&](int row) { return words[std::size_t(row)]; });
+            QVERIFY(!document->EndDocument());
+            QCOMPARE(QString::fromStdString(document->FailureMessage()),
+                     "Could not save cards.pdf in " + folder.path() +
+                         ": No space left on device. Nothing was changed on disk.");
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), good);
+            QCOMPARE(QDir(folder.path())
+                         .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                     QStringList{"cards.pdf"});
+        }
+    }
+
+    // glyphora-cli print on a disk that fills up: exit 1 with the file and the reason, and
+    // the good PDF there untouched. A small file system of its own needs root (CI runs as root).
+    void cliOnAFullDiskFailsAndKeepsThePreviousPdf() {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir folder;
+        const QString disk = folder.filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (::mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0)
+            QSKIP("no tmpfs could be mounted here");
+        const struct Unmount {
+            QByteArray at;
+            ~Unmount() { ::umount(at.constData()); }
+        } unmount{disk.toLocal8Bit()};
+        // Many words with pictures: far more than the disk holds.
+        const QString big = folder.filePath("big.gld");
+        QVERIFY(QProcess::execute(cli, {"synth", "--words", "2001", "--seed", "1", "-o", big}) ==
+                0);
+        const QString pdf = disk + "/cards.pdf";
+        int status = -1;
+        Run(cli, {"print", dictionary, "-o", pdf}, &status);
+        QCOMPARE(status, 0);
+        const QString before = PdfText(pdf);
+        QVERIFY(before.contains("mouth"));
+
+        QProcess process;
+        process.start(cli, {"print", big, "-o", pdf});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), QString());
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.endsWith("glyphora-cli: Could not save cards.pdf in " + disk +
+                                ": No space left on device. Nothing was changed on disk.\n"),
+                 qPrintable(error));
+        QCOMPARE(PdfText(pdf), before);
+        QCOMPARE(QDir(disk).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"cards.pdf"});
+    }
+
+    // Two prints into one file at once: each is written whole through a file of its own, so the
+    // file holds all the pages of one of them. A link where a fixed temporary name would have
+    // been is never followed.
+    void twoPrintsAtOnceEachWriteAWholeDocument() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("cards.pdf");
+        const QString victim = folder.filePath("victim");
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        QVERIFY(QFile::link(victim, pdf + ".part"));
+        const QString other = GLYPHORA_TEST_DATA "/dictionaries/with-header.gld";
+        QProcess first;
+        QProcess second;
+        first.start(cli, {"print", dictionary, "-o", pdf});
+        second.start(cli, {"print", other, "-o", pdf});
+        QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        const QString text = PdfText(pdf);
+        const bool firstWon = text.contains("owl, in") && !text.contains("water");
+        const bool secondWon = text.contains("water") && !text.contains("owl, in");
+        QVERIFY2(firstWon || secondWon, qPrintable(text));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+            (QStringList{"cards.pdf", "cards.pdf.part", "victim"}));
     }
 
     void withoutAPrinterTheUserNamesAPdfFile() {
@@ -295,7 +407,8 @@ private slots:
             QVERIFY2(text.contains(word), qPrintable(word + " missing in:\n" + text));
         for (const QString& word : absent)
             QVERIFY2(!text.contains(word), qPrintable(word + " printed in:\n" + text));
-        QVERIFY(!QFile::exists(pdf + ".part"));
+        QCOMPARE(QDir(dir.path()).entryList({"cli.pdf*", ".cli.pdf*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"cli.pdf"});
     }
 
     void cliRefusesWrongUsage_data() {

@@ -199,8 +199,9 @@ private slots:
         QTest::addColumn<int>("wordsInMemory");
         QTest::addColumn<int>("wordsInFile");
         QTest::addColumn<QString>("message");
-        const QString refused = "9  Subscript out of range: more words than the dictionary has "
-                                "room for (%1) at row 100001";
+        // FILE stands for the refused file's path.
+        const QString refused = "9  Subscript out of range: FILE: more words than the dictionary "
+                                "has room for (%1) at row 100001";
         QTest::newRow("plain load of 100002 words")
             << false << kTableRows << kTableRows + 1 << refused.arg(kTableRows);
         QTest::newRow("merge into a full table") << true << kTableRows << 1 << refused.arg(0);
@@ -229,6 +230,7 @@ private slots:
         Main().RunCommand(merge ? Command::MergeDictionary : Command::OpenDictionary);
 
         QVERIFY(!Main().Ended());
+        message.replace("FILE", QString::fromStdString(app->DictionaryPath("Big.gld")));
         QCOMPARE(app->prompt.Messages(), std::vector<std::string>{message.toStdString()});
         QCOMPARE(app->prompt.records[1].icon, Icon::Stop);
         QVERIFY(DictionarySnapshot::Of(Main()) == before);

@@ -79,9 +79,14 @@ private slots:
         root = std::make_unique<QTemporaryDir>();
         QVERIFY(root->isValid());
         const fs::path base = root->path().toStdString();
+        // A NUL byte cannot come from a file, which is then refused as binary, but it can from
+        // typed or pasted text: such a word takes the place of a plain one once loaded.
+        const auto fromText = [](const HostileCode& hostile) {
+            return hostile.code.find('\0') != std::string::npos;
+        };
         std::vector<std::string> records{Record({"L", "B", "A1(0,0) ", "A1", "", "", ""})};
         for (const HostileCode& hostile : HostileCodes()) {
-            const WordRecord word = WordWith(hostile.code);
+            const WordRecord word = WordWith(fromText(hostile) ? "A1" : hostile.code);
             records.push_back(Record(std::vector<std::string>(word.begin(), word.end())));
         }
         app->WriteDictionary("Words.gld", records);
@@ -98,6 +103,9 @@ private slots:
                                          app->prompt, app->clock, app->random);
         QVERIFY(Main().Start());
         QCOMPARE(Store().WordCount, static_cast<int>(HostileCodes().size()));
+        for (std::size_t i = 0; i < HostileCodes().size(); ++i)
+            if (fromText(HostileCodes()[i]))
+                Store().Words[i + 1] = WordWith(HostileCodes()[i].code);
         // The safe glyph's picture, and its sharp twin looked for beside it.
         QCOMPARE(Main().Context().pictures.FilesRead(), 2);
     }

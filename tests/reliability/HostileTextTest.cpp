@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "core/DictionaryFile.h"
 #include "tests/app/AppFixture.h"
@@ -26,17 +28,23 @@ std::string Records(const std::vector<WordRecord>& words) {
     return SerializeDictionary(nullptr, words, static_cast<int>(words.size()) - 1);
 }
 
-// Every byte value but the double quote, which no field can hold.
+// Every byte value but the double quote, which no field can hold, and NUL, which marks a file
+// as binary.
 std::string EveryByteButTheQuote() {
     std::string bytes;
-    for (int c = 0; c < 256; ++c)
+    for (int c = 1; c < 256; ++c)
         if (c != '"')
             bytes.push_back(static_cast<char>(c));
     return bytes;
 }
 
 std::string EveryByte() {
-    return EveryByteButTheQuote() + '"';
+    return std::string(1, '\0') + EveryByteButTheQuote() + '"';
+}
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(GLYPHORA_TEST_DATA "/dictionaries/") + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const WordRecord kOwl{"L", "B", "G17(0,0) ", "G17", "m", "owl", ""};
@@ -77,7 +85,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("merge");
         // `record` is the record being read when the reader gives up, counted from the first
-        // one the load fills.
+        // one the load fills; FILE stands for the file's path.
+        const QString kBinary = "75  Path/File access error: FILE: holds binary data: not a "
+                                "dictionary file at row %1";
         const struct {
             const char* name;
             std::string content;
@@ -86,17 +96,19 @@ private slots:
             int record = 0;
         } cases[] = {
             {"a header of fewer than seven fields", "\"Egyptian words\",\"A. Scribe\"\r\n", false,
-             "62  Input past end of file: the header has fewer than seven fields at row %1"},
+             "62  Input past end of file: FILE: the header has fewer than seven fields at row %1"},
             {"a header whose quote never closes", "\"Egyptian words", false,
-             "62  Input past end of file: a quote in the header never closes at row %1"},
+             "62  Input past end of file: FILE: a quote in the header never closes at row %1"},
             {"a record whose last quote never closes",
              Records({kOwl}) + "\"L\",\"B\",\"\",\"x\",\"x\",\"x\",\"unfinished\r\n", false,
-             "62  Input past end of file: a quote in this record never closes at row %1", 1},
+             "62  Input past end of file: FILE: a quote in this record never closes at row %1", 1},
             {"a file that ends inside a record", "\"L\",\"B\",\"G17(0,0) \"\r\n", false,
-             "62  Input past end of file: the file ends inside a record at row %1"},
-            {"every byte value as the file", EveryByte(), false,
-             "62  Input past end of file: the header has fewer than seven fields at row %1"},
-            {"a directory", "", true, "75  Path/File access error: Is a directory at row %1"},
+             "62  Input past end of file: FILE: the file ends inside a record at row %1"},
+            {"every byte value as the file", EveryByte(), false, kBinary},
+            {"a program", Fixture("elf.gld"), false, kBinary},
+            {"random bytes", Fixture("random.gld"), false, kBinary},
+            {"UTF-16 text", Fixture("utf16.gld"), false, kBinary},
+            {"a directory", "", true, "75  Path/File access error: FILE: Is a directory at row %1"},
         };
         for (const auto& c : cases)
             for (const bool merge : {false, true}) {
@@ -119,6 +131,7 @@ private slots:
 
         LoadThroughTheWindow(path, merge);
 
+        message.replace("FILE", QString::fromStdString(path));
         QCOMPARE(app->prompt.Messages(), std::vector<std::string>{message.toStdString()});
         QCOMPARE(app->prompt.records.back().icon, Icon::Stop);
         QVERIFY(DictionarySnapshot::Of(Main()) == before);
@@ -158,6 +171,12 @@ private slots:
              {kOwl, kMouth},
              1},
             {"CR without LF", crOnly, {kOwl, kMouth}, 0},
+            // What New dictionary writes when every header box is left empty.
+            {"an empty file", "", {}, 0},
+            {"a byte-order mark in front",
+             "\xEF\xBB\xBF" + Records({kOwl, kMouth}),
+             {kOwl, kMouth},
+             0},
             {"a megabyte in two fields", Records({kMouth, longWord}), {kMouth, longWord}, 0},
             {"every byte value in a field", Records({everyByte, kMouth}), {everyByte, kMouth}, 0},
         };
@@ -194,6 +213,18 @@ private slots:
             QVERIFY(Main().SaveDictionary());
             QVERIFY(app->ReadFile("Dictionaries/Odd.gld") == Records(expected));
         }
+    }
+
+    // A NUL can come only from text typed or pasted into a box. A file holding one would be
+    // refused as binary, so the writer puts a blank in its place and the file loads back.
+    void aNulTypedIntoAFieldIsSavedAsABlank() {
+        Main().MeaningTxt()->setText(QString("owl") + QChar(0) + "et");
+        QVERIFY(Main().SaveDictionary());
+        const DictionaryReadResult back =
+            ReadDictionaryFile(app->DictionaryPath("Words.gld"), kTableRows);
+        QCOMPARE(back.status, DictionaryReadResult::Status::Ok);
+        QCOMPARE(back.records.at(static_cast<std::size_t>(Store().CurrentWord))[Meaning],
+                 std::string("owl et"));
     }
 
     // The information window shows the header and OK writes its boxes back into it.

@@ -1,0 +1,397 @@
+// A review in the main window: the question hides what the hide boxes say, Space reveals, 1 to 4
+// rate, Again comes back, Escape gives the window back; day after day with the test's clock; the
+// review database failing; history kept through Store; statistics and the review choices.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <sqlite3.h>
+
+#include "app/ReviewMode.h"
+#include "dialogs/Statistics.h"
+#include "review/LocalDays.h"
+#include "review/ReviewLocations.h"
+#include "tests/app/AppFixture.h"
+
+using namespace glyphora;
+using namespace glyphora::testing;
+
+namespace {
+
+// Six words: row r has the meaning "m<r>" and the transliteration "t<r>".
+std::vector<std::string> SixWords() {
+    const char* codes[] = {"A1", "A2", "G17", "D21", "A1-G17", "D21-A2"};
+    std::vector<std::string> records;
+    for (int i = 0; i < 6; ++i)
+        records.push_back(
+            Record({"L", "B", std::string(codes[i]).substr(0, 3) + "(0,0) ", codes[i],
+                    "t" + std::to_string(i), "m" + std::to_string(i), "c" + std::to_string(i)}));
+    return records;
+}
+
+} // namespace
+
+class ReviewModeTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> app;
+    ReviewMode* review = nullptr;
+
+    MainWindow& Main() { return *app->main; }
+    DictionaryStore& Store() { return Main().Context().store; }
+    QWidget* Find(const char* name) { return Main().findChild<QWidget*>(name); }
+    QPushButton* Button(const char* name) { return Main().findChild<QPushButton*>(name); }
+    int Page() { return Main().findChild<QStackedWidget*>("stkReview")->currentIndex(); }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = Main().focusWidget();
+        QTest::keyClick(target ? target : &Main(), key, modifiers);
+    }
+    // The day `offset` days after the fixture's first day, at ten in the morning.
+    void SetDay(int offset) {
+        const std::string day = review::FormatDay(firstDay + offset);
+        app->clock.date = {std::stoi(day.substr(0, 4)), std::stoi(day.substr(5, 2)),
+                           std::stoi(day.substr(8, 2))};
+        app->clock.seconds = 36000;
+    }
+    // The review's words until none is left, each rated by `rating` (1 to 4) from the keys.
+    std::vector<int> ReviewAll(const std::function<int(int row, int showing)>& rating) {
+        std::vector<int> rows;
+        std::map<int, int> showings;
+        while (review->Running() && Page() == 0 && rows.size() < 50) {
+            const int row = Store().CurrentWord;
+            rows.push_back(row);
+            Key(Qt::Key_Space);
+            Key(static_cast<Qt::Key>(Qt::Key_0 + rating(row, showings[row]++)));
+            app->clock.seconds += 20;
+        }
+        return rows;
+    }
+    int SavedReviews() {
+        sqlite3* db = nullptr;
+        sqlite3_open(review->DatabasePath().c_str(), &db);
+        sqlite3_stmt* s = nullptr;
+        int count = -1;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM reviews", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            count = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        return count;
+    }
+    void ExpectAsked(std::initializer_list<QWidget*> hidden) {
+        for (QWidget* field : {static_cast<QWidget*>(Main().GardinerTxt()),
+                               static_cast<QWidget*>(Main().TransLitTxt()),
+                               static_cast<QWidget*>(Main().MeaningTxt()),
+                               static_cast<QWidget*>(Main().CommentTxt())}) {
+            const bool shouldHide = std::find(hidden.begin(), hidden.end(), field) != hidden.end();
+            QVERIFY2(field->isVisible() != shouldHide, qPrintable(field->objectName()));
+        }
+    }
+
+    std::int64_t firstDay = 0;
+
+private slots:
+    void init() {
+        app = std::make_unique<AppFixture>();
+        app->WriteDictionary("Words.gld", SixWords());
+        QVERIFY(app->Start());
+        Main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Main()));
+        review = Main().findChild<ReviewMode*>("ReviewMode");
+        QVERIFY(review);
+        firstDay = review::LocalDay(app->clock.SecondsSinceEpoch());
+        SetDay(0);
+    }
+    void cleanup() { app.reset(); }
+
+    void aWholeReviewAsksRevealsRatesAndGivesTheWindowBack() {
+        const std::string fileBefore = app->ReadFile("Dictionaries/Words.gld");
+        Store().CurrentWord = 2;
+        Main().ShowWord();
+        QVERIFY(Main().ActionOf(Command::Review));
+        QCOMPARE(Main().ActionOf(Command::Review)->shortcut(), QKeySequence("Ctrl+Shift+R"));
+        Key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(review->Running());
+        QVERIFY(Find("fraReview")->isVisible());
+        QVERIFY(!Find("cmdNext")->isVisible());
+        QCOMPARE(Store().CurrentWord, 0); // new words in dictionary order
+        QCOMPARE(review->Bar()->format(), QString("6 left"));
+
+        // No hide box ticked: the meaning and the transliteration are asked, and Guess goes.
+        ExpectAsked({Main().TransLitTxt(), Main().MeaningTxt()});
+        QVERIFY(!Main().cmdTransGuess()->isVisible());
+        QCOMPARE(Page(), 0);
+        Key(Qt::Key_Space);
+        QCOMPARE(Page(), 1);
+        ExpectAsked({});
+        QCOMPARE(Button("cmdAgain")->text(), QString("1  Again\n10 min"));
+        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n3 days"));
+        QCOMPARE(Button("cmdEasy")->text(), QString("4  Easy\n16 days"));
+
+        // Again on the first word: it comes back after the others.
+        Key(Qt::Key_1);
+        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(review->Bar()->format(), QString("6 left"));
+        const auto rest = ReviewAll([](int, int) { return 3; });
+        QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+        QCOMPARE(Page(), 2);
+        QCOMPARE(review->Bar()->format(), QString("Done: 7 rated"));
+        QVERIFY(Button("cmdReviewMissed")->isEnabled());
+        QCOMPARE(Button("cmdReviewMissed")->text(),
+                 QString("Review again the words I missed today (1)"));
+        QCOMPARE(SavedReviews(), 7);
+        // The offers are reached with Tab: the missed word once more.
+        QCOMPARE(Main().focusWidget(), Button("cmdEndReview"));
+        Key(Qt::Key_Backtab);
+        Key(Qt::Key_Backtab);
+        QCOMPARE(Main().focusWidget(), Button("cmdReviewMissed"));
+        Key(Qt::Key_Space);
+        QCOMPARE(Page(), 0);
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), std::vector<int>{0});
+        QCOMPARE(SavedReviews(), 8);
+
+        Key(Qt::Key_Escape);
+        QVERIFY(!review->Running());
+        QVERIFY(!Find("fraReview")->isVisible());
+        QVERIFY(Find("cmdNext")->isVisible());
+        QVERIFY(Main().cmdTransGuess()->isVisible());
+        ExpectAsked({});
+        QVERIFY(!Main().MeaningTxt()->isReadOnly());
+        QVERIFY(Main().HideCheck(Meaning)->isEnabled());
+        // The dictionary is as it was, and the commands run again.
+        QCOMPARE(app->ReadFile("Dictionaries/Words.gld"), fileBefore);
+        QVERIFY(!Store().DictionaryChanged && !Store().EditWordFlag);
+        Main().RunCommand(Command::First);
+        QCOMPARE(Store().CurrentWord, 0);
+    }
+
+    void theHideBoxesChooseTheQuestionAndNothingRevealsItByAccident() {
+        Main().HideCheck(GardinerNotation)->setChecked(true);
+        Main().HideCheck(Comment)->setChecked(true);
+        Main().RunCommand(Command::Review);
+        ExpectAsked({Main().GardinerTxt(), Main().CommentTxt()});
+        QVERIFY(!Main().HideCheck(Meaning)->isEnabled());
+
+        // The flash-card keys, typing into a field, and the commands that move or edit change
+        // nothing while the question stands.
+        Key(Qt::Key_Control);
+        Key(Qt::Key_G);
+        QVERIFY(Main().HideCheck(GardinerNotation)->isChecked());
+        ExpectAsked({Main().GardinerTxt(), Main().CommentTxt()});
+        Main().MeaningTxt()->setFocus();
+        QTest::keyClicks(Main().MeaningTxt(), "xyz");
+        QCOMPARE(Main().MeaningTxt()->text(), QString("m0"));
+        for (Command command : {Command::Next, Command::RandomWord, Command::EditWord,
+                                Command::DeleteWord, Command::Review, Command::Options})
+            Main().RunCommand(command);
+        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Store().WordCount, 5);
+        QVERIFY(!Store().EditWordFlag);
+
+        // The glyphs can be asked too.
+        auto* cover = Main().findChild<QLabel*>("lblReviewCover");
+        QVERIFY(!cover->isVisible());
+        Main().findChild<QCheckBox*>("chkReviewHideGlyphs")->setChecked(true);
+        // Over the glyphs: nothing else is under the pointer anywhere in the display area.
+        const auto covers = [&] {
+            const QRect area = Main().DispAreaShp()->geometry();
+            QWidget* surface = Main().centralWidget();
+            return cover->isVisible() && cover->geometry() == area &&
+                   surface->childAt(area.center()) == cover &&
+                   surface->childAt(area.topLeft() + QPoint(2, 2)) == cover;
+        };
+        QVERIFY(covers());
+        // The zoom runs during a review: the display grows, the glyphs are drawn again, the
+        // panel moves down with the navigation row; the glyphs stay covered.
+        auto* panel = Find("fraReview");
+        for (Command zoom : {Command::ZoomIn, Command::ZoomIn, Command::ZoomOut}) {
+            Main().RunCommand(zoom);
+            QVERIFY(covers());
+            QVERIFY(panel->geometry().top() >= Main().CommentTxt()->geometry().bottom());
+            QCOMPARE(panel->y(), Main().cmdNext()->y());
+        }
+        Main().RunCommand(Command::ZoomReset);
+        QVERIFY(covers());
+        Button("cmdShowAnswer")->click();
+        QVERIFY(!cover->isVisible());
+        Button("cmdHard")->click();
+        QVERIFY(covers()); // the next question hides them again
+        Button("cmdEndReview")->click();
+        QVERIFY(!cover->isVisible());
+        ExpectAsked({Main().GardinerTxt(), Main().CommentTxt()}); // as the boxes say
+    }
+
+    void aPendingEditIsOfferedFirst() {
+        Main().MeaningTxt()->setFocus();
+        QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
+        QTest::keyClicks(Main().MeaningTxt(), "!");
+        app->prompt.QueueAnswer(Answer::Cancel);
+        Main().RunCommand(Command::Review);
+        QVERIFY(!review->Running());
+        QCOMPARE(app->prompt.Messages().back(),
+                 std::string("Do you want to store the current item?"));
+        app->prompt.QueueAnswer(Answer::Yes);
+        Main().RunCommand(Command::Review);
+        QVERIFY(review->Running());
+        QCOMPARE(Store().Words[0][Meaning], std::string("m0!"));
+        QVERIFY(Store().DictionaryChanged);
+    }
+
+    void dayAfterDayTheWordsComeBackWhenDue() {
+        // Two new words a day.
+        Main().ReviewPreferences.write({2, 0.9, false});
+        for (int day = 0; day < 3; ++day) {
+            SetDay(day);
+            Main().RunCommand(Command::Review);
+            const auto rows = ReviewAll([](int, int) { return 3; });
+            QCOMPARE(rows, (std::vector<int>{2 * day, 2 * day + 1}));
+            Key(Qt::Key_Escape);
+        }
+        // Day 3: the words of day 0 are due (Good gave three days); nothing new is left.
+        SetDay(3);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{0, 1}));
+        QCOMPARE(review->Bar()->format(), QString("Done: 2 rated"));
+        // Nothing more today: studying ahead takes the words of days 1 and 2.
+        QVERIFY(!Button("cmdReviewMissed")->isEnabled());
+        QCOMPARE(Button("cmdStudyAhead")->text(), QString("Study ahead (4)"));
+        Button("cmdStudyAhead")->click();
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{2, 3, 4, 5}));
+        Key(Qt::Key_Escape);
+
+        SetDay(4);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Page(), 2);
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        Key(Qt::Key_Escape);
+        QCOMPARE(SavedReviews(), 12);
+    }
+
+    void aDamagedDatabaseIsReportedAndTheReviewGoesOnUnsaved() {
+        const std::string path = review->DatabasePath();
+        const std::string damaged(8192, '\x5a');
+        app->folder.WriteFile("System/reviews.sqlite3", damaged);
+        Main().RunCommand(Command::Review);
+        QVERIFY(review->Running());
+        const std::string message = app->prompt.Messages().back();
+        QVERIFY2(message.find("cannot be used: the file is damaged or is not a review database") !=
+                     std::string::npos,
+                 message.c_str());
+        QVERIFY(message.find("its ratings are not saved") != std::string::npos);
+        QCOMPARE(
+            ReviewAll([](int row, int showing) { return row == 2 && showing == 0 ? 1 : 4; }).size(),
+            std::size_t{7});
+        QCOMPARE(app->ReadFile("System/reviews.sqlite3"), damaged);
+        QCOMPARE(app->prompt.Messages().size(), std::size_t{1});
+        // The missed word is offered again from what the review kept in memory.
+        QVERIFY(Button("cmdReviewMissed")->isEnabled());
+    }
+
+    void aLockedDatabaseStopsSavingWithOneMessage() {
+        Main().RunCommand(Command::Review);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        QCOMPARE(SavedReviews(), 1);
+        sqlite3* other = nullptr;
+        sqlite3_open(review->DatabasePath().c_str(), &other);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        QVERIFY(review->Running());
+        QCOMPARE(app->prompt.Messages().size(), std::size_t{1});
+        QVERIFY(app->prompt.Messages().back().find("could not be saved") != std::string::npos);
+        QVERIFY(app->prompt.Messages().back().find("locked") != std::string::npos);
+        ReviewAll([](int, int) { return 3; });
+        QCOMPARE(app->prompt.Messages().size(), std::size_t{1});
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(SavedReviews(), 1);
+        QVERIFY(!Store().DictionaryChanged);
+    }
+
+    void aWordEditedThroughStoreKeepsItsHistory() {
+        Main().RunCommand(Command::Review);
+        ReviewAll([](int, int) { return 4; });
+        Key(Qt::Key_Escape);
+        Main().RunCommand(Command::First);
+        Main().MeaningTxt()->setFocus();
+        QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
+        QTest::keyClicks(Main().MeaningTxt(), ", edited");
+        Main().RunCommand(Command::StoreWord);
+        QCOMPARE(Store().Words[0][Meaning], std::string("m0, edited"));
+        std::string error;
+        auto store = review::ReviewStore::Open(review->DatabasePath(), error);
+        const auto dictionary =
+            store->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
+        const auto edited = store->Card(*dictionary, review::KeyOf(Store().Words[0]));
+        QVERIFY(edited && *edited);
+        QCOMPARE((*edited)->schedule.scheduledDays, 16);
+        QCOMPARE(store->Cards(*dictionary)->size(), std::size_t{6});
+    }
+
+    void statisticsShowTheChartsAndTheirNumbers() {
+        Main().RunCommand(Command::Review);
+        ReviewAll([](int row, int showing) { return row == 0 && showing == 0 ? 1 : 3; });
+        Key(Qt::Key_Escape);
+        Main().RunCommand(Command::Statistics);
+        auto* window = Main().findChild<Statistics*>();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->Pages()->count(), 4);
+        for (const char* chart : {"chartReviews", "chartDue", "chartRetention", "chartWords"})
+            QVERIFY2(window->findChild<QWidget*>(chart), chart);
+        auto* reviews = window->findChild<QTableWidget*>("tblReviews");
+        QCOMPARE(reviews->rowCount(), 30);
+        QCOMPARE(reviews->item(29, 1)->text(), QString("7"));
+        auto* words = window->findChild<QTableWidget*>("tblWords");
+        QCOMPARE(words->item(0, 1)->text(), QString("0"));
+        QCOMPARE(words->item(1, 1)->text(), QString("6"));
+        auto* due = window->findChild<QTableWidget*>("tblDue");
+        QCOMPARE(due->item(3, 1)->text(), QString("5"));
+    }
+
+    void theReviewChoicesAreSetInPreferences() {
+        ModalScript modals;
+        modals.Then([](QDialog& window) {
+            auto* newWords = window.findChild<QSpinBox*>("spnNewWords");
+            auto* retention = window.findChild<QDoubleSpinBox*>("spnRetention");
+            QCOMPARE(newWords->value(), 10);
+            QCOMPARE(retention->value(), 0.9);
+            newWords->setValue(3);
+            retention->setValue(0.95);
+            ModalScript::Click("cmdOK")(window);
+        });
+        Main().RunCommand(Command::Options);
+        QCOMPARE(modals.windowsSeen, std::vector<std::string>{"Preferences"});
+        const auto settings = Main().ReviewPreferences.read();
+        QCOMPARE(settings->newWordsPerDay, 3);
+        QCOMPARE(settings->desiredRetention, 0.95);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(review->Bar()->format(), QString("3 left"));
+        Key(Qt::Key_Space);
+        // At 0.9, Good gave a new word three days.
+        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n2 days"));
+    }
+
+    void theToolbarButtonStartsAReview() {
+        auto* button = Main().findChild<QToolButton*>("cmdTool_20");
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QString("Review the Words Due"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(review->Running());
+        QCOMPARE(QApplication::focusWidget(), Button("cmdShowAnswer"));
+    }
+};
+
+QTEST_MAIN(ReviewModeTest)
+
+#include "ReviewModeTest.moc"

@@ -1,0 +1,74 @@
+// The sample dictionary reviewed day after day for three months, as the review mode does it
+// with the test's clock: ten new words a day until every word is begun, each day's review
+// leaving nothing due, and each word's intervals growing while it is recalled.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/DictionaryCommands.h"
+#include "core/DictionaryFile.h"
+#include "review/ReviewStatistics.h"
+#include "tests/assets/GeneratedData.h"
+
+using namespace glyphora;
+using namespace glyphora::review;
+
+TEST(SampleDictionaryReview, ALearnerGoesThroughItDayAfterDay) {
+    DictionaryStore dictionary;
+    TakeRecords(dictionary,
+                ReadDictionaryFile(glyphora::testing::kAppFolder + "/Dictionaries/Words.gld",
+                                   RoomToFill(dictionary), FirstRowToFill(dictionary)));
+    const std::vector<WordKey> keys = KeysOfRows(dictionary);
+    ASSERT_GT(keys.size(), 200u);
+    auto store = ReviewStore::OpenInMemory();
+    const std::string name = "/sample/Words.gld";
+    const Seconds first = *ParseTime("2026-09-01T08:30");
+
+    std::map<int, std::pair<int, int>> lastDayAndGap; // row -> (day last rated, gap before it)
+    int begun = 0;
+    int gapsCompared = 0;
+    for (int day = 0; day < 90; ++day) {
+        Seconds now = AddLocalDays(first, day);
+        const auto deck = ReadDeck(*store, name, now);
+        ASSERT_TRUE(deck);
+        ReviewSession session = StartSession(*deck, keys, SessionKind::Due, now);
+        int newToday = 0;
+        std::map<int, int> showings;
+        while (session.Advance(now)) {
+            const int row = *session.CurrentRow();
+            const bool isNew = session.CurrentSchedule().state == CardState::New;
+            newToday += isNew;
+            // Every seventh word is missed at its first showing of the day.
+            const bool missed = (row + day) % 7 == 0 && showings[row]++ == 0;
+            const RatedWord rated = session.Rate(missed ? Rating::Again : Rating::Good, now);
+            const auto id = store->Record(deck->dictionary, rated.key, rated.after,
+                                          rated.introduced, rated.review);
+            ASSERT_TRUE(id) << store->LastError();
+            session.SetCardId(rated.entry, *id);
+            if (!missed) {
+                auto& [lastDay, gap] = lastDayAndGap[row];
+                const bool lapsedBefore = rated.after.lapses > 0;
+                if (!isNew && !lapsedBefore && rated.review.elapsedDays > 0) {
+                    EXPECT_GT(day - lastDay, gap) << "row " << row << " on day " << day;
+                    gap = day - lastDay;
+                    ++gapsCompared;
+                }
+                lastDay = day;
+            }
+            now += 12;
+        }
+        begun += newToday;
+        EXPECT_EQ(newToday, std::min<int>(10, static_cast<int>(keys.size()) - (begun - newToday)))
+            << "day " << day;
+        // Nothing of the dictionary is left due today.
+        const auto after = ReadDeck(*store, name, now);
+        for (const StoredCard& card : after->cards)
+            ASSERT_GE(card.schedule.due, StartOfLocalDay(LocalDay(now) + 1)) << "day " << day;
+    }
+    const auto deck = ReadDeck(*store, name, AddLocalDays(first, 90));
+    const auto stats = ComputeStatistics(*store, *deck, keys, AddLocalDays(first, 90));
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->newWords, 0);
+    EXPECT_GT(gapsCompared, 300);
+    EXPECT_GT(stats->matureWords, 100);
+}

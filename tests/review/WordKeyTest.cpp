@@ -1,0 +1,74 @@
+// Word keys: what changes a word's identity for its review history and what does not.
+#include <gtest/gtest.h>
+
+#include "review/WordKey.h"
+
+using namespace glyphora::review;
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    const char* gardinerA;
+    const char* gardinerB;
+    bool same;
+};
+
+// The Gardiner notation counts by its codes: Store, Sort Gardiner and grouping rewrite the
+// separators and the order of the codes, never the word.
+const KeyCase kCases[] = {
+    {"separators", "A1-G17", "A1 - G17 ", true},
+    {"reading order", "G17 - A1 ", "A1-G17", true},
+    {"grouping", "N35:D21*X1", "N35 - D21 - X1", true},
+    {"variant", "A1-G17", "A1a-G17", false},
+    {"another code", "A1-G17", "A1-G18", false},
+    {"a code repeated", "A1-A1", "A1", false},
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.gardinerA << " / " << c.gardinerB;
+}
+
+class GardinerKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(GardinerKey, CountsByCodes) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(KeyOf(c.gardinerA, "nfr", "good") == KeyOf(c.gardinerB, "nfr", "good"), c.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordKey, GardinerKey, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (ch == ' ')
+            ch = '_';
+    return name;
+});
+
+TEST(WordKey, TextsCountExactlyButForBlanksAtTheEnds) {
+    EXPECT_EQ(KeyOf("F35", " nfr\t", "good "), KeyOf("F35", "nfr", "good"));
+    EXPECT_NE(KeyOf("F35", "nfr", "good"), KeyOf("F35", "nfr", "Good"));
+    EXPECT_NE(KeyOf("F35", "nfr", "good"), KeyOf("F35", "nfr", "good, beautiful"));
+    EXPECT_NE(KeyOf("F35", "nfr", "good"), KeyOf("F35", "nfrt", "good"));
+    // Latin-1 bytes are kept as they are.
+    EXPECT_NE(KeyOf("F35", "nfr", "b\xe9nir"), KeyOf("F35", "nfr", "benir"));
+}
+
+TEST(WordKey, OnlyABlankRowHasNoKey) {
+    EXPECT_TRUE(KeyOf("", " ", "").Empty());
+    EXPECT_TRUE(KeyOf("-", "", "").Empty());
+    EXPECT_FALSE(KeyOf("", "", "a meaning only").Empty());
+    EXPECT_FALSE(KeyOf("A1", "", "").Empty());
+}
+
+TEST(WordKey, RowsOfAnEmptyDictionaryHaveNone) {
+    glyphora::DictionaryStore store;
+    store.WordCount = 0;
+    EXPECT_TRUE(KeysOfRows(store).empty()) << "row 0 is a blank placeholder";
+    store.Words[0][glyphora::GardinerNotation] = "A1";
+    store.Words[1][glyphora::GardinerNotation] = "leftover above WordCount";
+    ASSERT_EQ(KeysOfRows(store).size(), 1u);
+    store.WordCount = -1;
+    EXPECT_TRUE(KeysOfRows(store).empty());
+}
+
+} // namespace
