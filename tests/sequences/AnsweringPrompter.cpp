@@ -77,6 +77,8 @@ const char* RoleName(Role role) {
                                        "nothing to paste",
                                        "invalid paste item",
                                        "no word to print",
+                                       "no glyphs to copy",
+                                       "no word to review",
                                        "print?",
                                        "open dialog",
                                        "save dialog",
@@ -129,6 +131,10 @@ Role RoleOf(const std::string& text, const std::string& title, Icon icon) {
         return Role::InvalidPaste;
     if (Has(t, "no word to print"))
         return Role::NoWordToPrint;
+    if (Has(t, "no glyphs to copy"))
+        return Role::NothingToCopy;
+    if (Has(t, "no word to review"))
+        return Role::NoWordToReview;
     if (title == "Confirm Print")
         return Role::ConfirmPrint;
     // A stop message about a save that does not use the usual wording is still a failed save.

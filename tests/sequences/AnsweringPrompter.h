@@ -37,6 +37,8 @@ enum class Role {
     NothingToPaste,
     InvalidPaste,
     NoWordToPrint,
+    NothingToCopy,  ///< Copy as of a word without glyphs
+    NoWordToReview, ///< Review of a dictionary without words
     ConfirmPrint,
     OpenDialog,
     SaveDialog,

@@ -41,7 +41,11 @@ struct Expected {
     bool libraryBasic = true;
     bool directionLeft = true;
     bool showInfo = true;
-    std::string clipboard;
+    std::string clipboard; ///< a paste item (a record), or the UTF-8 text of a Copy as
+    /// The clipboard holds a Copy as text, which Paste reads as a notation; `pasteCodes` are the
+    /// glyphs it makes, none when it is no notation of the glyph lists.
+    bool clipboardIsNotation = false;
+    std::vector<std::string> pasteCodes;
     /// The field and text of the last confirmed search; before one, every word matches.
     std::optional<std::pair<Field, std::string>> lastSearch;
     bool ended = false;

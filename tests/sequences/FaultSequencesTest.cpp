@@ -250,6 +250,17 @@ const FaultCase kCases[] = {
      [] {
          return Sequence{NewDictionary(File("Mine.gld")), Merge("List.csv"), Save()};
      }},
+    // No to storing the word in progress at the start of a review left its insert pending.
+    {"ReviewGivesUpTheInsertNotStored",
+     [] {
+         return Sequence{Insert({"G17"}), Review({}, ReviewEnd::EndButton, kNo), Store(), Save()};
+     }},
+    // Export of a dictionary without words wrote its blank row as a word.
+    {"ExportOfANewDictionaryHasNoWord",
+     [] {
+         return Sequence{NewDictionary(File("Mine.gld", kYes, true)), Export(ExportTo::Tsv),
+                         Export(ExportTo::Mdc)};
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, FaultSequence, ::testing::ValuesIn(kCases),

@@ -212,6 +212,8 @@ void ExpectRestart(Session& session) {
     Expected next;
     next.disk = old.disk;
     next.clipboard = old.clipboard;
+    next.clipboardIsNotation = old.clipboardIsNotation;
+    next.pasteCodes = old.pasteCodes;
     next.libraryBasic = old.libraryBasic;
     next.directionLeft = old.directionLeft;
     next.showInfo = old.showInfo;

@@ -112,6 +112,16 @@ Session::Session() {
     fixture_.WriteDictionary("old.csv/Inner.gld",
                              {Record({"L", "B", "A1(0,0) ", "A1", "s", "man", "inside"})});
     fixture_.folder.WriteFile("Printed/.keep", "");
+    fixture_.folder.WriteFile("Exported/.keep", "");
+    // Every glyph of the fixture has its Unicode sign; two letters of the transliteration have
+    // theirs.
+    fixture_.folder.WriteFile("Lists/UnicodeSigns.csv",
+                              "\"A1\",\"13000\",\"EGYPTIAN HIEROGLYPH A001\",\"\"\r\n"
+                              "\"A2\",\"13001\",\"EGYPTIAN HIEROGLYPH A002\",\"\"\r\n"
+                              "\"G17\",\"13153\",\"EGYPTIAN HIEROGLYPH G017\",\"\"\r\n"
+                              "\"D21\",\"1308B\",\"EGYPTIAN HIEROGLYPH D021\",\"\"\r\n");
+    fixture_.folder.WriteFile("Lists/UnicodeLetters.csv",
+                              "\"A\",\"\xEA\x9C\xA3\"\r\n\"H\",\"\xE1\xB8\xA5\"\r\n");
 
     model.disk["Words.gld"] = {{kFirst, kSecond, kThird}, {}, false, false};
     model.disk["Other.gld"] = {

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,8 +16,10 @@
 #include <map>
 #include <sys/stat.h>
 
+#include "app/ReviewMode.h"
 #include "compose/Compose.h"
 #include "compose/GlyphBox.h"
+#include "core/WordEditing.h"
 #include "dialogs/Preferences.h"
 #include "dialogs/Search.h"
 #include "dialogs/Sort.h"
@@ -310,6 +314,83 @@ void DriveCompose(Session& session, QWidget& window, const steps::ComposeChoice&
         (choice.ok ? compose->OkCmd : compose->cmdCancel)->click();
 }
 
+// ---- Words as other hieroglyph tools speak ---------------------------------------------------
+
+// The glyph codes of the fixture's lists (Extended adds B1, which no step types).
+bool InGlyphList(const std::string& code, bool basic) {
+    return code == "G17" || code == "D21" || code == "A1" || code == "A2" ||
+           (!basic && code == "B1");
+}
+
+// The glyphs a stored word is exchanged as: those of its arrangement, else of its notation.
+std::vector<std::string> ExchangedCodes(const WordRecord& word) {
+    std::vector<std::string> codes = CodesOf(LayoutOf(word[EnrichedNotation]));
+    return codes.empty() ? GardinerCodes(word[GardinerNotation]) : codes;
+}
+
+// What Paste makes of a text that is no paste item: the glyphs of its codes and sound values
+// ("m", "r"), or none when a part of it is neither.
+std::vector<std::string> NotationCodes(const std::string& text, bool basic) {
+    std::vector<std::string> codes;
+    std::string token;
+    for (const char c : text + " ") {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return {};
+        if (c == '-' || c == ':' || c == '*' || c == ' ') {
+            if (token.empty())
+                continue;
+            const std::string code = token == "m" ? "G17" : token == "r" ? "D21" : token;
+            if (!InGlyphList(code, basic))
+                return {};
+            codes.push_back(code);
+            token.clear();
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            token += c;
+        } else {
+            return {};
+        }
+    }
+    return codes;
+}
+
+// Paste of a Copy as text: read as a notation, it becomes a word after the current one (or the
+// first word of a dictionary without any), with the glyphs of the text and nothing else.
+void PasteNotation(Session& s, Answer storeAnswer) {
+    Expected& m = s.model;
+    if (m.pasteCodes.empty()) {
+        s.prompt.Expect(Role::InvalidPaste);
+        s.Main().RunCommand(glyphora::Command::PasteWord);
+        return;
+    }
+    ModelLeaveShownWord(s, Role::StoreItem, storeAnswer);
+    s.Main().RunCommand(glyphora::Command::PasteWord);
+    const DictionaryStore& store = s.Store();
+    if (!HasCurrentRow(store)) {
+        s.Fail("Paste of a notation left no current word");
+        return;
+    }
+    const WordRecord word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+    const bool basic = m.libraryBasic;
+    if (word[Direction] != (m.directionLeft ? "L" : "R") || word[Library] != (basic ? "B" : "E"))
+        s.Fail("the pasted word has the direction and library \"" + word[Direction] + "\", \"" +
+               word[Library] + "\" instead of those in use");
+    if (Sorted(CodesOf(LayoutOf(word[EnrichedNotation]))) != Sorted(m.pasteCodes) ||
+        Sorted(GardinerCodes(word[GardinerNotation])) != Sorted(m.pasteCodes))
+        s.Fail("the pasted word \"" + word[EnrichedNotation] + "\" / \"" + word[GardinerNotation] +
+               "\" does not hold the glyphs of the text pasted");
+    if (!word[Transliteration].empty() || !word[Meaning].empty() || !word[Comment].empty())
+        s.Fail("the pasted word has texts the notation did not give");
+    if (m.words.empty()) {
+        m.words = {word};
+        m.current = 0;
+    } else {
+        m.words.insert(m.words.begin() + m.current + 1, word);
+        ++m.current;
+    }
+    m.changed = true;
+    m.ShowRow(m.current);
+}
+
 // ---- The word commands ---------------------------------------------------------------------
 
 struct WorkFlags {
@@ -502,6 +583,10 @@ protected:
             {Kind::Cut, glyphora::Command::CutWord},
             {Kind::Copy, glyphora::Command::CopyWord},
             {Kind::Paste, glyphora::Command::PasteWord}};
+        if (kind_ == Kind::Paste && s.model.clipboardIsNotation) {
+            PasteNotation(s, storeAnswer_);
+            return;
+        }
         Model(s);
         s.Main().RunCommand(kCommands.at(kind_));
     }
@@ -523,6 +608,7 @@ private:
         }
         if (kind_ == Kind::Copy) {
             m.clipboard = ClipboardText(m.words[static_cast<std::size_t>(m.current)]);
+            m.clipboardIsNotation = false;
             return;
         }
         ModelLeaveShownWord(s, Role::StoreItem, storeAnswer_);
@@ -539,8 +625,10 @@ private:
                 return;
             [[fallthrough]];
         case Kind::Cut:
-            if (kind_ == Kind::Cut)
+            if (kind_ == Kind::Cut) {
                 m.clipboard = ClipboardText(m.words[static_cast<std::size_t>(m.current)]);
+                m.clipboardIsNotation = false;
+            }
             m.words.erase(m.words.begin() + m.current);
             m.current = std::min(m.current, m.LastRow());
             break;
@@ -1381,6 +1469,291 @@ std::optional<std::string> AnyOpenFile() {
     return OneOf(kOpenFiles);
 }
 
+// ---- Exchange, export and review ---------------------------------------------------------------
+
+const char* CopyFormName(CopyForm form) {
+    switch (form) {
+    case CopyForm::Hieroglyphs:
+        return "Unicode hieroglyphs";
+    case CopyForm::Mdc:
+        return "MdC";
+    case CopyForm::Transliteration:
+        return "transliteration";
+    }
+    return "?";
+}
+
+// Copy as takes the stored row, as Copy does: the word in progress is left as it is.
+class CopyAsStep final : public SequenceStep {
+public:
+    explicit CopyAsStep(CopyForm form) : form_(form) {}
+    std::string Describe() const override { return std::string("Copy as ") + CopyFormName(form_); }
+
+protected:
+    void Do(Session& s) const override {
+        static const std::map<CopyForm, glyphora::Command> kCommands = {
+            {CopyForm::Hieroglyphs, glyphora::Command::CopyAsHieroglyphs},
+            {CopyForm::Mdc, glyphora::Command::CopyAsMdc},
+            {CopyForm::Transliteration, glyphora::Command::CopyAsTransliteration}};
+        Expected& m = s.model;
+        if (m.words.empty()) {
+            s.Main().RunCommand(kCommands.at(form_));
+            return;
+        }
+        const WordRecord& word = m.words[static_cast<std::size_t>(m.current)];
+        const std::vector<std::string> codes = ExchangedCodes(word);
+        if (form_ != CopyForm::Transliteration && codes.empty()) {
+            s.prompt.Expect(Role::NothingToCopy);
+            s.Main().RunCommand(kCommands.at(form_));
+            return;
+        }
+        s.Main().RunCommand(kCommands.at(form_));
+        const QString text = QGuiApplication::clipboard()->text();
+        if (form_ == CopyForm::Mdc && Sorted(GardinerCodes(text.toStdString())) != Sorted(codes))
+            s.Fail("Copy as MdC gave \"" + text.toStdString() + "\" for the word \"" +
+                   word[EnrichedNotation] + "\"");
+        if (form_ == CopyForm::Hieroglyphs) {
+            std::size_t signs = 0;
+            for (const char32_t c : text.toStdU32String())
+                signs += c >= 0x13000 && c < 0x13430 ? 1 : 0;
+            if (signs != codes.size())
+                s.Fail("Copy as Unicode hieroglyphs gave " + std::to_string(signs) +
+                       " signs for a word of " + std::to_string(codes.size()) + " glyphs");
+        }
+        m.clipboard = text.toStdString();
+        m.clipboardIsNotation = !text.isEmpty() && !text.contains('|');
+        // The fixture's lists differ by B1 only, which no text names.
+        m.pasteCodes =
+            form_ == CopyForm::Transliteration ? NotationCodes(m.clipboard, true) : codes;
+    }
+
+private:
+    CopyForm form_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = line.find('\t', begin);
+        cells.push_back(line.substr(begin, end == std::string::npos ? end : end - begin));
+        if (end == std::string::npos)
+            return cells;
+        begin = end + 1;
+    }
+}
+
+// File > Export writes the stored words, one line each, and changes nothing else.
+class ExportStep final : public SequenceStep {
+public:
+    explicit ExportStep(ExportTo to) : to_(to) {}
+    std::string Describe() const override {
+        switch (to_) {
+        case ExportTo::Cancelled:
+            return "Export (dialog cancelled)";
+        case ExportTo::Tsv:
+            return "Export as tab-separated text";
+        case ExportTo::Mdc:
+            return "Export as MdC text";
+        case ExportTo::MissingFolder:
+            return "Export into a folder that does not exist";
+        }
+        return "?";
+    }
+
+protected:
+    void Do(Session& s) const override {
+        const Expected& m = s.model;
+        const std::string name = "export-" + std::to_string(Session::StepsRun());
+        const std::string path =
+            to_ == ExportTo::MissingFolder
+                ? s.ProgramPath("Gone/" + name + ".tsv")
+                : s.ProgramPath("Exported/" + name + (to_ == ExportTo::Mdc ? ".mdc" : ".tsv"));
+        s.prompt.ExpectFile(Role::SaveDialog, to_ == ExportTo::Cancelled
+                                                  ? std::nullopt
+                                                  : std::optional<std::string>(path));
+        if (to_ == ExportTo::MissingFolder)
+            s.prompt.Expect(Role::SaveFailed);
+        s.Main().RunCommand(glyphora::Command::ExportDictionary);
+        if (to_ != ExportTo::Tsv && to_ != ExportTo::Mdc)
+            return;
+        QFile file(QString::fromLocal8Bit(path.c_str()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            s.Fail("Export wrote no file");
+            return;
+        }
+        const std::vector<std::string> lines = Lines(file.readAll().toStdString());
+        const std::size_t header = to_ == ExportTo::Tsv ? 1 : 0;
+        if (lines.size() != m.words.size() + header) {
+            s.Fail("Export wrote " + std::to_string(lines.size()) + " lines for " +
+                   std::to_string(m.words.size()) + " words");
+            return;
+        }
+        for (std::size_t row = 0; row < m.words.size(); ++row) {
+            const WordRecord& word = m.words[row];
+            const std::string& line = lines[row + header];
+            const bool same =
+                to_ == ExportTo::Mdc
+                    ? Sorted(GardinerCodes(line)) == Sorted(ExchangedCodes(word))
+                    : [&] {
+                          const std::vector<std::string> cells = Cells(line);
+                          return cells.size() == 6 && cells[0] == std::to_string(row) &&
+                                 Sorted(GardinerCodes(cells[2])) == Sorted(ExchangedCodes(word)) &&
+                                 cells[4] == word[Meaning] && cells[5] == word[Comment];
+                      }();
+            if (!same)
+                s.Fail("Export wrote \"" + line + "\" for the word " + std::to_string(row) +
+                       " (\"" + word[GardinerNotation] + "\", \"" + word[Meaning] + "\")");
+        }
+    }
+
+private:
+    ExportTo to_;
+};
+
+const char* CommandName(glyphora::Command command) {
+    switch (command) {
+    case glyphora::Command::NewWord:
+        return "New";
+    case glyphora::Command::DeleteWord:
+        return "Delete";
+    case glyphora::Command::Next:
+        return "Next";
+    case glyphora::Command::SaveDictionary:
+        return "Save";
+    case glyphora::Command::PasteWord:
+        return "Paste";
+    default:
+        return "a command";
+    }
+}
+
+// A review shows the words in turn and rates them; the dictionary and its file stay as they
+// were, and the window ends on the last word reviewed.
+class ReviewStep final : public SequenceStep {
+public:
+    ReviewStep(std::vector<int> ratings, ReviewEnd end, Answer storeAnswer,
+               std::optional<glyphora::Command> tried, Answer endAnswer)
+        : ratings_(std::move(ratings)), end_(end), storeAnswer_(storeAnswer), tried_(tried),
+          endAnswer_(endAnswer) {}
+
+    std::string Describe() const override {
+        std::string text = "Review:";
+        for (const int rating : ratings_)
+            text += " Show, " + std::to_string(rating) + ",";
+        if (tried_)
+            text += std::string(" try ") + CommandName(*tried_) + ",";
+        text += end_ == ReviewEnd::Escape      ? " Escape"
+                : end_ == ReviewEnd::EndButton ? " End"
+                                               : " close box" + IfAsked("save?", endAnswer_);
+        return text + IfAsked("store?", storeAnswer_);
+    }
+
+protected:
+    void Do(Session& s) const override {
+        Expected& m = s.model;
+        MainWindow& main = s.Main();
+        auto* review = main.findChild<ReviewMode*>("ReviewMode");
+        if (!review) {
+            s.Fail("the program has no review");
+            return;
+        }
+        if (m.Pending()) {
+            s.prompt.Expect(Role::StoreItem, storeAnswer_);
+            if (storeAnswer_ == Answer::Cancel) {
+                main.RunCommand(glyphora::Command::Review);
+                if (review->Running())
+                    s.Fail("the review started although the user cancelled");
+                return;
+            }
+            if (storeAnswer_ == Answer::Yes)
+                ModelStore(m);
+            else
+                ModelAbandon(m);
+            m.ShowRow(m.current);
+        }
+        if (m.words.empty()) {
+            s.prompt.Expect(Role::NoWordToReview);
+            main.RunCommand(glyphora::Command::Review);
+            return;
+        }
+        main.RunCommand(glyphora::Command::Review);
+        if (!review->Running()) {
+            s.Fail("the review did not start");
+            return;
+        }
+        static const char* const kRatings[] = {"cmdAgain", "cmdHard", "cmdGood", "cmdEasy"};
+        for (const int rating : ratings_) {
+            if (auto* show = main.findChild<QPushButton*>("cmdShowAnswer");
+                show && show->isVisible())
+                show->click();
+            auto* rate = main.findChild<QPushButton*>(kRatings[std::clamp(rating, 1, 4) - 1]);
+            if (rate && rate->isVisible())
+                rate->click();
+            const int row = s.Store().CurrentWord;
+            if (row < 0 || row > m.LastRow())
+                s.Fail("the review shows the row " + std::to_string(row) + " which holds no word");
+        }
+        if (tried_)
+            main.RunCommand(*tried_); // refused while the review runs
+        if (end_ == ReviewEnd::CloseBox) {
+            bool ends = true;
+            if (m.changed || m.Pending() || m.composedOk) {
+                s.prompt.Expect(Role::SaveBeforeQuit, endAnswer_);
+                if (endAnswer_ == Answer::Yes)
+                    ends = ModelSave(s, Answer::Yes);
+            }
+            m.ended = ends;
+            main.close();
+            if (ends)
+                return;
+        }
+        if (end_ == ReviewEnd::EndButton) {
+            if (auto* end = main.findChild<QPushButton*>("cmdEndReview"))
+                end->click();
+        } else {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target && target->window() == &main ? target : &main, Qt::Key_Escape);
+        }
+        if (review->Running()) {
+            s.Fail("the review did not end");
+            review->End();
+        }
+        m.ShowRow(std::clamp(s.Store().CurrentWord, 0, m.LastRow()));
+    }
+
+private:
+    std::vector<int> ratings_;
+    ReviewEnd end_;
+    Answer storeAnswer_;
+    std::optional<glyphora::Command> tried_;
+    Answer endAnswer_;
+};
+
+// Tools > Statistics shows the review's figures in a window of its own and changes nothing.
+class StatisticsStep final : public SequenceStep {
+public:
+    std::string Describe() const override { return "Statistics, closed"; }
+
+protected:
+    void Do(Session& s) const override {
+        s.OnWindow("frmStatistics", [](QWidget& window) { window.close(); });
+        s.Main().RunCommand(glyphora::Command::Statistics);
+        QApplication::processEvents();
+    }
+};
+
 template <typename F>
 std::pair<std::size_t, rc::Gen<StepPointer>> Weighted(std::size_t weight, F make) {
     return {weight, rc::gen::exec([make]() -> StepPointer { return make(); })};
@@ -1442,6 +1815,33 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
         Weighted(
             1,
             [] { return PrintMultiple(*rc::gen::inRange(0, 4), Often(85), YesOrNo(), YesOrNo()); }),
+        Weighted(2,
+                 [] {
+                     return CopyAs(*rc::gen::element(CopyForm::Hieroglyphs, CopyForm::Mdc,
+                                                     CopyForm::Transliteration));
+                 }),
+        Weighted(1,
+                 [] {
+                     return Export(*rc::gen::element(ExportTo::Cancelled, ExportTo::Tsv,
+                                                     ExportTo::Mdc, ExportTo::MissingFolder));
+                 }),
+        Weighted(2,
+                 [] {
+                     std::vector<int> ratings(*rc::gen::inRange<std::size_t>(0, 5));
+                     for (int& rating : ratings)
+                         rating = *rc::gen::inRange(1, 5);
+                     const auto tried =
+                         Often(30) ? std::optional<glyphora::Command>(*rc::gen::element(
+                                         glyphora::Command::NewWord, glyphora::Command::DeleteWord,
+                                         glyphora::Command::Next, glyphora::Command::PasteWord,
+                                         glyphora::Command::SaveDictionary))
+                                   : std::nullopt;
+                     return Review(std::move(ratings),
+                                   *rc::gen::element(ReviewEnd::Escape, ReviewEnd::EndButton,
+                                                     ReviewEnd::Escape, ReviewEnd::CloseBox),
+                                   YesNoOrCancel(), tried, YesOrNo());
+                 }),
+        Weighted(1, [] { return Statistics(); }),
         Weighted(5, [] { return Save(YesOrNo()); }),
         Weighted(2, [] { return SaveAs(AnySaveAs()); }),
         Weighted(2, [] { return Open(AnyOpenFile(), YesOrNo()); }),
@@ -1534,6 +1934,19 @@ StepPointer FormFeed() {
 }
 StepPointer PrintMultiple(int to, bool print, Answer confirm, Answer storeAnswer) {
     return std::make_shared<PrintMultipleStep>(to, print, confirm, storeAnswer);
+}
+StepPointer CopyAs(CopyForm form) {
+    return std::make_shared<CopyAsStep>(form);
+}
+StepPointer Export(ExportTo to) {
+    return std::make_shared<ExportStep>(to);
+}
+StepPointer Review(std::vector<int> ratings, ReviewEnd end, Answer storeAnswer,
+                   std::optional<glyphora::Command> tried, Answer endAnswer) {
+    return std::make_shared<ReviewStep>(std::move(ratings), end, storeAnswer, tried, endAnswer);
+}
+StepPointer Statistics() {
+    return std::make_shared<StatisticsStep>();
 }
 StepPointer Save(Answer replace) {
     return std::make_shared<SaveStep>(replace);

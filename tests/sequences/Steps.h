@@ -49,6 +49,10 @@ enum class LibraryChoice { Keep, Basic, Extended };
 enum class Move { First, Previous, Next, Last, Go, Random };
 enum class TypedField { Gardiner, Transliteration, Meaning, Comment };
 enum class SortBy { Meaning, Transliteration, Gardiner, Comment, Classic };
+enum class CopyForm { Hieroglyphs, Mdc, Transliteration };
+enum class ExportTo { Cancelled, Tsv, Mdc, MissingFolder };
+/// How a review ends: Escape, the End button, or the close box of the main window.
+enum class ReviewEnd { Escape, EndButton, CloseBox };
 
 /// The steps, by their parameters, for the sequences written out as regression cases.
 namespace steps {
@@ -86,6 +90,16 @@ StepPointer PrintOne();
 StepPointer FormFeed();
 StepPointer PrintMultiple(int to, bool print = true, Answer confirm = Answer::Yes,
                           Answer storeAnswer = Answer::No);
+/// Copy as Unicode hieroglyphs, MdC text or Unicode transliteration.
+StepPointer CopyAs(CopyForm form);
+StepPointer Export(ExportTo to);
+/// Review: `ratings` (1 to 4) for the words shown in turn, each after Show; `tried` a command
+/// tried while the review runs (it must change nothing); then the end, with `endAnswer` for a
+/// question of the close box. `storeAnswer` answers the offer to store a word in progress.
+StepPointer Review(std::vector<int> ratings, ReviewEnd end, Answer storeAnswer = Answer::No,
+                   std::optional<glyphora::Command> tried = std::nullopt,
+                   Answer endAnswer = Answer::No);
+StepPointer Statistics();
 StepPointer Save(Answer replace = Answer::Yes);
 StepPointer SaveAs(SaveAsChoice choice);
 StepPointer Open(std::optional<std::string> file, Answer saveAnswer = Answer::No);
