@@ -13,6 +13,7 @@ enum class Command {
     MergeDictionary,
     SaveDictionary,
     SaveDictionaryAs,
+    OpenRecentDictionary,
     ExportDictionary,
     Quit,
     // Printing
@@ -69,6 +70,8 @@ enum class Command {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    // Help
+    UserGuide,
 };
 
 /// Commands that may run while another command waits for a window it showed (New word, Edit,
@@ -91,6 +94,7 @@ constexpr bool RunsWhileACommandWaits(Command command) {
     case Command::ZoomIn:
     case Command::ZoomOut:
     case Command::ZoomReset:
+    case Command::UserGuide:
         return true;
     default:
         return false;

@@ -28,16 +28,20 @@ constexpr std::array kMenuBar{
     Menu("mnuFile", "&File"),
     Item("mnuNewDictionary", "&New", "", C::NewDictionary),
     Item("mnuOpen", "&Open", "Ctrl+O", C::OpenDictionary),
+    // Filled with the recent dictionaries each time it opens.
+    Menu("mnuRecent", "Open &Recent"),
+    End(),
     Item("mnuMerge", "Merge", "", C::MergeDictionary),
     Item("mnuSave", "&Save", "Ctrl+S", C::SaveDictionary),
-    Item("mnuSaveAs", "Save &As", "", C::SaveDictionaryAs),
+    Item("mnuSaveAs", "Save &As", "Ctrl+Shift+S", C::SaveDictionaryAs),
     Item("mnuExport", "&Export", "", C::ExportDictionary),
     Separator("mnusep0"),
     Item("mnuPrint1", "&Print 1", "Ctrl+P", C::PrintOne),
     Item("mnuFF", "&Form Feed", "", C::FormFeed),
     Item("mnuPrintMultiple", "Print &Multiple", "", C::PrintMultiple),
     Separator("mnusep1"),
-    Item("mnuQuit", "&Quit", "Ctrl+F4", C::Quit),
+    // The desktop's key first (the menu shows it), then the program's own.
+    Item("mnuQuit", "&Quit", "Ctrl+Q; Ctrl+F4", C::Quit),
     End(),
 
     Menu("mnuWord", "&Word"),
@@ -77,7 +81,8 @@ constexpr std::array kMenuBar{
     End(),
 
     Menu("mnuView", "&View"),
-    Item("mnuZoomIn", "Zoom &In", "Ctrl++", C::ZoomIn),
+    // "+" shares its key with "=" on most keyboards: Ctrl with that key zooms in either way.
+    Item("mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", C::ZoomIn),
     Item("mnuZoomOut", "Zoom &Out", "Ctrl+-", C::ZoomOut),
     Item("mnuZoomReset", "&Reset Zoom", "Ctrl+0", C::ZoomReset),
     End(),
@@ -102,6 +107,11 @@ constexpr std::array kMenuBar{
     // Ctrl+R is Random's.
     Item("mnuReview", "&Review", "Ctrl+Shift+R", C::Review),
     Item("mnuStatistics", "Stat&istics", "", C::Statistics),
+    End(),
+
+    Menu("mnuHelp", "&Help"),
+    Item("mnuUserGuide", "&User Guide", "", C::UserGuide),
+    Item("mnuHelpAbout", "&About Glyphora", "", C::AboutProgram),
     End(),
 };
 
@@ -145,7 +155,7 @@ constexpr std::array kToolbar{
 
 constexpr std::array kCommandButtons{
     ButtonRow{"CmdLoad", "Load", "Load a Dictionary", C::LoadDictionary},
-    ButtonRow{"cmdDelete", "Delete", "Delete Cuttent Word", C::DeleteWord},
+    ButtonRow{"cmdDelete", "Delete", "Delete Current Word", C::DeleteWord},
     ButtonRow{"CmdSaveAs", "As", "Save the current dictionary on disk and choose a name",
               C::SaveDictionaryAs},
     ButtonRow{"cmdQuit", "Quit", "Terminate the program", C::Quit},
@@ -158,7 +168,7 @@ constexpr std::array kCommandButtons{
     ButtonRow{"cmdTransTable", "Trans Table", "Display the MDC Transliteration table",
               C::TransTable},
     ButtonRow{"cmdFlip", "Flip", "Invert the direction of the current Word", C::FlipInvert},
-    ButtonRow{"Duplicatecmd", "Duplicate", "Duplecate Cuttent Word", C::DuplicateWord},
+    ButtonRow{"Duplicatecmd", "Duplicate", "Duplicate Current Word", C::DuplicateWord},
     ButtonRow{"cmdStore", "Store", "Store Current Word in memory", C::StoreWord},
     ButtonRow{"cmdEdit", "Edit", "Edit current word", C::EditWord},
     ButtonRow{"NewCmd", "New", "Create New Word", C::NewWord},
@@ -167,11 +177,20 @@ constexpr std::array kCommandButtons{
     ButtonRow{"cmdSearchPrevious", "Find Prev", "Continue Searching", C::FindPrevious},
     ButtonRow{"cmdRandom", "Random", "Display a random Word", C::RandomWord},
     ButtonRow{"cmdSave", "Save", "Save the current dictionary on disk", C::SaveDictionary},
-    ButtonRow{"cmdTransGuess", "Guess", "Attempt to guess the tranliteration",
+    ButtonRow{"cmdTransGuess", "Guess", "Attempt to guess the transliteration",
               C::TransliterationGuess},
 };
 
 } // namespace
+
+// Keys of the window that no menu shows: moving through the dictionary as a reader of pages
+// would. Home and End reach the window only outside a text box, which keeps them for its text.
+constexpr std::array kWindowKeys{
+    KeyRow{"PgDown; Alt+Right", C::Next},
+    KeyRow{"PgUp; Alt+Left", C::Previous},
+    KeyRow{"Home", C::First},
+    KeyRow{"End", C::Last},
+};
 
 std::span<const MenuRow> MenuBarRows() {
     return kMenuBar;
@@ -184,6 +203,9 @@ std::span<const ToolRow> ToolbarRows() {
 }
 std::span<const ButtonRow> CommandButtonRows() {
     return kCommandButtons;
+}
+std::span<const KeyRow> WindowKeyRows() {
+    return kWindowKeys;
 }
 
 } // namespace glyphora

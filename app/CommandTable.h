@@ -15,7 +15,7 @@ struct MenuRow {
     enum class Kind { Menu, Item, Separator, EndMenu } kind;
     const char* name = "";     ///< objectName of the menu, item or separator
     const char* caption = "";  ///< with "&" before the access key
-    const char* shortcut = ""; ///< QKeySequence text, "" for none
+    const char* shortcut = ""; ///< QKeySequence texts separated by "; ", "" for none
     std::optional<Command> command;
 };
 
@@ -61,7 +61,13 @@ struct ButtonRow {
     std::optional<Command> command; ///< nullopt: the button runs nothing
 };
 
-/// The menu bar: mnuFile, mnuWord, mnuTools.
+/// Keys of the main window that run a command without a menu item.
+struct KeyRow {
+    const char* keys; ///< QKeySequence texts separated by "; "
+    Command command;
+};
+
+/// The menu bar: mnuFile, mnuWord, mnuTools, mnuHelp.
 std::span<const MenuRow> MenuBarRows();
 /// The pop-up menu mnuFieldEdit of the display area.
 std::span<const MenuRow> FieldEditMenuRows();
@@ -69,5 +75,7 @@ std::span<const MenuRow> FieldEditMenuRows();
 std::span<const ToolRow> ToolbarRows();
 /// The command buttons below the designed area, cmdTransGuess last.
 std::span<const ButtonRow> CommandButtonRows();
+/// The window's keys for moving through the dictionary.
+std::span<const KeyRow> WindowKeyRows();
 
 } // namespace glyphora

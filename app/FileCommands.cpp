@@ -5,18 +5,11 @@
 #include "app/MainWindow.h"
 #include "core/DictionaryCommands.h"
 #include "core/StoreCommand.h"
+#include "core/TextCounts.h"
 #include "dialogs/DictionaryInfo.h"
 #include "ui/Version.h"
 
 namespace glyphora {
-
-namespace {
-
-QString PathText(const std::string& bytes) {
-    return QString::fromLocal8Bit(bytes.c_str());
-}
-
-} // namespace
 
 DictionaryCommandContext MainWindow::FileCommandContext() {
     DictionaryWindowHooks hooks;
@@ -27,7 +20,13 @@ DictionaryCommandContext MainWindow::FileCommandContext() {
         info.exec();
     };
     hooks.showWord = [this] { ShowWord(); };
-    hooks.setCaption = [this](const std::string& caption) { setWindowTitle(PathText(caption)); };
+    hooks.setCaption = [this](const std::string& caption) {
+        SetCaptionText(caption);
+        // The caption is set when a dictionary has been read: it is the one in use now.
+        RememberDictionaryInUse();
+        ShowStatus((store_.Merge ? "Merged " : "Opened ") + store_.DictionaryName + ": " +
+                   CountedWords(store_) + (store_.Merge ? " in all" : ""));
+    };
     hooks.shownWord = [this] { return CurrentShownWord(); };
     return {store_, context_.prompt, context_.clock, std::move(hooks), ProgramVersion(), {}};
 }
@@ -59,13 +58,30 @@ bool MainWindow::SaveDictionary() {
     // What was just typed into the box with the focus is part of what is saved.
     CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
-    return SaveCommand(files);
+    const bool newDictionary = store_.NewDictionaryFlag;
+    const bool saved = SaveCommand(files);
+    ReportSave(saved, newDictionary);
+    return saved;
 }
 
 bool MainWindow::SaveDictionaryAs() {
     CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
-    return SaveAsCommand(files);
+    const bool newDictionary = store_.NewDictionaryFlag;
+    const bool saved = SaveAsCommand(files);
+    ReportSave(saved, newDictionary);
+    return saved;
+}
+
+void MainWindow::ReportSave(bool saved, bool newDictionary) {
+    if (!saved)
+        return;
+    // The save stored the word shown: what was typed into its boxes is on disk now.
+    changed_ = false;
+    RememberDictionaryInUse();
+    UpdateModifiedMark();
+    ShowStatus(newDictionary ? "Made the new dictionary " + store_.DictionaryName
+                             : "Saved " + CountedWords(store_) + " to " + store_.DictionaryName);
 }
 
 bool MainWindow::NewDictionary() {
@@ -74,7 +90,11 @@ bool MainWindow::NewDictionary() {
 }
 
 bool MainWindow::StoreShownWord() {
-    return StoreWord(store_, CurrentShownWord(), context_.prompt);
+    const bool stored = StoreWord(store_, CurrentShownWord(), context_.prompt);
+    if (stored)
+        ShowStatus("Stored word " + std::to_string(store_.CurrentWord) + " of " +
+                   CountedWords(store_));
+    return stored;
 }
 
 } // namespace glyphora

@@ -9,12 +9,14 @@
 
 #include "app/MainWindow.h"
 #include "core/DictionaryCommands.h"
+#include "core/RecentDictionaries.h"
 #include "core/SettingsFile.h"
 #include "dialogs/About.h"
 #include "dialogs/DictionaryInfo.h"
 #include "dialogs/Preferences.h"
 #include "glyphs/GlyphListFile.h"
 #include "glyphs/TransliterationFiles.h"
+#include "ui/UserFolders.h"
 
 namespace glyphora {
 
@@ -25,18 +27,28 @@ constexpr int kDraftQuality = -1;
 } // namespace
 
 std::string MainWindow::SettingsPath() const {
-    return store_.AppFolder + "/System/Settings.gls";
+    return store_.SettingsFile;
 }
 
 void MainWindow::WriteSettingsFile() {
+    RememberWindowAndDictionary();
     if (WriteSettings(store_, SettingsPath()))
         settingsToReplace_ = false;
 }
 
+void MainWindow::SetDataFolders(DataFolders folders) {
+    dataFolders_ = std::move(folders);
+}
+
 bool MainWindow::Start() {
+    // The program folder when it is the user's to write, else the user's own folders.
+    const DataFolders folders = dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
+    PrepareUserFolders(folders);
+    ApplyDataFolders(store_, folders);
     settingsToReplace_ =
         ApplySettings(store_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;
     SetWordZoom(store_.WordZoom);
+    RestoreWindowPlace();
 
     state_.PrintQuality = kDraftQuality;
     if (SetPrinterQuality)
@@ -53,9 +65,7 @@ bool MainWindow::Start() {
         return false;
     }
 
-    store_.DictionariesFolder = store_.AppFolder + "/Dictionaries/";
-    const auto fromSettings = DictionaryPathFromSettings(
-        store_.DictionaryName, store_.DictionariesFolder, store_.AppFolder);
+    const auto fromSettings = StartupDictionaryPath(store_);
     store_.DictionaryPath =
         fromSettings.value_or(store_.DictionariesFolder + store_.DictionaryName);
     // The shell splits an unquoted path with blanks into several arguments: join them again.

@@ -4,7 +4,8 @@
 namespace glyphora::layout {
 
 inline constexpr int kMinimumWidth = 6960;
-inline constexpr int kDesignHeight = 6804; ///< client height of the window as first shown
+inline constexpr int kDesignHeight = 6804;   ///< client height of the window as first shown
+inline constexpr int kStatusBarHeight = 300; ///< the status bar below the client area
 
 // Toolbar frame and its buttons.
 inline constexpr int kToolbarLeft = 0, kToolbarTop = 60, kToolbarWidth = 6732;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <limits>
 #include <string_view>
@@ -74,7 +75,8 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
       arguments_(std::move(arguments)) {
     store_.AppFolder = std::move(appFolder);
     setObjectName("Main");
-    setWindowTitle("Glyphora");
+    // "[*]" is where the caption shows unsaved work (setWindowModified).
+    setWindowTitle("Glyphora[*]");
 
     LoadTransliterationFont();
     BuildControls();
@@ -82,15 +84,19 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
     BuildToolbar();
     BuildCommandButtons();
 
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setFixedHeight(TwipsToPixels(L::kStatusBarHeight));
     setMinimumWidth(TwipsToPixels(L::kMinimumWidth));
-    const int menuHeight = menuBar()->sizeHint().height();
-    resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + menuHeight);
+    const int barsHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + barsHeight);
     LayOutForWidth(L::kMinimumWidth);
 
     ShowFieldEditMenu = [this](QPoint globalPos) { fieldEditMenu_->popup(globalPos); };
 
     RegisterOwnCommands();
     RegisterAllCommands(*this);
+    AddWindowKeys();
+    SetTabOrder();
     qApp->installEventFilter(this);
 }
 
@@ -170,7 +176,7 @@ void MainWindow::BuildControls() {
         {GardinerNotation, &gardinerTxt_, "GardinerTxt", "lblGardiner", "Gardiner's Notation",
          "Displays the Gardiner's Notation", "ChkHideGardiner", "Hide the Gardiner's notation",
          L::kGardinerLabelTop, L::kGardinerTop, L::kBoxHeight},
-        {Transliteration, &transLitTxt_, "TransLitTxt", "lblTranslit", "Translitteration",
+        {Transliteration, &transLitTxt_, "TransLitTxt", "lblTranslit", "Transliteration",
          "Transliteration of the word displayed", "ChkHideTrans", "Hide the transliteration",
          L::kTransLitLabelTop, L::kTransLitTop, L::kTransLitHeight},
         {Meaning, &meaningTxt_, "MeaningTxt", "lblMeaning", "Meaning", "Meaning of the word",
@@ -291,7 +297,7 @@ void MainWindow::BuildMenus() {
                 QAction* action = open.back()->addAction(row.caption);
                 action->setObjectName(row.name);
                 if (*row.shortcut)
-                    action->setShortcut(QKeySequence(row.shortcut));
+                    action->setShortcuts(QKeySequence::listFromString(row.shortcut));
                 const Command command = *row.command;
                 connect(action, &QAction::triggered, this,
                         [this, command] { RunCommand(command); });
@@ -310,6 +316,40 @@ void MainWindow::BuildMenus() {
     };
     build(MenuBarRows(), menuBar());
     fieldEditMenu_ = build(FieldEditMenuRows(), nullptr);
+    connect(RecentMenu(), &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+}
+
+// Tab goes down the fields, along the navigation row, then down the column of hide boxes.
+void MainWindow::SetTabOrder() {
+    const std::vector<QWidget*> order{gardinerTxt_,
+                                      transLitTxt_,
+                                      cmdTransGuess_,
+                                      meaningTxt_,
+                                      commentTxt_,
+                                      findChild<QWidget*>("cmdFirst"),
+                                      findChild<QWidget*>("cmdPrev"),
+                                      cmdNext_,
+                                      findChild<QWidget*>("cmdLast"),
+                                      txtNumber_,
+                                      findChild<QWidget*>("cmdGo"),
+                                      HideCheck(GardinerNotation),
+                                      HideCheck(Transliteration),
+                                      HideCheck(Meaning),
+                                      HideCheck(Comment),
+                                      HideCheck(EnrichedNotation)};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void MainWindow::AddWindowKeys() {
+    for (const KeyRow& row : WindowKeyRows()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(QKeySequence::listFromString(row.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command = row.command] { RunCommand(command); });
+        addAction(action);
+    }
 }
 
 void MainWindow::BuildToolbar() {
@@ -325,8 +365,9 @@ void MainWindow::BuildToolbar() {
         button->setIcon(ToolIcon(rows[i]));
         button->setIconSize(QSize(size - 3, size - 3));
         button->setAutoRaise(true);
-        // Takes the focus like any button, so that a field box being left records its edit.
-        button->setFocusPolicy(Qt::StrongFocus);
+        // Takes the focus when clicked like any button, so that a field box being left records
+        // its edit; Tab passes it by, as it passes every toolbar by.
+        button->setFocusPolicy(Qt::ClickFocus);
         button->setGeometry(TwipsToPixels(rows[i].left), 0, size, size);
         connect(button, &QToolButton::clicked, this,
                 [this, index = static_cast<int>(i)] { ToolbarClicked(index); });
@@ -384,6 +425,8 @@ void MainWindow::RunCommand(Command command) {
     // there counts as an edit all the same, so that no prompt to keep it is skipped.
     CommitPendingEdit();
     handler();
+    if (!ended_)
+        UpdateModifiedMark();
 }
 
 void MainWindow::UpdateCommandEnabled(Command command) {
@@ -453,6 +496,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
         LayOutForWidth(PixelsToTwips(width()));
     PlaceGlyphs();
     SetProgressBar(progressFraction_);
+    // The enriched notation's hide box lies below the designed area: Tab stops there only while
+    // the window is tall enough to show it.
+    QCheckBox* hideEnriched = HideCheck(EnrichedNotation);
+    const bool seen = surface_->rect().contains(hideEnriched->geometry());
+    hideEnriched->setFocusPolicy(seen ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -512,6 +560,8 @@ void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::Options, [this] { OpenPreferences(); });
     SetCommandHandler(Command::AboutProgram, [this] { OpenAbout(); });
     SetCommandHandler(Command::AboutDictionary, [this] { OpenDictionaryInfo(); });
+    SetCommandHandler(Command::OpenRecentDictionary, [this] { OpenRecentDictionary(); });
+    SetCommandHandler(Command::UserGuide, [this] { OpenUserGuide(); });
     RegisterZoomCommands();
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/Command.h"
 #include "core/Clock.h"
+#include "core/DataFolders.h"
 #include "core/DictionaryCommands.h"
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
@@ -65,6 +66,9 @@ public:
     /// The start-up sequence: settings, glyph list, dictionary path, about window, LoadWords,
     /// transliteration tables. Returns false when the program is to end instead of running.
     bool Start();
+    /// Where the program keeps what it writes (before Start). Without it, Start chooses from the
+    /// program folder and the desktop's base folders (ui/UserFolders.h).
+    void SetDataFolders(DataFolders folders);
 
     // ---- Shared state -------------------------------------------------------------------
     /// The bundle of shared state handed to every other window.
@@ -150,6 +154,15 @@ public:
     /// does when the box is left or the next command runs).
     bool Changed() const { return changed_; }
 
+    // ---- What the window tells the user ---------------------------------------------------
+    /// Says in the status bar what a command did ("Saved 224 words to Words.gld").
+    void ShowStatus(const std::string& text);
+    /// The caption as the desktop shows it: "*" after the dictionary's name while there is
+    /// unsaved work, which windowTitle() marks with Qt's "[*]".
+    QString ShownCaption() const;
+    /// Marks the caption while a word or the dictionary has unsaved changes.
+    void UpdateModifiedMark();
+
     // ---- Ending -------------------------------------------------------------------------
     /// The Quit command (prompt with Cancel, WriteSettings, end).
     void Quit();
@@ -173,6 +186,8 @@ public:
     QCheckBox* HideCheck(Field field) const;
     /// The pop-up menu mnuFieldEdit (not in the menu bar).
     QMenu* FieldEditMenu() const { return fieldEditMenu_; }
+    /// File > Open Recent: one item per remembered dictionary, the latest first.
+    QMenu* RecentMenu() const;
     /// The menu item of a command (the first one in the table), or nullptr.
     QAction* ActionOf(Command command) const;
     /// The transliteration font ("Transliteration" from AppFolder/Fonts, else the default).
@@ -240,6 +255,16 @@ private:
     bool CloseSequence();
     void WriteSettingsFile();
     std::string SettingsPath() const;
+    void SetCaptionText(const std::string& caption);
+    void ReportSave(bool saved, bool newDictionary);
+    void RememberDictionaryInUse();
+    void RememberWindowAndDictionary();
+    void RestoreWindowPlace();
+    void FillRecentMenu();
+    void OpenRecentDictionary();
+    void AddWindowKeys();
+    void SetTabOrder();
+    void OpenUserGuide();
 
     // Shared state, owned here for the whole run.
     DictionaryStore store_;
@@ -294,6 +319,10 @@ private:
 
     QPointer<Preferences> preferences_;
     QPointer<About> about_;
+    QPointer<QWidget> userGuide_;
+
+    std::optional<DataFolders> dataFolders_;
+    std::string recentToOpen_; ///< the dictionary File > Open Recent was asked to open
 
     int layoutWidth_ = 0; ///< the width in twips the controls are laid out for
     // The controls below the display area at their design Top (pixels), which a zoom moves

@@ -105,12 +105,13 @@ void PrintCommands::PrintMultiple() {
 
 void PrintCommands::CopyImage() {
     CopyWordImage(*QGuiApplication::clipboard(), main_.WordPicture());
+    main_.ShowStatus("Copied the word's picture");
 }
 
 void PrintCommands::SaveImage() {
     AppContext& context = main_.Context();
-    SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()), context.store.AppFolder,
-                  context.prompt);
+    SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()),
+                  context.store.ImagesFolder, context.prompt);
 }
 
 void PrintCommands::ShowBorders() {

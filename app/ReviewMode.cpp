@@ -171,6 +171,13 @@ void ReviewMode::LayOut() {
     cover_->setGeometry(main_.DispAreaShp()->geometry());
 }
 
+const std::string& ReviewMode::DatabasePath() {
+    // The folders are chosen when the program starts, after the commands are registered.
+    if (path_.empty())
+        path_ = ReviewDatabaseIn(main_.Context().store.UserDataFolder);
+    return path_;
+}
+
 Seconds ReviewMode::Now() const {
     return main_.Context().clock.SecondsSinceEpoch();
 }
@@ -178,9 +185,9 @@ Seconds ReviewMode::Now() const {
 ReviewStore* ReviewMode::Store(bool quiet) {
     if (store_)
         return store_.get();
-    store_ = ReviewStore::Open(path_, openError_);
+    store_ = ReviewStore::Open(DatabasePath(), openError_);
     if (!store_ && !quiet)
-        main_.Context().prompt.Message("The review database " + path_ +
+        main_.Context().prompt.Message("The review database " + DatabasePath() +
                                            " cannot be used: " + openError_ + ".",
                                        kTitle, Buttons::OK, Icon::Exclamation);
     return store_.get();
@@ -215,8 +222,8 @@ void ReviewMode::ReadDeckForReview(Seconds now) {
         deck_ = std::move(*deck);
         saving_ = !store->ReadOnly();
         if (!saving_)
-            prompt.Message("The review database " + path_ + " can only be read." + unsaved, kTitle,
-                           Buttons::OK, Icon::Exclamation);
+            prompt.Message("The review database " + DatabasePath() + " can only be read." + unsaved,
+                           kTitle, Buttons::OK, Icon::Exclamation);
         return;
     } else {
         problem = "cannot be used: " + store->LastError() + ".";
@@ -225,8 +232,8 @@ void ReviewMode::ReadDeckForReview(Seconds now) {
     }
     deck_ = DeckState{};
     saving_ = false;
-    prompt.Message("The review database " + path_ + " " + problem + unsaved, kTitle, Buttons::OK,
-                   Icon::Exclamation);
+    prompt.Message("The review database " + DatabasePath() + " " + problem + unsaved, kTitle,
+                   Buttons::OK, Icon::Exclamation);
 }
 
 void ReviewMode::Start() {
@@ -433,7 +440,7 @@ void ReviewMode::SaveRating(const RatedWord& rated) {
 void ReviewMode::StopSaving(const std::string& reason) {
     saving_ = false;
     main_.Context().prompt.Message(
-        "The rating could not be saved in the review database " + path_ + ": " + reason +
+        "The rating could not be saved in the review database " + DatabasePath() + ": " + reason +
             ".\n\nThe review goes on, but its ratings are no longer saved. The dictionary is "
             "not affected.",
         kTitle, Buttons::OK, Icon::Exclamation);
@@ -447,7 +454,7 @@ void ReviewMode::WordReplaced(int row, const WordRecord& before) {
         return;
     // No database yet: there is no history to move.
     std::error_code error;
-    if (!store_ && !std::filesystem::exists(path_, error))
+    if (!store_ && !std::filesystem::exists(DatabasePath(), error))
         return;
     // Editing goes on whatever the review database says: the history stays where it was.
     if (ReviewStore* reviews = Store(true))
@@ -464,8 +471,9 @@ bool ReviewMode::WriteSettings(const ReviewSettings& settings) {
     ReviewStore* store = Store(true);
     if (store && store->SaveSettings(settings))
         return true;
-    main_.Context().prompt.Message("The review choices could not be saved in " + path_ + ": " +
-                                       (store ? store->LastError() : "it cannot be opened") + ".",
+    main_.Context().prompt.Message("The review choices could not be saved in " + DatabasePath() +
+                                       ": " + (store ? store->LastError() : "it cannot be opened") +
+                                       ".",
                                    kTitle, Buttons::OK, Icon::Exclamation);
     return false;
 }
@@ -480,7 +488,7 @@ void ReviewMode::ShowStatistics() {
     const auto stats =
         deck ? ComputeStatistics(*store, *deck, KeysOfRows(dictionary), now) : std::nullopt;
     if (!stats) {
-        main_.Context().prompt.Message("The review database " + path_ +
+        main_.Context().prompt.Message("The review database " + DatabasePath() +
                                            " cannot be used: " + store->LastError() + ".",
                                        kTitle, Buttons::OK, Icon::Exclamation);
         store_.reset();
@@ -550,7 +558,7 @@ bool ReviewMode::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RegisterReviewCommands(MainWindow& main) {
-    auto* review = new ReviewMode(main, DefaultReviewDatabasePath(main.Context().store.AppFolder));
+    auto* review = new ReviewMode(main);
     main.SetCommandHandler(Command::Review, [review] { review->Start(); });
     main.SetCommandHandler(Command::Statistics, [review] { review->ShowStatistics(); });
 }

@@ -33,8 +33,9 @@ class ReviewMode final : public QObject {
     Q_OBJECT
 
 public:
-    /// `databasePath` is where the review database lies (opened when first needed).
-    ReviewMode(MainWindow& main, std::string databasePath);
+    /// `databasePath` is where the review database lies (opened when first needed); without
+    /// one, the database in the per-user data folder the program chose at start.
+    explicit ReviewMode(MainWindow& main, std::string databasePath = {});
     ~ReviewMode() override;
 
     /// Tools > Review: the words due today, then today's new words.
@@ -55,7 +56,8 @@ public:
 
     QFrame* Panel() const { return panel_; }
     QProgressBar* Bar() const { return bar_; }
-    const std::string& DatabasePath() const { return path_; }
+    /// Where the review database lies.
+    const std::string& DatabasePath();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "compose/WaitWhileVisible.h"
+#include "core/TextCounts.h"
 #include "dialogs/Typewriter.h"
 #include "glyphs/TransliterationGuess.h"
 #include "search/ShuffleWords.h"
@@ -159,10 +160,12 @@ void SearchCommands::RunFindWord(int first, int last, int step) {
         abandonWhenFound_ = false;
         store.CurrentWord = *found;
         main_.ShowWord();
+        main_.ShowStatus("Found in word " + std::to_string(*found));
         return;
     }
     if (lastMiss >= 0)
         main_.SetProgressBar(static_cast<double>(lastMiss) / wordCount);
+    main_.ShowStatus("Not found");
     context.prompt.Message("Not Found!", "Not Found", Buttons::OK, Icon::Exclamation);
 }
 
@@ -215,6 +218,8 @@ void SearchCommands::SortDictionary() {
     store.DictionaryChanged = true;
     store.CurrentWord = 0;
     main_.ShowWord();
+    main_.ShowStatus(context.state.CancelRequested ? "Sorting stopped part way"
+                                                   : "Sorted " + CountedWords(store));
     context.state.CancelRequested = false;
     progress.Finish(false);
 
@@ -263,6 +268,7 @@ void SearchCommands::SortGardiner() {
     });
     store.CurrentWord = store.WordCount;
     main_.ShowWord();
+    main_.ShowStatus("Put the glyphs of " + CountedWords(store) + " in reading order");
 }
 
 void SearchCommands::Shuffle() {
@@ -288,6 +294,7 @@ void SearchCommands::Shuffle() {
     store.CurrentWord = 0;
     store.DictionaryChanged = true;
     main_.ShowWord();
+    main_.ShowStatus("Shuffled " + CountedWords(store));
 }
 
 // ---- Flipping -----------------------------------------------------------------------------
@@ -305,6 +312,7 @@ void SearchCommands::FlipShown(FlipMode mode) {
     // A word that did not turn keeps the screen as it is, with any text typed into it.
     if (flip == ShownFlip::Flipped)
         main_.ShowWord();
+    main_.ShowStatus("Flipped word " + std::to_string(context.store.CurrentWord));
 }
 
 void SearchCommands::FlipAll(FlipMode mode) {
@@ -312,7 +320,7 @@ void SearchCommands::FlipAll(FlipMode mode) {
     DictionaryStore& store = context.store;
     const long long count = static_cast<long long>(store.WordCount) + 1;
     if (context.prompt.Message("It may take a while to flip " + FromQt(FormatGroupedCount(count)) +
-                                   " words",
+                                   (count == 1 ? " word" : " words"),
                                "Warning", Buttons::OKCancel, Icon::Warning) != Answer::OK)
         return;
     if (!StorePendingWord())
@@ -336,6 +344,8 @@ void SearchCommands::FlipAll(FlipMode mode) {
         progress.SetProgress(1.0);
     store.CurrentWord = shownRow;
     main_.ShowWord();
+    main_.ShowStatus(context.state.CancelRequested ? "Flipping stopped part way"
+                                                   : "Flipped " + CountedWords(store));
     // The window stays up until its Cancel is pressed.
     progress.Finish(true);
 }

@@ -15,6 +15,7 @@
 #include "compose/Compose.h"
 #include "compose/Lookup.h"
 #include "compose/WaitWhileVisible.h"
+#include "core/TextCounts.h"
 #include "core/WordEditing.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
@@ -197,6 +198,7 @@ void WordCommands::NewWord(bool insert) {
     main_.txtNumber()->setText(QString::number(store.IsEmpty() ? 0
                                                : insert        ? store.CurrentWord + 1
                                                                : store.WordCount + 1));
+    main_.ShowStatus("New word composed: type its transliteration and meaning, then Store it");
 }
 
 void WordCommands::Edit() {
@@ -220,6 +222,7 @@ void WordCommands::Edit() {
         left = row[Direction] == "L";
     }
     TakeComposedGlyphs(basic && !store.ExtendedChosen, left, main_.CurrentShownWord());
+    main_.ShowStatus("Word edited: Store keeps the change");
 }
 
 // Duplicate, Delete, Cut and Paste work on the rows and show another word: a word in progress is
@@ -229,14 +232,18 @@ void WordCommands::Duplicate() {
         !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
         return;
     main_.ShowWord();
+    main_.ShowStatus("Duplicated the word as word " + std::to_string(ctx_.store.CurrentWord));
 }
 
 void WordCommands::Delete() {
+    const int deleted = ctx_.store.CurrentWord;
     if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord() ||
         !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
         return;
     // After the last word is gone the display is emptied instead of keeping it on screen.
     main_.ShowWord();
+    main_.ShowStatus((cutFlag_ ? "Cut word " : "Deleted word ") + std::to_string(deleted) + "; " +
+                     CountedWords(ctx_.store) + " left");
 }
 
 void WordCommands::Cut() {
@@ -260,6 +267,8 @@ void WordCommands::Copy() {
     clipboard->setText(ToQt(text));
     if (cutFlag_)
         Delete();
+    else
+        main_.ShowStatus("Copied word " + std::to_string(copyWord_));
 }
 
 void WordCommands::Paste() {
@@ -273,8 +282,10 @@ void WordCommands::Paste() {
     if (record && ParsePasteItem(FromQt(clipboardText)) && !main_.OfferToStoreShownWord())
         return;
     if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
-               : PasteNotationAfterCurrent(main_, clipboardText))
+               : PasteNotationAfterCurrent(main_, clipboardText)) {
         main_.ShowWord();
+        main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+    }
 }
 
 } // namespace

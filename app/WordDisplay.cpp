@@ -233,6 +233,7 @@ void MainWindow::WatchFieldBox(QLineEdit* box) {
             changed_ = true;
         else
             store_.EditWordFlag = true;
+        UpdateModifiedMark();
     });
 }
 
@@ -247,6 +248,7 @@ void MainWindow::FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason re
     } else {
         CommitPendingEdit();
     }
+    UpdateModifiedMark();
 }
 
 // Whichever window has the focus now: what was typed is an edit of the word shown.

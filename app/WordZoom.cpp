@@ -1,7 +1,5 @@
 // The zoom of the word display: the View menu's commands, the display area that grows with the
 // glyphs, and the controls below it that make way.
-#include <QAction>
-#include <QKeySequence>
 #include <QLabel>
 
 #include "app/MainLayout.h"
@@ -49,9 +47,6 @@ void MainWindow::RegisterZoomCommands() {
     SetCommandHandler(Command::ZoomIn, [this] { SetWordZoom(ZoomedIn(WordZoom())); });
     SetCommandHandler(Command::ZoomOut, [this] { SetWordZoom(ZoomedOut(WordZoom())); });
     SetCommandHandler(Command::ZoomReset, [this] { SetWordZoom(kNormalZoom); });
-    // "+" shares its key with "=" on most keyboards: Ctrl with that key zooms in either way.
-    if (QAction* zoomIn = ActionOf(Command::ZoomIn))
-        zoomIn->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
 }
 
 } // namespace glyphora

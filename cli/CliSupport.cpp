@@ -3,19 +3,118 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstring>
 #include <filesystem>
+#include <langinfo.h>
+#include <utility>
 
 #include "core/DictionaryCommands.h"
 #include "core/FileIO.h"
 
 namespace glyphora::cli {
 
+std::string_view ProgramVersion() {
+    return GLYPHORA_VERSION_TEXT;
+}
+
+namespace {
+
+constexpr std::size_t kLineWidth = 79;
+
+void Print(std::FILE* out, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+// `text` folded at blanks into lines of at most kLineWidth, each after `indent` blanks but the
+// first, which follows what the line already holds (`used` characters).
+void PrintWrapped(std::FILE* out, std::string_view text, std::size_t indent, std::size_t used) {
+    std::size_t column = used;
+    bool lineEmpty = true;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        if (!lineEmpty && column + 1 + word.size() > kLineWidth) {
+            Print(out, "\n" + std::string(indent, ' '));
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            Print(out, " ");
+            ++column;
+        }
+        Print(out, word);
+        column += word.size();
+        lineEmpty = false;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    Print(out, "\n");
+}
+
+// Two columns: the names, then their meanings folded beside them.
+void PrintTable(std::FILE* out, const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::size_t width = 0;
+    for (const auto& [name, meaning] : rows)
+        width = std::max(width, name.size());
+    width = std::min<std::size_t>(width, 22);
+    for (const auto& [name, meaning] : rows) {
+        std::string left = "  " + name;
+        if (name.size() > width) {
+            Print(out, left + "\n");
+            left.clear();
+        }
+        left.resize(width + 4, ' ');
+        Print(out, left);
+        PrintWrapped(out, meaning, width + 4, width + 4);
+    }
+}
+
+std::string Sentence(std::string_view summary) {
+    std::string text(summary);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text + ".";
+}
+
+} // namespace
+
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, "usage:\n");
+    Print(out, "glyphora-cli " + std::string(ProgramVersion()) +
+                   ": Glyphora's dictionary files without the windows\n\n"
+                   "usage: glyphora-cli COMMAND ARGUMENTS...\n"
+                   "       glyphora-cli COMMAND --help\n"
+                   "       glyphora-cli --version\n\n"
+                   "commands:\n");
+    std::vector<std::pair<std::string, std::string>> rows;
     for (const Command& command : Commands())
-        std::fprintf(out, "  glyphora-cli %.*s\n", static_cast<int>(command.usage.size()),
-                     command.usage.data());
+        rows.emplace_back(command.name, command.summary);
+    PrintTable(out, rows);
+    Print(out, "\n");
+    PrintWrapped(out,
+                 "Exit status: 0 done, 1 bad input or nothing found (with a message on the error "
+                 "output), 2 wrong usage (with the command's usage line).",
+                 0, 0);
+}
+
+void PrintCommandHelp(std::FILE* out, const Command& command) {
+    Print(out, "usage: glyphora-cli ");
+    PrintWrapped(out, command.usage, 20, 20);
+    Print(out, "\n");
+    PrintWrapped(out, Sentence(command.summary), 0, 0);
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string_view arguments = command.arguments;
+    while (!arguments.empty()) {
+        const std::size_t end = std::min(arguments.find('\n'), arguments.size());
+        const std::string_view line = arguments.substr(0, end);
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string_view::npos)
+            rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        arguments.remove_prefix(std::min(end + 1, arguments.size()));
+    }
+    if (!rows.empty()) {
+        Print(out, "\narguments and options:\n");
+        PrintTable(out, rows);
+    }
 }
 
 int UsageError(std::string_view command, const std::string& message) {
@@ -34,12 +133,16 @@ int InputError(const std::string& file, const std::string& problem) {
 
 std::optional<Options> ParseOptions(std::string_view command, const Args& args,
                                     std::initializer_list<std::string_view> known,
-                                    std::size_t positionalCount,
+                                    std::initializer_list<std::string_view> positionals,
                                     std::initializer_list<std::string_view> flags) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() < 2 || arg[0] != '-') {
+            if (options.positional.size() == positionals.size()) {
+                UsageError(command, "unexpected argument '" + arg + "'");
+                return std::nullopt;
+            }
             options.positional.push_back(arg);
             continue;
         }
@@ -63,13 +166,76 @@ std::optional<Options> ParseOptions(std::string_view command, const Args& args,
             return std::nullopt;
         }
     }
-    if (options.positional.size() != positionalCount) {
-        UsageError(command, "expected " + std::to_string(positionalCount) + " file argument" +
-                                (positionalCount == 1 ? "" : "s") + ", got " +
-                                std::to_string(options.positional.size()));
+    if (options.positional.size() < positionals.size()) {
+        UsageError(command,
+                   "no " + std::string(positionals.begin()[options.positional.size()]) + " given");
         return std::nullopt;
     }
     return options;
+}
+
+std::optional<Options> ParseOptions(std::string_view command, const Args& args,
+                                    std::initializer_list<std::string_view> known,
+                                    std::size_t positionalCount,
+                                    std::initializer_list<std::string_view> flags) {
+    static constexpr std::string_view kFiles[] = {"dictionary file", "second dictionary file",
+                                                  "third dictionary file"};
+    switch (positionalCount) {
+    case 0:
+        return ParseOptions(command, args, known, {}, flags);
+    case 1:
+        return ParseOptions(command, args, known, {kFiles[0]}, flags);
+    case 2:
+        return ParseOptions(command, args, known, {kFiles[0], kFiles[1]}, flags);
+    default:
+        return ParseOptions(command, args, known, {kFiles[0], kFiles[1], kFiles[2]}, flags);
+    }
+}
+
+std::optional<std::string> TextArgument(const std::string& text) {
+    static const bool utf8Locale = [] {
+        const char* set = std::setlocale(LC_CTYPE, "");
+        const bool utf8 = set && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+        std::setlocale(LC_CTYPE, "C");
+        return utf8;
+    }();
+    if (!utf8Locale)
+        return text;
+    // The length of the UTF-8 sequence at each position; 0 when the text is no UTF-8 at all, and
+    // then the bytes were meant as they are.
+    const auto sequenceAt = [&text](std::size_t i) -> std::size_t {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80                    ? 1
+                                   : byte >= 0xC2 && byte <= 0xDF ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || i + length > text.size())
+            return 0;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return 0;
+        return length;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceAt(i);
+        if (length == 0)
+            return text;
+        i += length;
+    }
+    std::string latin1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = sequenceAt(i);
+        if (length == 1)
+            latin1 += text[i];
+        else if (length == 2 && byte <= 0xC3) // U+0080 to U+00FF
+            latin1 += static_cast<char>(((byte & 0x1F) << 6) | (text[i + 1] & 0x3F));
+        else
+            return std::nullopt;
+        i += length;
+    }
+    return latin1;
 }
 
 std::string ProgramFolder() {
@@ -116,16 +282,25 @@ bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow,
         InputError(path, "cannot be read: " + read.systemDescription);
         return false;
     }
-    if (HoldsBinaryData(file.Text())) {
-        InputError(path, kBinaryDataProblem);
-        return false;
-    }
     file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
                          : ParseDictionaryText(file.Text(), room, firstRow);
     const DictionaryReadResult& r = file.read;
+    // A dictionary is text: the reader refuses anything else, whatever is asked for.
+    if (r.status == DictionaryReadResult::Status::Failed && r.errorProblem == kBinaryDataProblem) {
+        InputError(path, kBinaryDataProblem);
+        return false;
+    }
     if (r.status == DictionaryReadResult::Status::Failed && !keepFailure) {
         InputError(path, "line " + std::to_string(file.LineOf(r.errorOffset)) + ": " +
                              r.errorProblem + " (row " + std::to_string(r.errorRow) + ")");
+        return false;
+    }
+    // Text that is no dictionary (a list of lines, a page of prose) reads as a header followed
+    // by a first record whose Direction is anything: the program would show an empty dictionary.
+    if (r.stoppedAtBadDirection && r.recordCount == 0 && !keepFailure) {
+        InputError(path, "line " + std::to_string(file.LineOf(r.stopOffset)) +
+                             ": not a dictionary file: its first word's Direction is not \"R\" "
+                             "or \"L\"");
         return false;
     }
     if (r.stoppedAtBadDirection && !keepFailure)

@@ -24,8 +24,13 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1; ///< bad input, or nothing found
 inline constexpr int kExitUsage = 2;
 
-/// The usage lines of every command.
+/// "major.minor.revision" of the build.
+std::string_view ProgramVersion();
+
+/// The program's help: what it is, how it is called, one line per command, the exit statuses.
 void PrintUsage(std::FILE* out);
+/// A command's help: its usage line, what it does, and every argument and option.
+void PrintCommandHelp(std::FILE* out, const Command& command);
 
 /// Prints "glyphora-cli COMMAND: MESSAGE" and the command's usage line on stderr; returns 2.
 int UsageError(std::string_view command, const std::string& message);
@@ -40,13 +45,24 @@ struct Options {
 
 /// Splits `args` into positional arguments and options; every option takes the next argument as
 /// its value and must be one of `known`, or is one of `flags`, which take no value and appear in
-/// `values` with an empty one. On wrong usage (an unknown or repeated option, a missing value,
-/// not exactly `positionalCount` positional arguments) prints the message and returns nullopt;
-/// the command then returns kExitUsage.
+/// `values` with an empty one. `positionals` says what each positional argument is ("pattern"),
+/// so that a missing one is named ("no pattern given"). On wrong usage (an unknown or repeated
+/// option, a missing value, a missing or extra positional argument) prints the message and
+/// returns nullopt; the command then returns kExitUsage.
+std::optional<Options> ParseOptions(std::string_view command, const Args& args,
+                                    std::initializer_list<std::string_view> known,
+                                    std::initializer_list<std::string_view> positionals,
+                                    std::initializer_list<std::string_view> flags = {});
+/// As above for `positionalCount` dictionary files.
 std::optional<Options> ParseOptions(std::string_view command, const Args& args,
                                     std::initializer_list<std::string_view> known,
                                     std::size_t positionalCount,
                                     std::initializer_list<std::string_view> flags = {});
+
+/// A text typed on the command line as the dictionaries' 8-bit text: in a UTF-8 locale (a
+/// terminal's), UTF-8 becomes Latin-1; bytes that are no UTF-8, and any text in another locale,
+/// stay as they are. nullopt for a character beyond Latin-1, which no dictionary text can hold.
+std::optional<std::string> TextArgument(const std::string& text);
 
 /// The program folder: the folder of the running glyphora-cli binary, where the pictures, the
 /// lists and the tables lie.

@@ -14,7 +14,8 @@ constexpr std::string_view NameOf(std::string_view usage) {
 } // namespace
 
 const std::vector<Command>& Commands() {
-#define GLYPHORA_CLI_ENTRY(name, function, usage) Command{NameOf(usage), &function, usage},
+#define GLYPHORA_CLI_ENTRY(name, function, usage, summary, arguments)                              \
+    Command{NameOf(usage), &function, usage, summary, arguments},
     static const std::vector<Command> commands{GLYPHORA_CLI_COMMANDS(GLYPHORA_CLI_ENTRY)};
 #undef GLYPHORA_CLI_ENTRY
     return commands;

@@ -27,7 +27,7 @@ std::optional<int> FieldNamed(std::string_view name) {
 
 int RunFind(const Args& args) {
     const auto options = ParseOptions(
-        "find", args, {"--field"}, 2,
+        "find", args, {"--field"}, {"dictionary file", "pattern"},
         {"--exact-match", "--exact-word", "--ignore-case", "--ignore-variants", "--all"});
     if (!options)
         return kExitUsage;
@@ -38,8 +38,12 @@ int RunFind(const Args& args) {
     if (!field)
         return UsageError("find", "unknown field '" + fieldName->second +
                                       "' (meaning, transliteration, gardiner or comment)");
+    const auto pattern = TextArgument(options->positional[1]);
+    if (!pattern)
+        return UsageError("find", "the pattern holds a character that no dictionary text holds "
+                                  "(they are Latin-1)");
     SearchOptions search;
-    search.text = options->positional[1];
+    search.text = *pattern;
     search.exactMatch = options->values.contains("--exact-match");
     search.exactWord = options->values.contains("--exact-word");
     search.caseSensitive = !options->values.contains("--ignore-case");

@@ -5,7 +5,8 @@
 namespace glyphora::cli {
 
 int RunMerge(const Args& args) {
-    const auto options = ParseOptions("merge", args, {"-o"}, 2);
+    const auto options =
+        ParseOptions("merge", args, {"-o"}, {"dictionary file", "dictionary to merge"});
     if (!options)
         return kExitUsage;
     const auto out = options->values.find("-o");

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "cli/CliSupport.h"
+#include "cli/RuntimeFolder.h"
+#include "core/TextCounts.h"
 #include "glyphs/EnrichedNotation.h"
 #include "print/CardPrinter.h"
 #include "print/NumericValue.h"
@@ -132,6 +134,7 @@ int RunPrint(const Args& args) {
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
     char* qtArgv[] = {programName, platformOption, platform, nullptr};
+    const RuntimeFolder runtime;
     QGuiApplication application(qtArgc, qtArgv);
     const std::string appFolder =
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
@@ -161,7 +164,7 @@ int RunPrint(const Args& args) {
                      failure.empty() ? ("Could not save " + out).c_str() : failure.c_str());
         return kExitBadInput;
     }
-    std::printf("printed %lld words to %s\n", to - first + 1, out.c_str());
+    std::printf("printed %s to %s\n", Counted(to - first + 1, "word").c_str(), out.c_str());
     return kExitOk;
 }
 

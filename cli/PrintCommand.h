@@ -7,7 +7,18 @@
     X(print, RunPrint,                                                                             \
       "print FILE -o OUT.pdf [--from N] [--to N] [--one-column] [--spacing PERCENT] "              \
       "[--left-margin TWIPS] [--top-margin TWIPS] "                                                \
-      "[--fields glyphs,transliteration,meaning,comment,gardiner]")
+      "[--fields glyphs,transliteration,meaning,comment,gardiner]",                                \
+      "print word cards into a PDF file, as Print Multiple does",                                  \
+      "FILE\tthe dictionary printed\n"                                                             \
+      "-o OUT.pdf\tthe PDF file written\n"                                                         \
+      "--from N\tthe number of the first word printed (0 unless given)\n"                          \
+      "--to N\tthe number of the last word printed (the dictionary's last unless given)\n"         \
+      "--one-column\tone column of cards a page instead of two\n"                                  \
+      "--spacing PERCENT\tthe line spacing, above 0 (the print options' unless given)\n"           \
+      "--left-margin TWIPS\tthe left margin in twips, 1/1440 inch, from -32768 to 32767\n"         \
+      "--top-margin TWIPS\tthe top margin in twips, from -32768 to 32767\n"                        \
+      "--fields LIST\tthe parts of each card printed, separated by commas: glyphs, "               \
+      "transliteration, meaning, comment and gardiner (all unless given)\n")
 #else
 #define GLYPHORA_CLI_PRINT_COMMAND(X)
 #endif

@@ -194,8 +194,9 @@ int RunReview(const Args& args) {
     const bool rate = action == "rate";
     if (!rate && action != "due" && action != "stats")
         return UsageError(kCommand, "unknown action '" + action + "' (due, rate or stats)");
-    const auto options = rate ? ParseOptions(kCommand, rest, {"--db", "--at"}, 3)
-                              : ParseOptions(kCommand, rest, {"--db", "--on"}, 1);
+    const auto options =
+        rate ? ParseOptions(kCommand, rest, {"--db", "--at"}, {"dictionary file", "row", "rating"})
+             : ParseOptions(kCommand, rest, {"--db", "--on"}, {"dictionary file"});
     if (!options)
         return kExitUsage;
     const auto now = MomentOf(*options);

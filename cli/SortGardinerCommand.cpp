@@ -1,5 +1,6 @@
 // glyphora-cli sort-gardiner FILE [--overlap PERCENT] -o OUT: every word's glyphs put into
 // reading order, with the overlap the program offers (20) unless another is given.
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,16 @@ int RunSortGardiner(const Args& args) {
     std::string overlap = "20";
     if (const auto given = options->values.find("--overlap"); given != options->values.end())
         overlap = given->second;
-    // The program ends the command on an empty answer; any other text counts by the number it
-    // begins with.
-    if (overlap.empty())
-        return UsageError("sort-gardiner", "the overlap (--overlap PERCENT) is empty");
+    // The program takes any answer by the number it begins with; a script gets its typing
+    // mistakes back instead: a plain number from 0 (glyphs whose boxes overlap sideways stand in
+    // one column) to 100 (no glyphs do: every word is read by its Lefts alone).
+    double percent = 0;
+    const auto [end, error] =
+        std::from_chars(overlap.data(), overlap.data() + overlap.size(), percent);
+    if (overlap.empty() || error != std::errc() || end != overlap.data() + overlap.size() ||
+        !(percent >= 0 && percent <= 100))
+        return UsageError("sort-gardiner",
+                          "--overlap must be a number from 0 to 100, not '" + overlap + "'");
 
     RecordTable table;
     if (!LoadRecordTable(table, options->positional[0]))

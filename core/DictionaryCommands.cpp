@@ -127,7 +127,8 @@ void TakeRecords(DictionaryStore& store, DictionaryReadResult&& read) {
 
 namespace {
 
-CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded);
+CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded,
+                             const std::optional<std::string>& chosenPath = std::nullopt);
 
 // "Dictionary Not Found": OK chooses another dictionary, Cancel quits.
 CommandOutcome OfferAnotherDictionary(DictionaryCommandContext& context, LoadTime when,
@@ -173,7 +174,8 @@ CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, b
     return CommandOutcome::Done;
 }
 
-CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded) {
+CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded,
+                             const std::optional<std::string>& chosenPath) {
     DictionaryStore& store = context.store;
     if (HasUnsavedWork(store)) {
         const Answer answer = context.prompt.Message("Do you want to save the current Dictionary?",
@@ -182,7 +184,8 @@ CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, b
         if (answer == Answer::Yes && !SaveCommand(context))
             return CommandOutcome::Done;
     }
-    const auto chosen = context.prompt.OpenFile(kOpenFilter, store.DictionaryPath);
+    const auto chosen =
+        chosenPath ? chosenPath : context.prompt.OpenFile(kOpenFilter, store.DictionaryPath);
     if (!chosen)
         return CommandOutcome::Done;
     // A file that is not loaded must not become the dictionary's file: a later save would
@@ -212,9 +215,10 @@ CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime wh
     return OfferAnotherDictionary(context, when, loaded);
 }
 
-CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when) {
+CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when,
+                           const std::optional<std::string>& chosenPath) {
     bool loaded = false;
-    return ChooseAndLoad(context, when, loaded);
+    return ChooseAndLoad(context, when, loaded, chosenPath);
 }
 
 bool SaveCommand(DictionaryCommandContext& context) {

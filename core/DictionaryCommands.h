@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Clock.h"
@@ -99,8 +100,10 @@ CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime wh
 /// The load command (button CmdLoad; Open and Merge set Merge and run it): offers to save work
 /// in progress, shows the open-file dialog, sets DictionaryPath and DictionaryName and runs
 /// LoadWords. A cancelled dialog ends the command; a file that is not loaded leaves
-/// DictionaryPath and DictionaryName naming the dictionary in memory.
-CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when = LoadTime::Running);
+/// DictionaryPath and DictionaryName naming the dictionary in memory. With `chosenPath` (a
+/// recent dictionary) that file is loaded without the dialog.
+CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when = LoadTime::Running,
+                           const std::optional<std::string>& chosenPath = std::nullopt);
 
 /// The save command (button cmdSave): Store when a word is in progress, then an atomic write of
 /// the header and rows 0 to WordCount to SavedPath (only the header when NewDictionaryFlag is

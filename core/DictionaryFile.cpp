@@ -10,8 +10,16 @@
 namespace glyphora {
 namespace {
 
-bool IsDirection(std::string_view field) {
-    return field == "R" || field == "L";
+inline bool IsDirection(std::string_view field) {
+    return field.size() == 1 && (field[0] == 'R' || field[0] == 'L');
+}
+
+// Where the next field of a reader at the start of a line begins: past blanks and blank lines.
+std::size_t SkipBlankLines(std::string_view text, std::size_t pos) {
+    while (pos < text.size() &&
+           (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' || text[pos] == '\n'))
+        ++pos;
+    return pos;
 }
 
 // Lines in the text: an upper bound for the number of records, so the list is allocated once.
@@ -47,20 +55,19 @@ DictionaryReadResult Failure(int code, const std::string& problem, int row, std:
 
 } // namespace
 
-bool HoldsBinaryData(std::string_view text) {
-    // Text in UTF-16 or UTF-32 starts with its byte-order mark (FF FE or FE FF); without one
-    // its ASCII characters still bring NUL bytes, as do programs, pictures and random bytes.
-    // Behind a UTF-8 mark, as every reader skips one.
+namespace {
+
+// Text in UTF-16 or UTF-32 starts with its byte-order mark (FF FE or FE FF); behind a UTF-8
+// mark, as every reader skips one.
+bool StartsWithWideMark(std::string_view text) {
     const std::string_view start = text.substr(FieldReader::ByteOrderMarkLength(text));
-    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF") ||
-           std::memchr(text.data(), '\0', text.size()) != nullptr;
+    return start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
 }
 
-DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
-                                        const std::function<void(const RecordView&)>& onRecord) {
+// The reading itself; ScanDictionaryText refuses binary data around it.
+DictionaryReadResult ScanText(std::string_view text, int room, int firstRow,
+                              const std::function<void(const RecordView&)>& onRecord) {
     DictionaryReadResult result;
-    if (HoldsBinaryData(text))
-        return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
     FieldReader reader(text);
     std::string_view field;
 
@@ -85,10 +92,32 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
 
     const int limit = std::max(room, 0);
     RecordView record;
-    while (!reader.AtEnd()) {
+    QuoteScanner quotes(text);
+    bool quotesInStep = false; // the scanner's next quote is the first after reader.Offset()
+    for (;;) {
         const int row = firstRow + result.recordCount;
-        reader.Next(record[0]);
-        const std::size_t recordStart = reader.FieldStart();
+        // A record on a line of its own as the writer wrote it is read in one pass; any other
+        // goes field by field, with the same result.
+        bool written = false;
+        std::size_t recordStart = 0;
+        if (reader.AtLineStart()) {
+            recordStart = SkipBlankLines(text, reader.Offset());
+            if (recordStart >= text.size())
+                break;
+            if (!quotesInStep)
+                quotes.SkipTo(recordStart);
+            std::size_t lineEnd = recordStart;
+            written = ReadWrittenLine(text, lineEnd, std::span(record), quotes);
+            if (written)
+                reader.ResumeAtLineStart(lineEnd);
+        } else if (reader.AtEnd()) {
+            break;
+        }
+        quotesInStep = written;
+        if (!written) {
+            reader.Next(record[0]);
+            recordStart = reader.FieldStart();
+        }
         if (!IsDirection(record[0])) {
             result.stoppedAtBadDirection = true;
             result.stopRow = row;
@@ -100,7 +129,7 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
                            "more words than the dictionary has room for (" + std::to_string(limit) +
                                ")",
                            row, recordStart);
-        for (int i = 0; i < kFieldCount; ++i) {
+        for (int i = 0; i < kFieldCount && !written; ++i) {
             if (i > 0 && !reader.Next(record[static_cast<std::size_t>(i)]))
                 return Failure(kLoadErrorPastEnd, "the file ends inside a record", row,
                                recordStart);
@@ -113,7 +142,33 @@ DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int fir
         onRecord(record);
         ++result.recordCount;
     }
+    result.holdsNul = quotes.HoldsNul();
     return result;
+}
+
+} // namespace
+
+bool HoldsBinaryData(std::string_view text) {
+    // Without a mark, wide text's ASCII characters still bring NUL bytes, as do programs,
+    // pictures and random bytes.
+    return StartsWithWideMark(text) || std::memchr(text.data(), '\0', text.size()) != nullptr;
+}
+
+DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
+                                        const std::function<void(const RecordView&)>& onRecord) {
+    const auto binary = [&] {
+        return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
+    };
+    if (StartsWithWideMark(text))
+        return binary();
+    // A read that gets to the end looks for NUL bytes on its way, saving a pass over a large
+    // file; one that stops early looks at the rest. What `onRecord` gathered meanwhile is
+    // not to be used then.
+    DictionaryReadResult result = ScanText(text, room, firstRow, onRecord);
+    const bool holdsNul = result.status == DictionaryReadResult::Status::Ok
+                              ? result.holdsNul
+                              : std::memchr(text.data(), '\0', text.size()) != nullptr;
+    return holdsNul ? binary() : result;
 }
 
 DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int firstRow) {

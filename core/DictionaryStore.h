@@ -29,6 +29,20 @@ enum Field : int {
 using WordRecord = std::array<std::string, kFieldCount>;
 using HeaderTexts = std::array<std::string, kFieldCount>;
 
+/// How many dictionaries the File menu offers as recently opened.
+inline constexpr int kRecentDictionaries = 8;
+
+/// Settings of our own, kept on lines after the five of the settings file (core/SettingsFile.h).
+struct RememberedSettings {
+    /// The full path of the dictionary in use when the settings were written: it opens again at
+    /// the next start when its name is still the "Dictionary Name".
+    std::string DictionaryPath;
+    /// Full paths of the dictionaries opened last, the latest first, at most kRecentDictionaries.
+    std::vector<std::string> RecentDictionaries;
+    /// The main window's size and place as the windows save it, in one line of text.
+    std::string MainWindowGeometry;
+};
+
 /// The whole state about the open dictionary, owned by the main window and passed by reference.
 struct DictionaryStore {
     DictionaryStore() : Words(kTableRows) {}
@@ -54,7 +68,11 @@ struct DictionaryStore {
     std::string DictionaryPath;
     std::string DictionaryName = "Words.gld";
     std::string AppFolder;          ///< the program's folder, without a trailing separator
-    std::string DictionariesFolder; ///< AppFolder + "/Dictionaries/"
+    std::string DictionariesFolder; ///< AppFolder + "/Dictionaries/", or the user's own
+    // Where the other files the program writes live (core/DataFolders.h).
+    std::string SettingsFile;   ///< AppFolder + "/System/Settings.gls", or the user's own
+    std::string ImagesFolder;   ///< where Save word image offers to write
+    std::string UserDataFolder; ///< per-user stores of the program's own
 
     // Settings (read from and written to the settings file).
     bool LibraryIsBasic = true;
@@ -62,6 +80,7 @@ struct DictionaryStore {
     bool ShowAbout = true;
     bool ShowDictionaryInfo = true;
     int WordZoom = 100; ///< the main window's word display, in percent
+    RememberedSettings Remembered;
 
     /// Told by Store when it overwrites a word already in the table, with the row and the word
     /// as it was (the review history follows the word by it). May be empty.

@@ -2,6 +2,7 @@
 #include "core/FieldReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace glyphora {
@@ -99,6 +100,26 @@ bool FieldReader::Next(std::string_view& out) {
         }
     }
     return true;
+}
+
+void QuoteScanner::SkipTo(std::size_t pos) {
+    // The bytes jumped over are looked at for a NUL all the same.
+    const std::size_t size = text_.size();
+    checked_ = std::min(std::max(checked_, block_ + kBlock), size);
+    block_ = pos - pos % kBlock;
+    if (block_ > checked_ && !nul_)
+        nul_ = std::memchr(text_.data() + checked_, '\0', std::min(block_, size) - checked_);
+    checked_ = std::max(checked_, std::min(block_, size));
+    mask_ = block_ < size ? QuotesIn(block_) & (~std::uint64_t{0} << (pos - block_)) : 0;
+}
+
+bool QuoteScanner::HoldsNul() {
+    const std::size_t size = text_.size();
+    checked_ = std::min(std::max(checked_, block_ + kBlock), size);
+    if (!nul_ && checked_ < size)
+        nul_ = std::memchr(text_.data() + checked_, '\0', size - checked_) != nullptr;
+    checked_ = size;
+    return nul_;
 }
 
 void AppendQuotedField(std::string& out, std::string_view text) {

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <vector>
 
 #include "core/DictionaryFile.h"
 
@@ -45,7 +47,80 @@ const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
+// A line of our own after the five: its key, its value as written, and how a value read is
+// applied. To remember one more setting, add its row here and its member to the store.
+struct OwnLine {
+    std::string key;
+    std::function<std::string(const DictionaryStore&)> value;
+    std::function<void(DictionaryStore&, const std::string&)> apply;
+};
+
+const std::vector<OwnLine>& OwnLines() {
+    static const std::vector<OwnLine> lines = [] {
+        std::vector<OwnLine> rows{
+            {"Dictionary Path",
+             [](const DictionaryStore& s) { return s.Remembered.DictionaryPath; },
+             [](DictionaryStore& s, const std::string& v) { s.Remembered.DictionaryPath = v; }},
+            {"Main Window",
+             [](const DictionaryStore& s) { return s.Remembered.MainWindowGeometry; },
+             [](DictionaryStore& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
+        };
+        // One line each, so that a path may hold any character but a line end.
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)
+            rows.push_back({"Recent Dictionary " + std::to_string(i + 1),
+                            [i](const DictionaryStore& s) {
+                                const auto& recent = s.Remembered.RecentDictionaries;
+                                return i < recent.size() ? recent[i] : std::string();
+                            },
+                            [](DictionaryStore& s, const std::string& v) {
+                                auto& recent = s.Remembered.RecentDictionaries;
+                                if (std::find(recent.begin(), recent.end(), v) == recent.end())
+                                    recent.push_back(v);
+                            }});
+        return rows;
+    }();
+    return lines;
+}
+
+bool FitsOnOneLine(const std::string& value) {
+    return value.find_first_of("\r\n") == std::string::npos;
+}
+
+void ApplyOwnLines(DictionaryStore& store, const std::string& text) {
+    store.Remembered = {};
+    for (const OwnLine& line : OwnLines())
+        if (const auto value = FindSettingLine(text, line.key); value && !value->empty())
+            line.apply(store, *value);
+}
+
 } // namespace
+
+std::optional<std::string> FindSettingLine(const std::string& text, const std::string& key) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t p = start;
+        while (p < end && IsBlank(text[p]))
+            ++p;
+        const bool keyHere =
+            !key.empty() && end - p >= key.size() &&
+            std::equal(key.begin(), key.end(), text.begin() + static_cast<std::ptrdiff_t>(p),
+                       [](char a, char b) { return Upper(a) == Upper(b); });
+        if (keyHere) {
+            std::size_t q = p + key.size();
+            while (q < end && IsBlank(text[q]))
+                ++q;
+            if (q < end && text[q] == '=') {
+                const std::size_t valueEnd = end > q + 1 && text[end - 1] == '\r' ? end - 1 : end;
+                return Trim(text.substr(q + 1, valueEnd - q - 1));
+            }
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
 
 std::string ReadWholeFile(const std::string& path) {
     std::string content;
@@ -98,6 +173,8 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
     store.ShowDictionaryInfo = true;
     store.WordZoom = kNormalZoom;
 
+    store.Remembered = {};
+
     std::string text;
     const ReadResult read = ReadFileContents(path, text);
     if (read.status == ReadResult::Status::NotFound ||
@@ -112,6 +189,7 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
                        "Settings not read", Buttons::OK, Icon::Warning);
         return SettingsRead::Unreadable;
     }
+    ApplyOwnLines(store, text);
 
     // In this order; a key without "=" or a line end stops the reading, later keys keep
     // their defaults.
@@ -195,6 +273,10 @@ std::string SettingsText(const DictionaryStore& store) {
     text += std::string("Show About = ") + TrueFalse(store.ShowAbout) + "\r\n";
     text += std::string("Show Dictionary Info = ") + TrueFalse(store.ShowDictionaryInfo) + "\r\n";
     text += "Word Zoom = " + std::to_string(store.WordZoom) + "\r\n";
+    // Ours follow the five and the zoom; an empty one is left out.
+    for (const OwnLine& line : OwnLines())
+        if (const std::string value = line.value(store); !value.empty() && FitsOnOneLine(value))
+            text += line.key + " = " + value + "\r\n";
     text += "\r\n";
     return text;
 }

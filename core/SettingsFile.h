@@ -1,4 +1,5 @@
-// The settings file System/Settings.gls: five settings looked up by key.
+// The settings file System/Settings.gls: five settings looked up by key, then lines of our own
+// (the dictionary's full path, the recent dictionaries, the main window's place).
 #pragma once
 
 #include <optional>
@@ -18,6 +19,11 @@ std::string ReadWholeFile(const std::string& path);
 /// after it, or no line end after that "=": the reading of settings stops there.
 std::string FindSettingValue(const std::string& text, const std::string& key,
                              bool* complete = nullptr);
+/// The value of a line of our own: the first line that begins, after blanks, with `key` (case
+/// ignored) followed by blanks and "="; the rest of that line trimmed of blanks. Lines end in
+/// LF or CR LF. Anchored at the line's start, so that no path in another value is taken for a
+/// key. nullopt when no line has the key.
+std::optional<std::string> FindSettingLine(const std::string& text, const std::string& key);
 
 /// What ApplySettings made of the settings file.
 enum class SettingsRead {
@@ -39,7 +45,8 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
 std::optional<std::string> DictionaryPathFromSettings(const std::string& name,
                                                       const std::string& dictionariesFolder,
                                                       const std::string& appFolder);
-/// The file's text as WriteSettings writes it.
+/// The file's text as WriteSettings writes it: the five lines, the zoom, then those of our own
+/// that have a value (RememberedSettings), then an empty line.
 std::string SettingsText(const DictionaryStore& store);
 /// Writes the settings file (creating its folder, System, when missing); failures are silent
 /// and never leave a damaged file. Returns true when written.

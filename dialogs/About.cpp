@@ -60,7 +60,7 @@ About::About(AppContext& context, QWidget* parent) : QDialog(parent), context_(c
     for (QLabel* label : {mail, web})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* chkShowAbout = new QCheckBox("Show this again (may chage in Preferences)", this);
+    auto* chkShowAbout = new QCheckBox("Show this again (may change in Preferences)", this);
     chkShowAbout->setObjectName("chkShowAbout");
     chkShowAbout->setChecked(context_.store.ShowAbout);
     connect(chkShowAbout, &QCheckBox::clicked, this,

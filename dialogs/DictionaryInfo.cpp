@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "ui/GlyphFrieze.h"
 #include "ui/Latin1.h"
@@ -20,6 +19,12 @@ namespace glyphora {
 namespace {
 
 constexpr int kFriezeHeight = 44;
+
+// A header line longer than its box shows its beginning, where a name or an author starts.
+void ShowFromStart(FieldBox& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+}
 
 } // namespace
 
@@ -46,8 +51,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
     for (int i = 0; i < kFieldCount; ++i) {
         // Header texts have any length, and a cut one would go back into the header with OK.
         auto* box = new FieldBox(this);
-        box->setText(ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
-        box->setCursorPosition(0); // the beginning of a text wider than the box shows
+        ShowFromStart(*box, ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
@@ -60,7 +64,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         grid->addWidget(box, i, 1);
     }
 
-    auto* chkShowInfo = new QCheckBox("Show this again (may chage in preferences)", this);
+    auto* chkShowInfo = new QCheckBox("Show this again (may change in Preferences)", this);
     chkShowInfo->setObjectName("chkShowInfo");
     chkShowInfo->setChecked(store.ShowDictionaryInfo);
     connect(chkShowInfo, &QCheckBox::clicked, this,
@@ -87,10 +91,8 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
 }
 
 void DictionaryInfo::SetBoxTexts(const HeaderTexts& texts) {
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->setText(ToQt(texts[i]));
-        boxes_[i]->setCursorPosition(0);
-    }
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        ShowFromStart(*boxes_[i], ToQt(texts[i]));
 }
 
 void DictionaryInfo::Confirm() {

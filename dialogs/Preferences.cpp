@@ -62,7 +62,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
                 [this, code = code] { context_.state.PrintQuality = code; });
     }
 
-    chkShowAbout_ = new QCheckBox("Show About Screeen", this);
+    chkShowAbout_ = new QCheckBox("Show About Screen", this);
     chkShowAbout_->setObjectName("chkShowAbout");
     connect(chkShowAbout_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowAbout = ticked; });
@@ -81,9 +81,8 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     auto* cmdSave = new QPushButton("Save", this);
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        WriteSettings(context_.store, context_.store.AppFolder + "/System/Settings.gls");
-    });
+    connect(cmdSave, &QPushButton::clicked, this,
+            [this] { WriteSettings(context_.store, context_.store.SettingsFile); });
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(library);

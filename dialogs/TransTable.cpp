@@ -10,6 +10,7 @@
 #include "dialogs/OrderMenu.h"
 #include "dialogs/TransliterationAlphabet.h"
 #include "ui/PlaceTwips.h"
+#include "ui/ScreenPlacement.h"
 
 namespace glyphora {
 
@@ -74,7 +75,7 @@ void frmTransTable::ShowOrder(bool egyptological) {
     mnuEgypt->setChecked(egyptological);
     mnuLatin->setChecked(!egyptological);
     setWindowTitle(egyptological ? "Transliteration Table: Egyptological order"
-                                 : "Transliteration Table: Alphabeticalcal order");
+                                 : "Transliteration Table: Alphabetical order");
 }
 
 frmTransTable& OpenTransTable(QPointer<frmTransTable>& table, QWidget& main) {
@@ -89,6 +90,7 @@ frmTransTable& OpenTransTable(QPointer<frmTransTable>& table, QWidget& main) {
     if (top < main.screen()->availableVirtualGeometry().top())
         top = mainFrame.top() + mainFrame.height();
     table->move(left, top);
+    KeepOnScreen(*table, main);
     table->raise();
     return *table;
 }

@@ -13,6 +13,7 @@
 #include "dialogs/TransliterationAlphabet.h"
 #include "ui/FieldBox.h"
 #include "ui/PlaceTwips.h"
+#include "ui/ScreenPlacement.h"
 
 namespace glyphora {
 
@@ -64,9 +65,11 @@ frmTypewriter& TypewriterFor(AppContext& context, QWidget& asking) {
 }
 
 // Shown first: the frame around the window, and so its outer size, is known only then.
-void ShowBeside(frmTypewriter& typewriter, const std::function<int(int width)>& leftFor) {
+void ShowBeside(frmTypewriter& typewriter, const std::function<int(int width)>& leftFor,
+                const QWidget& beside) {
     typewriter.show();
     typewriter.move(leftFor(typewriter.frameGeometry().width()), typewriter.frameGeometry().top());
+    KeepOnScreen(typewriter, beside);
     typewriter.raise();
 }
 
@@ -158,24 +161,30 @@ void frmTypewriter::BackSpace() {
 
 frmTypewriter& OpenTypewriterBesideMain(AppContext& context, QWidget& main) {
     frmTypewriter& typewriter = TypewriterFor(context, main);
-    ShowBeside(typewriter, [&main](int width) {
-        const QRect frame = main.frameGeometry();
-        const int left = frame.left() - width;
-        return left < main.screen()->availableVirtualGeometry().left()
-                   ? frame.left() + frame.width()
-                   : left;
-    });
+    ShowBeside(
+        typewriter,
+        [&main](int width) {
+            const QRect frame = main.frameGeometry();
+            const int left = frame.left() - width;
+            return left < main.screen()->availableVirtualGeometry().left()
+                       ? frame.left() + frame.width()
+                       : left;
+        },
+        main);
     return typewriter;
 }
 
 frmTypewriter& OpenTypewriterBeside(AppContext& context, QWidget& window) {
     frmTypewriter& typewriter = TypewriterFor(context, window);
-    ShowBeside(typewriter, [&window](int width) {
-        const QRect frame = window.frameGeometry();
-        const QRect screen = window.screen()->geometry();
-        const int left = frame.left() + frame.width();
-        return left + width > screen.left() + screen.width() ? frame.left() - width : left;
-    });
+    ShowBeside(
+        typewriter,
+        [&window](int width) {
+            const QRect frame = window.frameGeometry();
+            const QRect screen = window.screen()->geometry();
+            const int left = frame.left() + frame.width();
+            return left + width > screen.left() + screen.width() ? frame.left() - width : left;
+        },
+        window);
     return typewriter;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/TextCounts.h"
+
 namespace glyphora {
 
 int WordsPerSheet(float lineSpacing) {
@@ -28,8 +30,8 @@ bool ConfirmPrint(Prompter& prompt, int words, const PrintSettings& settings) {
     std::string text = "Are you sure you want to print?\n";
     if (settings.LineSpacing > 0)
         text += "(this will require about " +
-                std::to_string(SheetsNeeded(words, settings.LineSpacing, settings.TwoColumns)) +
-                " sheets of paper)";
+                Counted(SheetsNeeded(words, settings.LineSpacing, settings.TwoColumns), "sheet") +
+                " of paper)";
     else
         text += "(the paper needed cannot be estimated for a line spacing of 0 or less)";
     return prompt.Message(text, "Confirm Print", Buttons::YesNo, Icon::Question) == Answer::Yes;

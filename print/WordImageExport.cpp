@@ -39,8 +39,8 @@ void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture) {
 }
 
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& appFolder, Prompter& prompt, const WriteFaults& faults) {
-    const std::string proposed = appFolder + "/Images/" + ProposedImageName(gardinerNotation);
+                   const std::string& imagesFolder, Prompter& prompt, const WriteFaults& faults) {
+    const std::string proposed = imagesFolder + "/" + ProposedImageName(gardinerNotation);
     const auto path = prompt.SaveFile("Pictures (*.bmp)|*.bmp", proposed);
     if (!path)
         return;

@@ -26,12 +26,13 @@ QImage ExportedWordImage(const QImage& wordPicture);
 /// Copy word image: empties the clipboard and puts the picture on it as a bitmap.
 void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture);
 
-/// Save word image: the save dialog in AppFolder/Images offers the proposed name; the picture
-/// is written there as a BMP file, replacing a file of that name once it is complete. A
-/// cancelled dialog ends the command; a file that cannot be written is reported (naming it and
-/// the reason), and the file that was there stays as it was.
+/// Save word image: the save dialog in `imagesFolder` (AppFolder/Images, or the user's Pictures)
+/// offers the proposed name; the picture is written there as a BMP file, replacing a file of
+/// that name once it is complete. A cancelled dialog ends the command; a file that cannot be
+/// written is reported (naming it and the reason), and the file that was there stays as it was.
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& appFolder, Prompter& prompt, const WriteFaults& faults = {});
+                   const std::string& imagesFolder, Prompter& prompt,
+                   const WriteFaults& faults = {});
 
 /// Show borders: a single-line border around every glyph box when `shown`, none otherwise; a
 /// box with a picture grows or shrinks so that the picture keeps its size.

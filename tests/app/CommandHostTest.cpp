@@ -36,12 +36,12 @@ const MenuCase kMenuItems[] = {
     {"mnuFile", "mnuOpen", "&Open", "Ctrl+O", Command::OpenDictionary},
     {"mnuFile", "mnuMerge", "Merge", "", Command::MergeDictionary},
     {"mnuFile", "mnuSave", "&Save", "Ctrl+S", Command::SaveDictionary},
-    {"mnuFile", "mnuSaveAs", "Save &As", "", Command::SaveDictionaryAs},
+    {"mnuFile", "mnuSaveAs", "Save &As", "Ctrl+Shift+S", Command::SaveDictionaryAs},
     {"mnuFile", "mnuExport", "&Export", "", Command::ExportDictionary},
     {"mnuFile", "mnuPrint1", "&Print 1", "Ctrl+P", Command::PrintOne},
     {"mnuFile", "mnuFF", "&Form Feed", "", Command::FormFeed},
     {"mnuFile", "mnuPrintMultiple", "Print &Multiple", "", Command::PrintMultiple},
-    {"mnuFile", "mnuQuit", "&Quit", "Ctrl+F4", Command::Quit},
+    {"mnuFile", "mnuQuit", "&Quit", "Ctrl+Q; Ctrl+F4", Command::Quit},
     {"mnuWord", "mnuNew", "&New", "Ctrl+N", Command::NewWord},
     {"mnuWord", "mnuInsert", "&Insert", "Ctrl+I", Command::InsertWord},
     {"mnuWord", "mnuEdit", "&Edit", "Ctrl+E", Command::EditWord},
@@ -65,7 +65,7 @@ const MenuCase kMenuItems[] = {
     {"mnuWord", "mnuFindNext", "Find Ne&xt", "F3", Command::FindNext},
     {"mnuWord", "mnuFindPrevious", "Find Previous", "Ctrl+F3", Command::FindPrevious},
     {"mnuWord", "Random", "&Random", "Ctrl+R", Command::RandomWord},
-    {"mnuView", "mnuZoomIn", "Zoom &In", "Ctrl++", Command::ZoomIn},
+    {"mnuView", "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", Command::ZoomIn},
     {"mnuView", "mnuZoomOut", "Zoom &Out", "Ctrl+-", Command::ZoomOut},
     {"mnuView", "mnuZoomReset", "&Reset Zoom", "Ctrl+0", Command::ZoomReset},
     {"mnuTools", "mnuSort", "&Sort", "", Command::Sort},
@@ -81,12 +81,19 @@ const MenuCase kMenuItems[] = {
     {"mnuAbout", "mnuAboutDictionary", "Dictionary", "", Command::AboutDictionary},
     {"mnuTools", "mnuReview", "&Review", "Ctrl+Shift+R", Command::Review},
     {"mnuTools", "mnuStatistics", "Stat&istics", "", Command::Statistics},
+    {"mnuHelp", "mnuUserGuide", "&User Guide", "", Command::UserGuide},
+    {"mnuHelp", "mnuHelpAbout", "&About Glyphora", "", Command::AboutProgram},
     {"mnuFieldEdit", "mnuFieldEditWord", "Edit Word", "", Command::EditWord},
     {"mnuFieldEdit", "mnuFieldDuplicate", "Duplicate", "", Command::DuplicateWord},
     {"mnuFieldEdit", "mnuFieldFlip", "Flip", "", Command::FlipInvert},
     {"mnuFieldEdit", "mnuFieldCopyImage", "Copy Image", "", Command::CopyWordImage},
     {"mnuFieldEdit", "mnuFieldSaveImage", "Save Image", "", Command::SaveWordImage},
 };
+
+// The key sequences of a shortcut text ("Ctrl+Q; Ctrl+F4"), none for "".
+QList<QKeySequence> Keys(const char* shortcut) {
+    return *shortcut ? QKeySequence::listFromString(shortcut) : QList<QKeySequence>{};
+}
 
 struct ToolCase {
     int left;
@@ -127,7 +134,7 @@ struct ButtonCase {
 
 const ButtonCase kButtons[] = {
     {"CmdLoad", "Load", "Load a Dictionary", Command::LoadDictionary},
-    {"cmdDelete", "Delete", "Delete Cuttent Word", Command::DeleteWord},
+    {"cmdDelete", "Delete", "Delete Current Word", Command::DeleteWord},
     {"CmdSaveAs", "As", "Save the current dictionary on disk and choose a name",
      Command::SaveDictionaryAs},
     {"cmdQuit", "Quit", "Terminate the program", Command::Quit},
@@ -139,7 +146,7 @@ const ButtonCase kButtons[] = {
     {"cmdPrintAll", "N.", "Print selected number of words", Command::PrintMultiple},
     {"cmdTransTable", "Trans Table", "Display the MDC Transliteration table", Command::TransTable},
     {"cmdFlip", "Flip", "Invert the direction of the current Word", Command::FlipInvert},
-    {"Duplicatecmd", "Duplicate", "Duplecate Cuttent Word", Command::DuplicateWord},
+    {"Duplicatecmd", "Duplicate", "Duplicate Current Word", Command::DuplicateWord},
     {"cmdStore", "Store", "Store Current Word in memory", Command::StoreWord},
     {"cmdEdit", "Edit", "Edit current word", Command::EditWord},
     {"NewCmd", "New", "Create New Word", Command::NewWord},
@@ -148,11 +155,11 @@ const ButtonCase kButtons[] = {
     {"cmdSearchPrevious", "Find Prev", "Continue Searching", Command::FindPrevious},
     {"cmdRandom", "Random", "Display a random Word", Command::RandomWord},
     {"cmdSave", "Save", "Save the current dictionary on disk", Command::SaveDictionary},
-    {"cmdTransGuess", "Guess", "Attempt to guess the tranliteration",
+    {"cmdTransGuess", "Guess", "Attempt to guess the transliteration",
      Command::TransliterationGuess},
 };
 
-constexpr int kLastCommand = int(Command::ZoomReset);
+constexpr int kLastCommand = int(Command::UserGuide);
 
 } // namespace
 
@@ -188,7 +195,7 @@ private slots:
             QAction* action = menu->findChild<QAction*>(item.name);
             QVERIFY2(action && menu->actions().contains(action), item.name);
             QCOMPARE(action->text(), QString(item.caption));
-            QCOMPARE(action->shortcut(), QKeySequence(item.shortcut));
+            QCOMPARE(action->shortcuts(), Keys(item.shortcut));
             reached.clear();
             action->trigger();
             QCOMPARE(reached, std::vector<Command>{item.command});
@@ -213,11 +220,11 @@ private slots:
         QCOMPARE(app->prompt.records.size(), promptsBefore); // refused without a word
     }
 
-    void menuBarHoldsFourMenusInOrder() {
+    void menuBarHoldsItsMenusInOrder() {
         QStringList titles;
         for (QAction* action : app->main->menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Word", "&View", "&Tools"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Word", "&View", "&Tools", "&Help"}));
         auto* tools = app->main->findChild<QMenu*>("mnuTools");
         QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("Flip All"));
         QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));
@@ -232,9 +239,9 @@ private slots:
             return items;
         };
         QCOMPARE(layout("mnuFile"),
-                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuMerge", "mnuSave", "mnuSaveAs",
-                              "mnuExport", "-", "mnuPrint1", "mnuFF", "mnuPrintMultiple", "-",
-                              "mnuQuit"}));
+                 (QStringList{"mnuNewDictionary", "mnuOpen", "mnuRecent_item", "mnuMerge",
+                              "mnuSave", "mnuSaveAs", "mnuExport", "-", "mnuPrint1", "mnuFF",
+                              "mnuPrintMultiple", "-", "mnuQuit"}));
         QCOMPARE(layout("mnuWord"), (QStringList{"mnuNew",
                                                  "mnuInsert",
                                                  "mnuEdit",
@@ -274,9 +281,9 @@ private slots:
         QTest::addColumn<QString>("focus");
         for (const char* focus : {"cmdNext", "MeaningTxt"})
             for (const MenuCase& item : kMenuItems)
-                if (*item.shortcut)
-                    QTest::addRow("%s in %s", item.name, focus)
-                        << QString(item.shortcut) << int(item.command) << QString(focus);
+                for (const QKeySequence& keys : Keys(item.shortcut))
+                    QTest::addRow("%s %s in %s", item.name, qPrintable(keys.toString()), focus)
+                        << keys.toString() << int(item.command) << QString(focus);
     }
     void shortcutsRunTheirCommand() {
         QFETCH(QString, keys);
@@ -288,6 +295,46 @@ private slots:
         target->setFocus();
         QTest::keySequence(target, QKeySequence(keys));
         QCOMPARE(reached, std::vector<Command>{Command(command)});
+    }
+
+    // Keys no menu shows move through the dictionary; Home and End stay with a text box.
+    void windowKeysMoveThroughTheDictionary_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("PgDown") << "PgDown"
+                                << "cmdNext" << 0 << 1;
+        QTest::newRow("PgDown in a text box") << "PgDown"
+                                              << "MeaningTxt" << 0 << 1;
+        QTest::newRow("Alt+Right") << "Alt+Right"
+                                   << "cmdNext" << 0 << 1;
+        QTest::newRow("PgUp") << "PgUp"
+                              << "cmdNext" << 2 << 1;
+        QTest::newRow("Alt+Left in a text box") << "Alt+Left"
+                                                << "GardinerTxt" << 2 << 1;
+        QTest::newRow("Home") << "Home"
+                              << "cmdNext" << 2 << 0;
+        QTest::newRow("End") << "End"
+                             << "cmdNext" << 0 << 2;
+        QTest::newRow("Home in a text box") << "Home"
+                                            << "MeaningTxt" << 2 << 2;
+        QTest::newRow("End in the number box") << "End"
+                                               << "txtNumber" << 0 << 0;
+    }
+    void windowKeysMoveThroughTheDictionary() {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(int, start);
+        QFETCH(int, shown);
+        ShowActive();
+        app->main->Context().store.CurrentWord = start;
+        app->main->ShowWord();
+        auto* target = app->main->findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keySequence(target, QKeySequence(keys));
+        QCOMPARE(app->main->Context().store.CurrentWord, shown);
+        QVERIFY(app->prompt.records.empty());
     }
 
     void toolbarButtonsRunTheirCommandAndGiveFocusToNext() {

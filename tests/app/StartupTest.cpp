@@ -29,7 +29,7 @@ private slots:
     void startsOnTheSettingsDictionary() {
         AppFixture app;
         QVERIFY(app.Start());
-        QCOMPARE(app.main->windowTitle().toStdString(), kCaption + "Words.gld");
+        QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Words.gld");
         QCOMPARE(app.main->Context().store.WordCount, 2);
         QCOMPARE(app.main->GardinerTxt()->text(), QString("A1-A2"));
         QVERIFY(app.prompt.records.empty());
@@ -57,7 +57,7 @@ private slots:
         std::string infoCaption;
         modals.Then([&](QDialog& about) {
             glyphsAtAbout = main.Context().glyphs.GlyphCount;
-            captionAtAbout = main.windowTitle().toStdString();
+            captionAtAbout = main.ShownCaption().toStdString();
             pathAtAbout = main.Context().store.DictionaryPath;
             ModalScript::Click("cmdOK")(about);
         });
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(captionAtAbout, std::string("Glyphora"));
         QCOMPARE(pathAtAbout, app.DictionaryPath("Headed.gld"));
         QCOMPARE(infoCaption, app.DictionaryPath("Headed.gld"));
-        QCOMPARE(main.windowTitle().toStdString(), kCaption + "Headed.gld");
+        QCOMPARE(main.ShownCaption().toStdString(), kCaption + "Headed.gld");
         QCOMPARE(main.Context().store.DictionaryHeader[1], std::string("A. Scribe"));
     }
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(app.prompt.records[0].title, std::string("Settings not found"));
         QCOMPARE(app.prompt.records[0].icon, Icon::Warning);
         QCOMPARE(modals.windowsSeen, std::vector<std::string>{"About"});
-        QCOMPARE(app.main->windowTitle().toStdString(), kCaption + "Words.gld");
+        QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Words.gld");
     }
 
     void missingGlyphListEndsTheProgram() {
@@ -99,7 +99,7 @@ private slots:
                  std::vector<std::string>{"The file: '" + app.folder.Path() +
                                           "/Lists/BasicList.csv' was not found. The program "
                                           "will stop"});
-        QCOMPARE(app.main->windowTitle(), QString("Glyphora"));
+        QCOMPARE(app.main->ShownCaption(), QString("Glyphora"));
     }
 
     void missingTransliterationTableEndsTheProgram_data() {
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(app.prompt.records[1].text,
                  std::string("Dictionary (*.gld)|*.gld| Comma Separated Variables "
                              "(*.csv)|*.csv| All Files (*.*)|*.*"));
-        QCOMPARE(app.main->windowTitle(), QString("Glyphora"));
+        QCOMPARE(app.main->ShownCaption(), QString("Glyphora"));
         QVERIFY(!app.main->Ended());
         QCOMPARE(app.main->GardinerTxt()->text(), QString());
     }
@@ -143,7 +143,7 @@ private slots:
         app.prompt.QueueAnswer(Answer::OK);
         app.prompt.QueueFile(app.DictionaryPath("Other.gld"));
         QVERIFY(app.Start());
-        QCOMPARE(app.main->windowTitle().toStdString(), kCaption + "Other.gld");
+        QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Other.gld");
         QCOMPARE(app.main->MeaningTxt()->text(), QString("bread"));
     }
 
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(app.Start({quoted ? "\"" + path + "\"" : path}));
         QCOMPARE(app.main->Context().store.DictionaryPath, path);
         QCOMPARE(app.main->Context().store.DictionaryName, std::string("Greek.gld"));
-        QCOMPARE(app.main->windowTitle().toStdString(), kCaption + "Greek.gld");
+        QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Greek.gld");
     }
 
     void argumentWithoutFolderIsPathAndName() {
@@ -276,7 +276,12 @@ private slots:
         QFile::remove(QString::fromStdString(app.folder.Path() + "/System/Settings.gls"));
         app.main->close();
         QVERIFY(app.prompt.records.empty());
-        QCOMPARE(app.ReadFile("System/Settings.gls"), SettingsText{}.Text());
+        // The five settings as they were, then the lines that remember the dictionary.
+        const std::string written = app.ReadFile("System/Settings.gls");
+        const std::string five = SettingsText{}.Text();
+        QVERIFY(written.starts_with(five.substr(0, five.size() - 2)));
+        QVERIFY(written.find("\r\nDictionary Path = " + app.DictionaryPath("Words.gld") + "\r\n") !=
+                std::string::npos);
     }
 
     // The menu item runs Quit from inside its own handler; the window survives it.

@@ -37,4 +37,10 @@ inline CliRun RunCli(const std::string& binary, const std::vector<std::string>& 
             TempFolder::Read(scratch.Path("err"))};
 }
 
+/// RunCli with a scratch folder of its own.
+inline CliRun RunCli(const std::string& binary, const std::vector<std::string>& args) {
+    const TempFolder capture;
+    return RunCli(binary, args, capture);
+}
+
 } // namespace glyphora::testing

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/DataFolders.h"
 #include "glyphs/GlyphListFile.h"
 #include "glyphs/TransliterationFiles.h"
 
@@ -11,7 +12,7 @@ namespace glyphora::testing {
 TestContext::TestContext(const std::string& glyphList, const std::string& phonetic,
                          const std::vector<std::string>& pictureCodes) {
     store.AppFolder = folder.Path();
-    store.DictionariesFolder = store.AppFolder + "/Dictionaries/";
+    ApplyDataFolders(store, PortableDataFolders(store.AppFolder));
     folder.WriteFile("Lists/BasicList.csv", glyphList);
     folder.WriteFile("Lists/Phonetic.csv", phonetic);
     for (const std::string& entry : pictureCodes) {

@@ -258,5 +258,101 @@ TEST(WriteSettings, FailuresAreSilentAndKeepTheOldFile) {
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
+// The lines of our own after the five: they round-trip any path but one with a line end, and
+// leave the five as they are.
+TEST(RememberedSettings, RoundTripAfterTheFive) {
+    DictionaryStore store;
+    store.DictionaryName = "Greek Words.gld";
+    store.Remembered.DictionaryPath = "/home/u/My Words/Greek Words.gld";
+    store.Remembered.RecentDictionaries = {"/home/u/My Words/Greek Words.gld",
+                                           "/mnt/a=b, \"c\"/Library = Extended.gld",
+                                           "/home/u/Dictionaries/Words.gld"};
+    store.Remembered.MainWindowGeometry = "AdnQywADAAAAAAAA+w==";
+    const std::string text = SettingsText(store);
+    // The layout of the five and the zoom stays, ours follow it, and the file still ends with an
+    // empty line.
+    EXPECT_TRUE(text.starts_with("Glyphora Settings: \r\n\r\nLibrary = Basic\r\n"));
+    EXPECT_NE(text.find("Show Dictionary Info = True\r\nWord Zoom = 100\r\nDictionary Path = "
+                        "/home/u/My Words/Greek Words.gld\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("\r\n\r\n"));
+
+    TempFolder folder;
+    ASSERT_TRUE(WriteSettings(store, folder.Path("Settings.gls")));
+    DictionaryStore back;
+    ScriptedPrompter prompt;
+    ApplySettings(back, folder.Path("Settings.gls"), prompt);
+    EXPECT_EQ(Of(back), Of(store)); // "Library = Extended" inside a path switches nothing
+    EXPECT_EQ(back.Remembered.DictionaryPath, store.Remembered.DictionaryPath);
+    EXPECT_EQ(back.Remembered.RecentDictionaries, store.Remembered.RecentDictionaries);
+    EXPECT_EQ(back.Remembered.MainWindowGeometry, store.Remembered.MainWindowGeometry);
+}
+
+TEST(RememberedSettings, ThePlainDefaultsWriteNoLineOfOurs) {
+    EXPECT_EQ(SettingsText(DictionaryStore()).find("Dictionary Path"), std::string::npos);
+    EXPECT_EQ(SettingsText(DictionaryStore()).find("Recent"), std::string::npos);
+}
+
+TEST(RememberedSettings, APathWithALineEndIsNotWritten) {
+    DictionaryStore store;
+    store.Remembered.DictionaryPath = "/tmp/two\nlines.gld";
+    store.Remembered.RecentDictionaries = {"/tmp/a.gld", "/tmp/b\r.gld", "/tmp/c.gld"};
+    DictionaryStore back;
+    TempFolder folder;
+    ASSERT_TRUE(WriteSettings(store, folder.Path("Settings.gls")));
+    ScriptedPrompter prompt;
+    ApplySettings(back, folder.Path("Settings.gls"), prompt);
+    EXPECT_EQ(back.Remembered.DictionaryPath, "");
+    EXPECT_EQ(back.Remembered.RecentDictionaries,
+              (std::vector<std::string>{"/tmp/a.gld", "/tmp/c.gld"}));
+}
+
+struct LineCase {
+    const char* name;
+    std::string text;
+    std::optional<std::string> value; ///< of "Recent Dictionary 1"
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindSettingLineCase : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(FindSettingLineCase, LooksAtTheStartOfALineOnly) {
+    EXPECT_EQ(FindSettingLine(GetParam().text, "Recent Dictionary 1"), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindSettingLineCase,
+    ::testing::Values(
+        LineCase{"Plain", "a = 1\r\nRecent Dictionary 1 = /x.gld\r\n", "/x.gld"},
+        LineCase{"LineFeedsOnly", "a = 1\nRecent Dictionary 1 = /x.gld\n", "/x.gld"},
+        LineCase{"LastLineWithoutEnd", "Recent Dictionary 1 = /x.gld", "/x.gld"},
+        LineCase{"CaseAndBlanks", "  recent dictionary 1\t=  /x y.gld \r\n", "/x y.gld"},
+        LineCase{"InsideAnotherValue", "Dictionary Path = /Recent Dictionary 1 = trap.gld\r\n",
+                 std::nullopt},
+        LineCase{"ALongerKey", "Recent Dictionary 10 = /ten.gld\r\n", std::nullopt},
+        LineCase{"NoEquals", "Recent Dictionary 1 /x.gld\r\n", std::nullopt},
+        LineCase{"FirstOneWins", "Recent Dictionary 1 = /a.gld\r\nRecent Dictionary 1 = /b.gld\r\n",
+                 "/a.gld"},
+        LineCase{"EmptyValue", "Recent Dictionary 1 =\r\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RememberedSettings, RecentDictionariesReadInOrderOnceEach) {
+    const std::string text = "Dictionary Name = a.gld\r\n"
+                             "Recent Dictionary 2 = /b.gld\r\nRecent Dictionary 1 = /a.gld\r\n"
+                             "Recent Dictionary 3 = /a.gld\r\nRecent Dictionary 9 = /i.gld\r\n"
+                             "Recent Dictionary 5 = /e.gld\r\n";
+    TempFolder folder;
+    TempFolder::Write(folder.Path("Settings.gls"), text);
+    DictionaryStore store;
+    store.Remembered.RecentDictionaries = {"/stale.gld"};
+    ScriptedPrompter prompt;
+    ApplySettings(store, folder.Path("Settings.gls"), prompt);
+    EXPECT_EQ(store.Remembered.RecentDictionaries,
+              (std::vector<std::string>{"/a.gld", "/b.gld", "/e.gld"}));
+}
+
 } // namespace
 } // namespace glyphora

@@ -55,8 +55,21 @@ private slots:
         QCOMPARE(f.window->findChild<QLabel*>("Label3")->text(), QString("Modified"));
         QCOMPARE(f.window->findChild<QLabel*>("Label4")->text(), QString("e-mail"));
         auto* check = f.window->findChild<QCheckBox*>("chkShowInfo");
-        QCOMPARE(check->text(), QString("Show this again (may chage in preferences)"));
+        QCOMPARE(check->text(), QString("Show this again (may change in Preferences)"));
         QVERIFY(check->isChecked());
+    }
+
+    // A header line longer than its box shows where it begins, for a new dictionary's boxes too.
+    void longLinesShowTheirBeginning() {
+        Fixture f;
+        const std::string longText =
+            "The words of the Middle Egyptian course, " + std::string(300, 'x') + " THE END";
+        f.test.store.DictionaryHeader[0] = longText;
+        f.Open();
+        QCOMPARE(f.window->txtHeader(0)->cursorPosition(), 0);
+        QCOMPARE(f.window->txtHeader(0)->text().toStdString(), longText);
+        f.window->SetBoxTexts({"", longText, "", "", "", "", ""});
+        QCOMPARE(f.window->txtHeader(1)->cursorPosition(), 0);
     }
 
     void nameCannotBeADirection_data() {

@@ -207,10 +207,14 @@ private slots:
         QVERIFY(typewriter.isVisible());
         const QRect main = app->main->frameGeometry();
         const QRect frame = typewriter.frameGeometry();
+        const QRect screen = app->main->screen()->availableGeometry();
+        // Beside the main window where the screen has room; never off the screen.
         if (onTheLeft)
             QCOMPARE(frame.left(), main.left() - frame.width());
         else
-            QCOMPARE(frame.left(), main.left() + main.width());
+            QCOMPARE(frame.left(), std::min(main.left() + main.width(),
+                                            screen.left() + screen.width() - frame.width()));
+        QVERIFY(screen.contains(frame));
     }
 
     void tableCaptionsBeforeAndAfterAChoice() {
@@ -231,7 +235,7 @@ private slots:
                  QString("A i y j a w b p f m n r h H x X z s S q o k g t T d D"));
 
         table.mnuLatin->trigger();
-        QCOMPARE(table.windowTitle(), QString("Transliteration Table: Alphabeticalcal order"));
+        QCOMPARE(table.windowTitle(), QString("Transliteration Table: Alphabetical order"));
         const QString alphabetical = "A a b d D f g h H x X i j k q m n p o r s S t T w y z";
         QCOMPARE(table.Label1->text(), alphabetical);
         QCOMPARE(table.Label2->text(), alphabetical);

@@ -22,7 +22,7 @@ source "$here/x11.sh"
 e2e_need_program "$program"
 [ -x /usr/bin/time ] || e2e_skip "/usr/bin/time is not installed (Debian package time)"
 e2e_begin files
-e2e_require_layout kDesignHeight kFieldLeft kMeaningTop kBoxHeight
+e2e_require_layout kDesignHeight kStatusBarHeight kFieldLeft kMeaningTop kBoxHeight
 e2e_prepare "$program"
 app=$PROGRAM_COPY
 e2e_start_x
@@ -46,7 +46,7 @@ quit_saved() {
 # The main window's meaning box, in pixels of the window WID.
 meaning_box() {
     e2e_window_size "$1"
-    local bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)")))
+    local bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)") - $(px "$(e2e_layout kStatusBarHeight)")))
     MEANING_X=$(($(px "$(e2e_layout kFieldLeft)") + 10))
     MEANING_Y=$((bar + $(px "$(e2e_layout kMeaningTop)") + $(px "$(e2e_layout kBoxHeight)") / 2))
 }

@@ -20,7 +20,7 @@ source "$here/x11.sh"
 
 e2e_need_program "$program"
 e2e_begin review
-e2e_require_layout kDesignHeight kFieldLeft kMeaningTop kFieldWidthLess kBoxHeight
+e2e_require_layout kDesignHeight kStatusBarHeight kFieldLeft kMeaningTop kFieldWidthLess kBoxHeight
 e2e_prepare "$program"
 app=$PROGRAM_COPY dictionary=$DICTIONARY
 database="$app/System/reviews.sqlite3"
@@ -33,7 +33,7 @@ e2e_wait_window '^Glyphora Ver: '
 main=$WID
 e2e_focus "$main"
 e2e_window_size "$main"
-bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)")))
+bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)") - $(px "$(e2e_layout kStatusBarHeight)")))
 meaning=("$(px "$(e2e_layout kFieldLeft)")" $((bar + $(px "$(e2e_layout kMeaningTop)")))
     "$(px $((WIN_W * 15 - $(e2e_layout kFieldWidthLess))))" "$(px "$(e2e_layout kBoxHeight)")")
 meaning_hidden() {

@@ -20,7 +20,7 @@ source "$here/x11.sh"
 e2e_need_program "$program"
 e2e_begin e2e
 
-e2e_require_layout kDesignHeight kDisplayLeft kDisplayTop kDisplayWidthLess kDisplayHeight \
+e2e_require_layout kDesignHeight kStatusBarHeight kDisplayLeft kDisplayTop kDisplayWidthLess kDisplayHeight \
     kFieldLeft kMeaningTop kFieldWidthLess kBoxHeight kNextLeft kNavigationButtonWidth \
     kNavigationTop kNavigationHeight kNumberLeft kNumberWidth
 e2e_prepare "$program"
@@ -42,8 +42,8 @@ e2e_log "title: $title"
 e2e_focus "$main"
 e2e_window_size "$main"
 # The main window's controls stand where app/MainLayout.h puts them, in twips below the menu bar;
-# the menu bar is what the window has more than its design height.
-bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)")))
+# the menu bar is what the window has more than its design height and its status bar.
+bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)") - $(px "$(e2e_layout kStatusBarHeight)")))
 [ "$bar" -ge 0 ] || e2e_fail "the main window is ${WIN_W}x${WIN_H}, smaller than its design"
 display=("$(px "$(e2e_layout kDisplayLeft)")" $((bar + $(px "$(e2e_layout kDisplayTop)")))
     "$(px $((WIN_W * 15 - $(e2e_layout kDisplayWidthLess))))" "$(px "$(e2e_layout kDisplayHeight)")")

@@ -19,7 +19,7 @@ source "$(cd "$(dirname "$0")" && pwd)/x11.sh"
 
 e2e_need_program "$program"
 e2e_begin tour
-e2e_require_layout kDesignHeight kNumberLeft kNumberWidth kNavigationTop kNavigationHeight
+e2e_require_layout kDesignHeight kStatusBarHeight kNumberLeft kNumberWidth kNavigationTop kNavigationHeight
 e2e_prepare "$program"
 e2e_dump "$E2E_WORK/before.txt" || e2e_fail "glyphora-cli cannot read the sample dictionary"
 words_before=$(wc -l <"$E2E_WORK/before.txt")
@@ -30,7 +30,7 @@ e2e_wait_window '^Glyphora Ver: '
 main=$WID
 e2e_focus "$main"
 e2e_window_size "$main"
-bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)")))
+bar=$((WIN_H - $(px "$(e2e_layout kDesignHeight)") - $(px "$(e2e_layout kStatusBarHeight)")))
 number=("$(px "$(e2e_layout kNumberLeft)")" $((bar + $(px "$(e2e_layout kNavigationTop)")))
     "$(px "$(e2e_layout kNumberWidth)")" "$(px "$(e2e_layout kNavigationHeight)")")
 e2e_shot main-window "$main"

@@ -35,6 +35,8 @@ e2e_cleanup() {
         wait "$XVFB_PID" 2>/dev/null
     fi
     [ -n "$WATCHDOG_PID" ] && kill "$WATCHDOG_PID" 2>/dev/null
+    # A test may have made parts of its folder read-only (an installed program folder).
+    [ -n "${E2E_WORK:-}" ] && chmod -R u+w "$E2E_WORK" 2>/dev/null
     [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
     exit "$status"
 }

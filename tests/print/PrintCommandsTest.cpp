@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(Main().MeaningTxt()->text(), QString("mouth"));
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Are you sure you want to print?\n(this will require "
-                                          "about 1 sheets of paper)"});
+                                          "about 1 sheet of paper)"});
     }
 
     void cancelOrNoPrintsNothing() {

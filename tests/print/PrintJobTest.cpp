@@ -113,7 +113,7 @@ TEST_F(PrintJobTest, MarginsWithoutRoomForACardAreRefused) {
               (std::vector<std::string>{
                   "The top margin leaves no room for a card: on this paper it can be from 0 to "
                   "1780 twips.",
-                  "Are you sure you want to print?\n(this will require about 1 sheets of paper)",
+                  "Are you sure you want to print?\n(this will require about 1 sheet of paper)",
                   "The top margin leaves no room for a card: on this paper it can be from 0 to "
                   "1780 twips."}));
     EXPECT_EQ(prompt.records[0].title, "Print");
@@ -160,7 +160,7 @@ TEST_F(PrintJobTest, PrintMultiplePrintsTheRangeAndEndsTheDocument) {
     ASSERT_FALSE(printer.log.empty());
     EXPECT_EQ(printer.log.back(), EndDocument());
     EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Are you sure you want to print?\n(this "
-                                                          "will require about 1 sheets of paper)"});
+                                                          "will require about 1 sheet of paper)"});
 }
 
 TEST_F(PrintJobTest, NoToTheEstimatePrintsNothing) {
@@ -182,7 +182,7 @@ TEST_F(PrintJobTest, TheRangeIsLimitedToTheWords) {
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
     // The estimate counts the words that print.
     EXPECT_EQ(prompt.Messages().front(),
-              "Are you sure you want to print?\n(this will require about 1 sheets of paper)");
+              "Are you sure you want to print?\n(this will require about 1 sheet of paper)");
 }
 
 TEST_F(PrintJobTest, ARangeBeyondTheWordsPrintsNothingAndSaysWhy) {

@@ -51,7 +51,7 @@ private slots:
             QVERIFY(app.Start());
             QVERIFY(app.prompt.records.empty());
             QCOMPARE(app.main->Context().store.WordCount, -1);
-            QCOMPARE(app.main->windowTitle().toStdString(), kCaption + "Words.gld");
+            QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Words.gld");
             app.main->Quit();
             QVERIFY(app.main->Ended());
         }
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(app.prompt.records[1].kind, PromptRecord::Kind::OpenFile);
         QVERIFY(!app.main->Ended());
         QCOMPARE(app.main->Context().store.Words[0][Meaning], std::string());
-        QCOMPARE(app.main->windowTitle(), QString("Glyphora"));
+        QCOMPARE(app.main->ShownCaption(), QString("Glyphora"));
     }
 
     // A settings file that holds no settings gets a warning naming it, the defaults, and is
@@ -134,7 +134,11 @@ private slots:
         QCOMPARE(app.prompt.Messages().front(),
                  "The settings file '" + path + "' " + reason + ", applying default settings");
         QCOMPARE(app.prompt.records.front().title, std::string("Settings not read"));
-        QCOMPARE(app.ReadFile("System/Settings.gls"), DefaultSettings());
+        // The defaults, then what the program remembers of this run (the window's place).
+        const std::string written = app.ReadFile("System/Settings.gls");
+        const std::string defaults = DefaultSettings();
+        QCOMPARE(written.substr(0, defaults.size() - 2), defaults.substr(0, defaults.size() - 2));
+        QVERIFY(written.ends_with("\r\n\r\n"));
     }
 
     // Settings edited by hand on Linux (LF line ends) or saved with a byte-order mark.
@@ -151,7 +155,7 @@ private slots:
         QVERIFY(app.Start());
         QVERIFY(app.prompt.records.empty());
         const DictionaryStore& store = app.main->Context().store;
-        QCOMPARE(app.main->windowTitle().toStdString(), kCaption + "Greek.gld");
+        QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Greek.gld");
         QVERIFY(!store.LibraryIsBasic);
         QVERIFY(!store.DirectionIsLeft);
         QCOMPARE(store.Words[0][Meaning], std::string("greek"));

@@ -40,28 +40,42 @@ private:
 };
 
 TEST(ReviewLocations, AWritableProgramFolderKeepsTheDatabaseInSystem) {
-    TempFolder folder;
-    std::filesystem::create_directories(folder.Path("System"));
-    EXPECT_EQ(DefaultReviewDatabasePath(folder.path()), folder.Path("System/reviews.sqlite3"));
+    Environment data("XDG_DATA_HOME", "/data/learner");
+    for (const bool withSystem : {true, false}) {
+        TempFolder folder;
+        if (withSystem)
+            std::filesystem::create_directories(folder.Path("System"));
+        EXPECT_EQ(DefaultReviewDatabasePath(folder.path()), folder.Path("System/reviews.sqlite3"))
+            << (withSystem ? "with" : "without") << " a System folder";
+    }
 }
 
+// The environment's base folders as the program's own folders follow them; an installed program
+// folder is read-only, which only an ordinary user notices.
 TEST(ReviewLocations, OtherwiseTheUsersDataFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/learner", "/data/learner/Glyphora/reviews.sqlite3"},
+        {"relative/data", "/home/learner/.local/share/Glyphora/reviews.sqlite3"},
+        {"", "/home/learner/.local/share/Glyphora/reviews.sqlite3"},
+        {nullptr, "/home/learner/.local/share/Glyphora/reviews.sqlite3"},
+    };
     TempFolder folder;
-    Environment home("HOME", "/home/learner");
-    {
-        Environment data("XDG_DATA_HOME", "/data/learner");
-        EXPECT_EQ(DefaultReviewDatabasePath(folder.path()),
-                  "/data/learner/Glyphora/reviews.sqlite3");
-    }
-    for (const char* ignored : {"relative/data", ""}) {
-        Environment data("XDG_DATA_HOME", ignored);
-        EXPECT_EQ(DefaultReviewDatabasePath(folder.path()),
-                  "/home/learner/.local/share/Glyphora/reviews.sqlite3");
-    }
-    Environment data("XDG_DATA_HOME", nullptr);
-    EXPECT_EQ(DefaultReviewDatabasePath(folder.path()),
-              "/home/learner/.local/share/Glyphora/reviews.sqlite3")
-        << "no System folder";
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    for (const Case& c : cases)
+        EXPECT_EQ(glyphora::testing::AsOrdinaryUser([&] {
+                      Environment home("HOME", "/home/learner");
+                      Environment data("XDG_DATA_HOME", c.dataHome);
+                      return DefaultReviewDatabasePath(folder.path()) == c.expected ? 0 : 1;
+                  }),
+                  0)
+            << (c.dataHome ? c.dataHome : "no XDG_DATA_HOME");
+    fs::permissions(folder.path(), fs::perms::owner_all);
 }
 
 // A program installed for every user: its System folder is not the user's to write. Root may

@@ -217,7 +217,8 @@ void ExpectRestart(Session& session) {
     next.libraryBasic = old.libraryBasic;
     next.directionLeft = old.directionLeft;
     next.showInfo = old.showInfo;
-    std::string file = BaseName(old.file);
+    // The program remembers the full path of the dictionary in use, also outside its folder.
+    std::string file = old.file;
     session.model = next;
     if (!session.model.disk.count(file)) {
         session.prompt.Expect(Role::DictionaryMissing, Answer::OK);

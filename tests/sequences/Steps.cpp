@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -1242,6 +1243,59 @@ private:
     Answer saveAnswer_;
 };
 
+// File > Open Recent: the dictionaries the window lists, the latest first; each loads as Open
+// does, asking first about unsaved work.
+class OpenRecentStep final : public SequenceStep {
+public:
+    OpenRecentStep(int index, Answer saveAnswer) : index_(index), saveAnswer_(saveAnswer) {}
+    std::string Describe() const override {
+        return "Open Recent " + std::to_string(index_ + 1) + IfAsked("save?", saveAnswer_);
+    }
+
+protected:
+    void Do(Session& s) const override {
+        QMenu* menu = s.Main().RecentMenu();
+        if (!menu) {
+            s.Fail("the window has no Open Recent menu");
+            return;
+        }
+        emit menu->aboutToShow();
+        std::vector<QAction*> items;
+        for (QAction* action : menu->actions())
+            if (action->isEnabled() && !action->isSeparator())
+                items.push_back(action);
+        if (index_ >= static_cast<int>(items.size()))
+            return;
+        QAction* item = items[static_cast<std::size_t>(index_)];
+        // "&1  /the/full/path"
+        std::string path = FromQt(item->text().section("  ", 1).replace("&&", "&"));
+        const std::string folder = s.PathOf("");
+        if (!path.starts_with(folder)) {
+            s.Fail("Open Recent lists " + path + ", which no step opened");
+            return;
+        }
+        const std::string file = path.substr(folder.size());
+        Expected& m = s.model;
+        if (!m.disk.count(file)) {
+            s.Fail("Open Recent lists " + file + ", which is no dictionary of the test");
+            return;
+        }
+        bool goesOn = true;
+        if (m.Pending() || m.changed) {
+            s.prompt.Expect(Role::SaveDictionary, saveAnswer_);
+            if (saveAnswer_ == Answer::Yes)
+                goesOn = ModelSave(s, Answer::Yes);
+        }
+        if (goesOn)
+            ModelLoad(s, file, false);
+        item->trigger();
+    }
+
+private:
+    int index_;
+    Answer saveAnswer_;
+};
+
 class ReadOnlyStep final : public SequenceStep {
 public:
     explicit ReadOnlyStep(bool readOnly) : readOnly_(readOnly) {}
@@ -1846,6 +1900,7 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
         Weighted(2, [] { return SaveAs(AnySaveAs()); }),
         Weighted(2, [] { return Open(AnyOpenFile(), YesOrNo()); }),
         Weighted(1, [] { return Merge(AnyOpenFile(), YesOrNo()); }),
+        Weighted(2, [] { return OpenRecent(*rc::gen::inRange(0, 4), YesOrNo()); }),
         Weighted(1, [] { return NewDictionary(AnySaveAs(), YesOrNo()); }),
         Weighted(2, [] { return Preferences(Often(50), Often(70), Often(85), Often(20)); }),
         Weighted(2, [] { return Quit(YesNoOrCancel()); }),
@@ -1959,6 +2014,9 @@ StepPointer Open(std::optional<std::string> file, Answer saveAnswer) {
 }
 StepPointer Merge(std::optional<std::string> file, Answer saveAnswer) {
     return std::make_shared<LoadStep>(std::move(file), true, saveAnswer);
+}
+StepPointer OpenRecent(int index, Answer saveAnswer) {
+    return std::make_shared<OpenRecentStep>(index, saveAnswer);
 }
 StepPointer NewDictionary(SaveAsChoice choice, Answer saveAnswer) {
     return std::make_shared<SaveAsStep>(std::move(choice), true, saveAnswer);

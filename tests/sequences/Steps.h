@@ -104,6 +104,8 @@ StepPointer Save(Answer replace = Answer::Yes);
 StepPointer SaveAs(SaveAsChoice choice);
 StepPointer Open(std::optional<std::string> file, Answer saveAnswer = Answer::No);
 StepPointer Merge(std::optional<std::string> file, Answer saveAnswer = Answer::No);
+/// File > Open Recent, the item at `index` of the list (nothing when the list is shorter).
+StepPointer OpenRecent(int index, Answer saveAnswer = Answer::No);
 StepPointer NewDictionary(SaveAsChoice choice, Answer saveAnswer = Answer::No);
 StepPointer Preferences(bool basic, bool left, bool ok = true, bool listMissing = false);
 StepPointer Quit(Answer answer);
