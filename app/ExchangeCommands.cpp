@@ -117,7 +117,9 @@ void Export(MainWindow& main) {
 
     DictionaryExport exported(mdc ? ExportFormat::Mdc : ExportFormat::Tsv, *tables,
                               PictureSizes(context));
-    for (int row = 0; row <= store.WordCount && row < kTableRows; ++row)
+    // A dictionary without words exports none: its blank row is no word.
+    const int lastRow = store.IsEmpty() ? -1 : store.WordCount;
+    for (int row = 0; row <= lastRow && row < kTableRows; ++row)
         exported.Add(row, ViewOf(store.Words[static_cast<std::size_t>(row)]));
     const WriteResult written = WriteFileAtomically(*chosen, exported.Text());
     if (written.status != WriteResult::Status::Ok) {
@@ -187,7 +189,8 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
                          store.DirectionIsLeft, PictureSizes(context), problem);
     if (!word)
         return invalid(problem);
-    if (!OpenRowAfterCurrent(store, context.prompt))
+    // The pasted word is shown in place of the one in progress, which is offered first.
+    if (!main.OfferToStoreShownWord() || !OpenRowAfterCurrent(store, context.prompt))
         return false;
     store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
     store.DictionaryChanged = true;

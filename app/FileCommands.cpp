@@ -55,6 +55,8 @@ void MainWindow::LoadCommand() {
 }
 
 bool MainWindow::SaveDictionary() {
+    // What was just typed into the box with the focus is part of what is saved.
+    CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
     const bool newDictionary = store_.NewDictionaryFlag;
     const bool saved = SaveCommand(files);
@@ -63,6 +65,7 @@ bool MainWindow::SaveDictionary() {
 }
 
 bool MainWindow::SaveDictionaryAs() {
+    CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
     const bool newDictionary = store_.NewDictionaryFlag;
     const bool saved = SaveAsCommand(files);
@@ -79,6 +82,11 @@ void MainWindow::ReportSave(bool saved, bool newDictionary) {
     UpdateModifiedMark();
     ShowStatus(newDictionary ? "Made the new dictionary " + store_.DictionaryName
                              : "Saved " + CountedWords(store_) + " to " + store_.DictionaryName);
+}
+
+bool MainWindow::NewDictionary() {
+    DictionaryCommandContext files = FileCommandContext();
+    return NewDictionaryCommand(files);
 }
 
 bool MainWindow::StoreShownWord() {

@@ -114,9 +114,10 @@ void MainWindow::Quit() {
                                     Buttons::YesNoCancel, Icon::Warning);
         if (answer == Answer::Cancel)
             return;
-        // A failed save shows its own message; the program ends all the same.
-        if (answer == Answer::Yes)
-            SaveDictionary();
+        // A failed save has said what it could not write: the program stays, with the work,
+        // so that it can be saved elsewhere.
+        if (answer == Answer::Yes && !SaveDictionary())
+            return;
     }
     WriteSettingsFile();
     EndProgram();
@@ -124,11 +125,11 @@ void MainWindow::Quit() {
 
 bool MainWindow::CloseSequence() {
     if (store_.DictionaryChanged || store_.EditWordFlag || store_.DialogOK || store_.NewWordFlag) {
+        // The save stores the word in progress first. A failed one keeps the program open.
         if (context_.prompt.Message("Do you want to save before quitting?", "", Buttons::YesNo,
-                                    Icon::Question) == Answer::Yes) {
-            StoreShownWord();
-            SaveDictionary();
-        }
+                                    Icon::Question) == Answer::Yes &&
+            !SaveDictionary())
+            return false;
     }
     WriteSettingsFile();
     EndProgram();
@@ -136,11 +137,17 @@ bool MainWindow::CloseSequence() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing cannot be cancelled; once the program has ended nothing more is asked.
+    // Once the program has ended nothing more is asked; the close box is refused only when the
+    // save it asked for failed.
     if (!ended_ && !closing_) {
         closing_ = true;
         CommitPendingEdit();
-        CloseSequence();
+        const bool closes = CloseSequence();
+        closing_ = false;
+        if (!closes) {
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }
@@ -173,7 +180,6 @@ void MainWindow::OpenPreferences() {
             if (DestroyLookupWindow)
                 DestroyLookupWindow();
         };
-        hooks.endProgram = [this] { EndProgram(); };
         hooks.review = ReviewPreferences;
         preferences_ = new Preferences(context_, std::move(hooks), this);
     }

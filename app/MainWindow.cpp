@@ -539,10 +539,7 @@ void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint 
 }
 
 void MainWindow::RegisterOwnCommands() {
-    SetCommandHandler(Command::NewDictionary, [this] {
-        store_.NewDictionaryFlag = true;
-        SaveDictionaryAs();
-    });
+    SetCommandHandler(Command::NewDictionary, [this] { NewDictionary(); });
     SetCommandHandler(Command::OpenDictionary, [this] {
         store_.Merge = false;
         LoadCommand();

@@ -84,8 +84,9 @@ public:
 
     // ---- Drawing the word ---------------------------------------------------------------
     /// Draws row CurrentWord: glyphs (from the word's own library and direction folders),
-    /// window width, fields, row number, position bar, word picture. Does nothing when
-    /// CurrentWord is negative.
+    /// window width, fields, row number, position bar, word picture. When CurrentWord names no
+    /// row in use (a dictionary without words) the screen is emptied instead: a row that is no
+    /// longer in use still holds the texts of the word that left it.
     void ShowWord();
     /// Places the pictures of the filled GlyphSlots (read from the given library and direction)
     /// centred in the display area using ComposedWidth/ComposedHeight, hides the other boxes,
@@ -129,17 +130,28 @@ public:
     void SetShownTexts(const ShownWord& shown);
     /// The Store command: copies the word shown into its row. Returns true when stored.
     bool StoreShownWord();
+    /// Before a command shows another word or changes the rows under the word shown: work in
+    /// progress asks "Do you want to store the current item?"; Yes stores it, No gives it up and
+    /// shows the current row again. Returns false when the word could not be stored (the
+    /// command must then stop).
+    bool OfferToStoreShownWord();
+    /// Puts back into GlyphSlots the arrangement shown, after a Compose window that was not
+    /// confirmed worked on them.
+    void RestoreShownSlots() { slots_ = shownSlots_; }
     /// The save command (stores the word shown first, then writes the dictionary file).
     /// Returns false when the file was not written (the message has been shown).
     bool SaveDictionary();
     /// The save-as command. Returns true when saved.
     bool SaveDictionaryAs();
+    /// File > New: offers to save, then the save-as command of a new, empty dictionary.
+    bool NewDictionary();
     /// The load command (asks to save pending work, open dialog, LoadWords).
     void LoadCommand();
     /// LoadWords: reads DictionaryPath into the store (replacing or, with Merge, appending),
     /// shows the first word and sets the caption "Glyphora Ver: X.Y.Z    Dictionary: NAME".
     void LoadWords();
-    /// True while the text of the focused field box has changed since it got the focus.
+    /// True while text typed into the focused field box has not yet counted as an edit (it
+    /// does when the box is left or the next command runs).
     bool Changed() const { return changed_; }
 
     // ---- What the window tells the user ---------------------------------------------------
@@ -219,13 +231,15 @@ private:
     void PlaceGlyphs();
     void ScaleGlyphPictures();
     int WidthForWord(int composedWidth) const;
+    void FitWidthToWord();
+    void ShowEmptyScreen();
     double ZoomFactor() const { return store_.WordZoom / 100.0; }
     void RegisterZoomCommands();
     void LayOutForZoom();
     void UpdateCommandEnabled(Command command);
     void RegisterOwnCommands();
     void ToolbarClicked(int index);
-    void OfferToKeepShownWord(bool save);
+    bool OfferToKeepShownWord(bool save);
     void Navigate(Command command);
     void GoToTypedNumber();
     void ShowRandomWord();
@@ -274,7 +288,8 @@ private:
     std::array<QImage, kSlotCount> sharpPictures_{}; ///< and its sharpest twin
     // The glyph boxes' pictures as drawn at a zoom and device pixel ratio.
     std::array<QPixmap, kSlotCount> drawnPictures_{};
-    double drawnFor_ = 0; ///< zoom x device pixel ratio of drawnPictures_, 0 when stale
+    double drawnFor_ = 0;   ///< zoom x device pixel ratio of drawnPictures_, 0 when stale
+    GlyphSlots shownSlots_; ///< the arrangement the glyph boxes show
     int placedWidth_ = 0;
     int placedHeight_ = 0;
     QImage wordPicture_;

@@ -31,37 +31,49 @@ std::optional<int> ParseRow(const std::string& text) {
 
 } // namespace
 
-void MainWindow::OfferToKeepShownWord(bool save) {
-    if (store_.NewWordFlag || store_.EditWordFlag) {
-        const Answer answer =
-            save ? context_.prompt.Message("Do you want to save the current item?", "SAVE?",
-                                           Buttons::YesNo, Icon::Question)
-                 : context_.prompt.Message("Do you want to store the current item?", "",
-                                           Buttons::YesNo, Icon::Question);
-        if (answer == Answer::Yes) {
-            if (save)
-                SaveDictionary();
-            else
-                StoreShownWord();
-        }
+bool MainWindow::OfferToKeepShownWord(bool save) {
+    if (!store_.NewWordFlag && !store_.EditWordFlag)
+        return true;
+    const Answer answer = save ? context_.prompt.Message("Do you want to save the current item?",
+                                                         "SAVE?", Buttons::YesNo, Icon::Question)
+                               : context_.prompt.Message("Do you want to store the current item?",
+                                                         "", Buttons::YesNo, Icon::Question);
+    if (answer != Answer::Yes) {
+        AbandonShownWord(store_);
+        return true;
     }
-    // Whatever the answer: the word shown is left.
-    store_.NewWordFlag = false;
-    store_.EditWordFlag = false;
+    // A save that fails has stored the word all the same; a Store that fails keeps it on screen,
+    // and the command that wanted to leave it stays.
+    if (save)
+        SaveDictionary();
+    else if (!StoreShownWord())
+        return false;
+    return true;
 }
 
+bool MainWindow::OfferToStoreShownWord() {
+    const bool pending = store_.NewWordFlag || store_.EditWordFlag;
+    if (!OfferToKeepShownWord(false))
+        return false;
+    if (pending)
+        ShowWord();
+    return true;
+}
+
+// Every move leaves the word shown: work in progress on it is offered for keeping first (Next
+// and Random save, the others store), so that no later Save takes the word now shown for it.
 void MainWindow::Navigate(Command command) {
+    if (!OfferToKeepShownWord(command == Command::Next) || ended_)
+        return;
     int& current = store_.CurrentWord;
     switch (command) {
     case Command::First:
         current = 0;
         break;
     case Command::Previous:
-        OfferToKeepShownWord(false);
         current = std::max(0, current - 1);
         break;
     case Command::Next:
-        OfferToKeepShownWord(true);
         current = std::min(current + 1, store_.WordCount);
         break;
     case Command::Last:
@@ -70,28 +82,27 @@ void MainWindow::Navigate(Command command) {
     default:
         return;
     }
-    if (!ended_)
-        ShowWord();
-}
-
-void MainWindow::GoToTypedNumber() {
-    // Anything but a row number of the table is ignored.
-    const std::optional<int> row = ParseRow(FromQt(txtNumber_->text()));
-    if (!row)
-        return;
-    store_.CurrentWord = *row;
     ShowWord();
 }
 
+// Only a row of the dictionary is shown: a number past the last word shows the last one.
+void MainWindow::GoToTypedNumber() {
+    const std::optional<int> row = ParseRow(FromQt(txtNumber_->text()));
+    if (!row || !OfferToKeepShownWord(false))
+        return;
+    store_.CurrentWord = std::min(*row, store_.WordCount);
+    ShowWord();
+}
+
+// Every row from 0 to WordCount is drawn with the same chance.
 void MainWindow::ShowRandomWord() {
-    OfferToKeepShownWord(true);
-    if (ended_)
+    if (!OfferToKeepShownWord(true) || ended_)
         return;
     RandomSource& random = context_.random;
     random.Seed(
         static_cast<std::uint64_t>(std::llround(context_.clock.SecondsSinceMidnight() * 1000)));
     const double r = random.Next();
-    const int row = static_cast<int>(std::floor(store_.WordCount * r));
+    const int row = static_cast<int>(std::floor((store_.WordCount + 1) * r));
     store_.CurrentWord = std::min(row, store_.WordCount);
     ShowWord();
 }

@@ -88,6 +88,9 @@ void PrintCommands::PrintMultiple() {
         context.prompt.Beep();
         return;
     }
+    // The print shows word after word: work in progress on the word shown is offered first.
+    if (!main_.OfferToStoreShownWord())
+        return;
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
                                        context.store, context.prompt, InstalledPrinters(),
@@ -95,7 +98,9 @@ void PrintCommands::PrintMultiple() {
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;
-    job_.PrintMultiple(context.store.WordCount, [this](int row) { return ShowRow(row); });
+    // The blank row of a new dictionary is no word to print.
+    const int wordCount = context.store.IsEmpty() ? -1 : context.store.WordCount;
+    job_.PrintMultiple(wordCount, [this](int row) { return ShowRow(row); });
 }
 
 void PrintCommands::CopyImage() {

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
+#include "core/StoreCommand.h"
 #include "dialogs/Statistics.h"
 #include "review/ReviewLocations.h"
 #include "review/ReviewStatistics.h"
@@ -202,8 +203,10 @@ bool ReviewMode::OfferToKeepShownWord() {
         return false;
     if (answer == Answer::Yes && !main_.StoreShownWord())
         return false;
-    store.NewWordFlag = false;
-    store.EditWordFlag = false;
+    // A word not stored is given up whole (an insert, a Compose OK, Extended chosen), and the
+    // window shows the row again before the review shows any other.
+    AbandonShownWord(store);
+    main_.ShowWord();
     return true;
 }
 

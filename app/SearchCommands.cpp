@@ -79,6 +79,9 @@ void SearchCommands::Find() {
         search_->activateWindow();
         return;
     }
+    // No gives the word in progress up once the search shows another word; while nothing is
+    // found it stays on screen, and still offered for storing.
+    abandonWhenFound_ = false;
     if (store.NewWordFlag || store.EditWordFlag || store.DialogOK) {
         const Answer answer =
             context.prompt.Message("Do you want to store this word before searching?", "",
@@ -87,6 +90,7 @@ void SearchCommands::Find() {
             return;
         if (answer == Answer::Yes)
             main_.StoreShownWord();
+        abandonWhenFound_ = answer == Answer::No;
     }
 
     if (search_ == nullptr)
@@ -113,7 +117,10 @@ void SearchCommands::Find() {
     RunFindWord(0, store.WordCount, 1);
 }
 
+// Find Next and Find Previous show another word: work in progress is offered for storing first.
 void SearchCommands::FindNext() {
+    if (!main_.OfferToStoreShownWord())
+        return;
     const DictionaryStore& store = main_.Context().store;
     if (store.CurrentWord < store.WordCount)
         RunFindWord(store.CurrentWord + 1, store.WordCount, 1);
@@ -122,6 +129,8 @@ void SearchCommands::FindNext() {
 }
 
 void SearchCommands::FindPrevious() {
+    if (!main_.OfferToStoreShownWord())
+        return;
     const DictionaryStore& store = main_.Context().store;
     if (store.CurrentWord >= 1)
         RunFindWord(store.CurrentWord - 1, 0, -1);
@@ -146,6 +155,9 @@ void SearchCommands::RunFindWord(int first, int last, int step) {
     const std::optional<int> found =
         FindWord(store, searchField_, searchState_, first, last, step, onMiss);
     if (found) {
+        if (abandonWhenFound_)
+            AbandonShownWord(store);
+        abandonWhenFound_ = false;
         store.CurrentWord = *found;
         main_.ShowWord();
         main_.ShowStatus("Found in word " + std::to_string(*found));
@@ -191,6 +203,8 @@ void SearchCommands::SortDictionary() {
     if (context.prompt.Message("Do you want to proceed?\nAction cannot be undone!", "",
                                Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
         return;
+    if (!StorePendingWord())
+        return;
 
     frmCancelDialog& progress = ShowCancelDialog("Sorting Started");
     context.state.CancelRequested = false;
@@ -225,11 +239,12 @@ FolderPictureSizeOf SearchCommands::PictureSizes() const {
     };
 }
 
-// The commands that rewrite rows take a new word shown but not stored yet into the table first,
-// so that they work on it as a row and no other row takes its place.
-bool SearchCommands::StorePendingNewWord() {
-    AppContext& context = main_.Context();
-    return glyphora::StorePendingNewWord(context.store, main_.CurrentShownWord(), context.prompt);
+// The commands that rewrite or reorder rows take the word in progress (a new word shown but not
+// stored yet, or edits of the word shown) into the table first, so that they work on it as a
+// row and it is not lost when they show another word.
+bool SearchCommands::StorePendingWord() {
+    const DictionaryStore& store = main_.Context().store;
+    return (!store.NewWordFlag && !store.EditWordFlag) || main_.StoreShownWord();
 }
 
 void SearchCommands::SortGardiner() {
@@ -239,7 +254,7 @@ void SearchCommands::SortGardiner() {
         context.prompt.Input("How much % overlap do you want to allow?", "Choose Overlap", "20");
     if (!answer || answer->empty())
         return;
-    if (!StorePendingNewWord())
+    if (!StorePendingWord())
         return;
 
     // Not cancellable: events run for the screen's sake, but no input reaches the windows.
@@ -272,6 +287,8 @@ void SearchCommands::Shuffle() {
         if (answer == Answer::Yes)
             main_.SaveDictionaryAs();
     }
+    if (!StorePendingWord())
+        return;
     context.random.Seed(ClockSeed(context.clock));
     ShuffleWords(store, context.random);
     store.CurrentWord = 0;
@@ -285,13 +302,16 @@ void SearchCommands::Shuffle() {
 void SearchCommands::FlipShown(FlipMode mode) {
     AppContext& context = main_.Context();
     ShownWord shown = main_.CurrentShownWord();
-    if (FlipShownWord(context.store, shown, mode, PictureSizes(), context.prompt) ==
-        ShownFlip::Refused)
+    const ShownFlip flip =
+        FlipShownWord(context.store, shown, mode, PictureSizes(), context.prompt);
+    if (flip == ShownFlip::Refused)
         return;
     // Left marks the word as edited, flipped or not, so that leaving it offers to store it.
     if (mode == FlipMode::Left)
         context.store.EditWordFlag = true;
-    main_.ShowWord();
+    // A word that did not turn keeps the screen as it is, with any text typed into it.
+    if (flip == ShownFlip::Flipped)
+        main_.ShowWord();
     main_.ShowStatus("Flipped word " + std::to_string(context.store.CurrentWord));
 }
 
@@ -303,7 +323,7 @@ void SearchCommands::FlipAll(FlipMode mode) {
                                    (count == 1 ? " word" : " words"),
                                "Warning", Buttons::OKCancel, Icon::Warning) != Answer::OK)
         return;
-    if (!StorePendingNewWord())
+    if (!StorePendingWord())
         return;
 
     context.state.CancelRequested = false;

@@ -67,12 +67,13 @@ private:
     void RunFindWord(int first, int last, int step);
     FolderPictureSizeOf PictureSizes() const;
     frmCancelDialog& ShowCancelDialog(const QString& process);
-    bool StorePendingNewWord();
+    bool StorePendingWord();
 
     MainWindow& main_;
     SearchState searchState_;
     int searchField_ = 0;
     bool findWaiting_ = false;
+    bool abandonWhenFound_ = false; ///< No was answered to storing before the search
     QPointer<Search> search_;
     QPointer<Sort> sort_;
     QPointer<frmCancelDialog> cancelDialog_;

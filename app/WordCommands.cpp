@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <optional>
 
 #include "app/ExchangeCommands.h"
 #include "app/MainWindow.h"
@@ -41,14 +42,14 @@ private:
     /// While a command waits for a window, the commands that change the dictionary refuse.
     bool Busy() const { return ctx_.state.CommandWaiting; }
     void OfferToStore();
-    bool RunCompose();
-    ShownArrangement MainArrangement() const;
+    bool RunCompose(bool editing);
+    ShownArrangement MainArrangement(bool editing) const;
     void TakeComposedGlyphs(bool basicLibrary, bool leftDirection, ShownWord shown);
-    void ShowCurrentOrEmpty();
 
     MainWindow& main_;
     AppContext& ctx_;
     QPointer<Compose> compose_;
+    std::optional<QPoint> composePlace_; ///< where the user left the Compose window
     bool cutFlag_ = false;
     int copyWord_ = 0;
 };
@@ -73,6 +74,7 @@ void WordCommands::Register() {
     };
 }
 
+// No keeps the word in progress: the Compose window replaces it only when confirmed.
 void WordCommands::OfferToStore() {
     const DictionaryStore& store = ctx_.store;
     if (!store.NewWordFlag && !store.EditWordFlag)
@@ -83,8 +85,9 @@ void WordCommands::OfferToStore() {
 }
 
 // What the Compose window's Load copies for Edit: the glyph boxes of the display area.
-ShownArrangement WordCommands::MainArrangement() const {
+ShownArrangement WordCommands::MainArrangement(bool editing) const {
     ShownArrangement shown;
+    shown.editing = editing;
     shown.dispAreaLeft = PixelsToTwips(main_.DispAreaShp()->x());
     shown.dispAreaTop = PixelsToTwips(main_.DispAreaShp()->y());
     // The boxes as they stand at the normal zoom: a zoomed display hands over the same
@@ -99,28 +102,39 @@ ShownArrangement WordCommands::MainArrangement() const {
     return shown;
 }
 
-// Shows the Compose window without blocking and waits until it is hidden. The window is created
-// on first use (its Load reads the flags set by the caller) and kept while only hidden.
-bool WordCommands::RunCompose() {
-    if (!compose_) {
-        compose_ = new Compose(ctx_, MainArrangement(), &main_);
-        compose_->SetEndProgramHandler([this] { main_.EndProgram(); });
-        // The lookup window's Typewriter button opens the typewriter beside the lookup window.
-        compose_->SetTypewriterHandler([this] {
-            if (Lookup* lookup = compose_->LookupWindow())
-                OpenTypewriterBeside(ctx_, *lookup);
-            else
-                main_.RunCommand(Command::Typewriter);
-        });
-    }
+// Shows a Compose window without blocking and waits until it is hidden. The window is built
+// afresh for every New word and Edit, from the word it is opened for (its Load reads the flags
+// set by the caller); only its place on the screen and the library chosen in it carry over.
+// Returns true after an OK with glyphs placed; the window is then still there for the caller
+// to take them, and the caller destroys it. Otherwise it is gone, and the slots are the word
+// shown again.
+bool WordCommands::RunCompose(bool editing) {
+    delete compose_.data();
+    main_.RestoreShownSlots();
+    compose_ = new Compose(ctx_, MainArrangement(editing), &main_);
+    // The lookup window's Typewriter button opens the typewriter beside the lookup window.
+    compose_->SetTypewriterHandler([this] {
+        if (Lookup* lookup = compose_->LookupWindow())
+            OpenTypewriterBeside(ctx_, *lookup);
+        else
+            main_.RunCommand(Command::Typewriter);
+    });
     compose_->SetWidthTwips(main_.WidthTwips());
+    if (composePlace_)
+        compose_->move(*composePlace_);
     ctx_.state.CommandWaiting = true;
     compose_->show();
     compose_->raise();
     compose_->activateWindow();
     WaitWhileVisible(compose_);
     ctx_.state.CommandWaiting = false;
-    return compose_ && !main_.Ended() && ctx_.store.DialogOK;
+    if (compose_)
+        composePlace_ = compose_->pos();
+    if (compose_ && !main_.Ended() && ctx_.store.DialogOK)
+        return true;
+    delete compose_.data();
+    main_.RestoreShownSlots();
+    return false;
 }
 
 // The composed glyphs go into the display area and the notation boxes; the Compose window has
@@ -134,14 +148,33 @@ void WordCommands::TakeComposedGlyphs(bool basicLibrary, bool leftDirection, Sho
     delete compose_.data();
 }
 
-// Insert opens its row only once the Compose window returns with OK, so that a cancelled
-// Insert leaves neither an opened row nor InsertFlag behind. A row opened by an Insert whose
-// word was not stored is reused.
+namespace {
+
+// The state of the word in progress, which a Compose window that is not confirmed leaves as it
+// was: a word still on screen keeps the flags that offer it for storing.
+struct WorkInProgress {
+    explicit WorkInProgress(const DictionaryStore& store)
+        : newWord(store.NewWordFlag), edited(store.EditWordFlag), insert(store.InsertFlag),
+          composedOk(store.DialogOK), extendedChosen(store.ExtendedChosen) {}
+    void Restore(DictionaryStore& store) const {
+        store.NewWordFlag = newWord;
+        store.EditWordFlag = edited;
+        store.InsertFlag = insert;
+        store.DialogOK = composedOk;
+        store.ExtendedChosen = extendedChosen;
+    }
+    bool newWord, edited, insert, composedOk, extendedChosen;
+};
+
+} // namespace
+
+// Insert opens its row only when the word is stored, so that neither a cancelled Insert nor an
+// inserted word given up leaves a copy of the current word behind.
 void WordCommands::NewWord(bool insert) {
     DictionaryStore& store = ctx_.store;
     if (Busy())
         return;
-    if (insert && store.WordCount >= 0 && !HasCurrentRow(store))
+    if (insert && !store.IsEmpty() && !HasCurrentRow(store))
         return;
     if (insert && store.WordCount >= kLastRow) {
         ctx_.prompt.Message("The dictionary is full: it holds " + std::to_string(kTableRows) +
@@ -150,18 +183,21 @@ void WordCommands::NewWord(bool insert) {
         return;
     }
     OfferToStore();
+    const WorkInProgress before(store);
     store.NewWordFlag = true;
-    if (!RunCompose()) {
-        store.NewWordFlag = false;
+    // The Extended library chosen in this Compose run belongs to this word alone.
+    store.ExtendedChosen = false;
+    if (!RunCompose(false)) {
+        before.Restore(store);
         return;
     }
-    if (insert && !store.InsertFlag && OpenRowAfterCurrent(store, ctx_.prompt))
-        store.InsertFlag = true;
+    store.InsertFlag = insert;
     const bool basic = store.LibraryIsBasic && !store.ExtendedChosen;
     TakeComposedGlyphs(basic, store.DirectionIsLeft, ShownWord{});
     // The row the word will take when stored.
-    main_.txtNumber()->setText(
-        QString::number(store.InsertFlag ? store.CurrentWord : store.WordCount + 1));
+    main_.txtNumber()->setText(QString::number(store.IsEmpty() ? 0
+                                               : insert        ? store.CurrentWord + 1
+                                                               : store.WordCount + 1));
     main_.ShowStatus("New word composed: type its transliteration and meaning, then Store it");
 }
 
@@ -170,9 +206,11 @@ void WordCommands::Edit() {
     if (Busy())
         return;
     OfferToStore();
+    const WorkInProgress before(store);
     store.EditWordFlag = true;
-    if (!RunCompose()) {
-        store.EditWordFlag = false;
+    store.ExtendedChosen = false;
+    if (!RunCompose(true)) {
+        before.Restore(store);
         return;
     }
     // The word keeps its own library and direction when stored (Extended once chosen).
@@ -187,8 +225,11 @@ void WordCommands::Edit() {
     main_.ShowStatus("Word edited: Store keeps the change");
 }
 
+// Duplicate, Delete, Cut and Paste work on the rows and show another word: a word in progress is
+// offered for storing first, so that it is neither lost nor stored over the wrong row later.
 void WordCommands::Duplicate() {
-    if (Busy() || !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
+    if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord() ||
+        !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
         return;
     main_.ShowWord();
     main_.ShowStatus("Duplicated the word as word " + std::to_string(ctx_.store.CurrentWord));
@@ -196,31 +237,17 @@ void WordCommands::Duplicate() {
 
 void WordCommands::Delete() {
     const int deleted = ctx_.store.CurrentWord;
-    if (Busy() || !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
+    if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord() ||
+        !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
         return;
-    ShowCurrentOrEmpty();
+    // After the last word is gone the display is emptied instead of keeping it on screen.
+    main_.ShowWord();
     main_.ShowStatus((cutFlag_ ? "Cut word " : "Deleted word ") + std::to_string(deleted) + "; " +
                      CountedWords(ctx_.store) + " left");
 }
 
-// After the last word is gone there is no row to draw: the display is emptied instead of
-// keeping the deleted word on screen.
-void WordCommands::ShowCurrentOrEmpty() {
-    if (ctx_.store.CurrentWord >= 0) {
-        main_.ShowWord();
-        return;
-    }
-    GlyphSlots& table = SlotsOf(ctx_);
-    table.Clear();
-    table.ComposedWidth = 0;
-    table.ComposedHeight = 0;
-    main_.ShowSlots(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft);
-    main_.SetShownTexts(ShownWord{});
-    main_.txtNumber()->setText("0");
-}
-
 void WordCommands::Cut() {
-    if (Busy())
+    if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord())
         return;
     cutFlag_ = true;
     copyWord_ = ctx_.store.CurrentWord;
@@ -250,6 +277,10 @@ void WordCommands::Paste() {
     const QString clipboardText = QGuiApplication::clipboard()->text();
     // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
     const bool record = clipboardText.isEmpty() || clipboardText.contains('|');
+    // A record that is no word is refused before the word in progress is offered for storing
+    // (a notation offers it once it is read).
+    if (record && ParsePasteItem(FromQt(clipboardText)) && !main_.OfferToStoreShownWord())
+        return;
     if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
                : PasteNotationAfterCurrent(main_, clipboardText)) {
         main_.ShowWord();

@@ -20,8 +20,10 @@ namespace L = layout;
 
 void MainWindow::ShowWord() {
     const int row = store_.CurrentWord;
-    if (row < 0 || row > kLastRow)
+    if (row < 0 || row > store_.WordCount) {
+        ShowEmptyScreen();
         return;
+    }
     const WordRecord& word = store_.Words[static_cast<std::size_t>(row)];
 
     // A notation that does not parse shows the word without glyphs.
@@ -33,10 +35,7 @@ void MainWindow::ShowWord() {
                            pictures_.HeightTwips(basic, left, code)};
     });
     TakeSlots(basic, left);
-
-    const int width = WidthForWord(slots_.ComposedWidth);
-    if (width != WidthTwips())
-        SetWidthTwips(width);
+    FitWidthToWord();
     PlaceGlyphs();
 
     SetShownTexts({word[EnrichedNotation], word[GardinerNotation], word[Transliteration],
@@ -47,12 +46,23 @@ void MainWindow::ShowWord() {
     PaintWordPicture();
 }
 
-// The window widens for a word that does not fit and springs back for one narrower than 6460,
-// the word taken as drawn, at the zoom.
+void MainWindow::ShowEmptyScreen() {
+    slots_.Clear();
+    slots_.ComposedWidth = 0;
+    slots_.ComposedHeight = 0;
+    ShowSlots(store_.LibraryIsBasic, store_.DirectionIsLeft);
+    SetShownTexts(ShownWord{});
+    txtNumber_->setText("0");
+    SetProgressBar(0);
+}
+
+// The window widens for a word wider than the display area, until the area is 120 twips wider
+// than the word, and springs back for one narrower than 6460: the word taken as drawn, at the
+// zoom.
 int MainWindow::WidthForWord(int composedWidth) const {
     const auto shownWidth = static_cast<int>(std::lround(composedWidth * ZoomFactor()));
     int width = WidthTwips();
-    if (shownWidth > width)
+    if (shownWidth > width - L::kDisplayWidthLess)
         width = shownWidth + L::kDisplayLeft + L::kDisplayWidthLess;
     if (shownWidth < L::kMinimumWidth - L::kDisplayWidthLess)
         width = L::kMinimumWidth;
@@ -61,8 +71,15 @@ int MainWindow::WidthForWord(int composedWidth) const {
 
 void MainWindow::ShowSlots(bool basicLibrary, bool leftDirection) {
     TakeSlots(basicLibrary, leftDirection);
+    FitWidthToWord();
     PlaceGlyphs();
     PaintWordPicture();
+}
+
+void MainWindow::FitWidthToWord() {
+    const int width = WidthForWord(slots_.ComposedWidth);
+    if (width != WidthTwips())
+        SetWidthTwips(width);
 }
 
 void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
@@ -83,6 +100,7 @@ void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
     }
     placedWidth_ = slots_.ComposedWidth;
     placedHeight_ = slots_.ComposedHeight;
+    shownSlots_ = slots_;
     drawnFor_ = 0;
 }
 
@@ -192,6 +210,9 @@ void MainWindow::SetShownTexts(const ShownWord& shown) {
     transLitTxt_->setText(ToQt(shown.transliteration));
     meaningTxt_->setText(ToQt(shown.meaning));
     commentTxt_->setText(ToQt(shown.comment));
+    // Every box shows the beginning of its text, also one wider than the box.
+    for (QLineEdit* box : {gardinerTxt_, transLitTxt_, meaningTxt_, commentTxt_})
+        box->setCursorPosition(0);
     fillingFields_ = false;
     // The texts now on screen are the word's own: nothing is pending in the focused box.
     changed_ = false;
@@ -203,11 +224,16 @@ bool MainWindow::IsFieldBox(const QObject* object) const {
 }
 
 void MainWindow::WatchFieldBox(QLineEdit* box) {
-    connect(box, &QLineEdit::textChanged, this, [this] {
-        if (!fillingFields_) {
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+        if (fillingFields_)
+            return;
+        // Typing in the box counts once the box is left; a change that does not come from the
+        // box's own keyboard (the typewriter, Guess) is an edit at once.
+        if (box->hasFocus())
             changed_ = true;
-            UpdateModifiedMark();
-        }
+        else
+            store_.EditWordFlag = true;
+        UpdateModifiedMark();
     });
 }
 
@@ -219,15 +245,17 @@ void MainWindow::FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason re
         changed_ = false;
         if (box == transLitTxt_)
             state_.TypewriterTarget = transLitTxt_;
-    } else if (changed_) {
-        store_.EditWordFlag = true;
+    } else {
+        CommitPendingEdit();
     }
     UpdateModifiedMark();
 }
 
+// Whichever window has the focus now: what was typed is an edit of the word shown.
 void MainWindow::CommitPendingEdit() {
-    if (changed_ && IsFieldBox(QApplication::focusWidget()))
+    if (changed_)
         store_.EditWordFlag = true;
+    changed_ = false;
 }
 
 } // namespace glyphora

@@ -5,13 +5,16 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "compose/GlyphBox.h"
@@ -100,6 +103,8 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     AcceptHieroglyphs(txtMdC, ctx_.store.AppFolder, ctx_.prompt);
     cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
     cmdGet->setAutoDefault(false);
+    // Enter in the notation box gets the glyphs typed there instead of pressing OK.
+    txtMdC->installEventFilter(this);
     Gardinerlbl = MakeAt<LongTextLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255);
     Gardinerlbl->setText("Gardiner:");
     OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
@@ -147,9 +152,9 @@ void Compose::Load(const ShownArrangement& shown) {
         DesignGeometry[i] = SlotGridCell(i);
 
     GlyphSlots& table = SlotsOf(ctx_);
-    if (ctx_.store.NewWordFlag)
+    if (!shown.editing) {
         table.Clear();
-    if (ctx_.store.EditWordFlag) {
+    } else {
         const QRect area = ComposeAreaTwips();
         const int dLeft = area.left() - shown.dispAreaLeft;
         const int dTop = area.top() - shown.dispAreaTop;
@@ -181,6 +186,7 @@ int Compose::WidthTwips() const {
 
 void Compose::SetWidthTwips(int twips) {
     resize(TwipsToPixels(twips), height());
+    LayOutForWidth(twips);
 }
 
 void Compose::SetTypewriterHandler(std::function<void()> handler) {
@@ -196,12 +202,16 @@ QRect Compose::ComposeAreaTwips() const {
 // The composition area, the notation box and the Get button follow the window's width.
 void Compose::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    int w = WidthTwips();
+    LayOutForWidth(WidthTwips());
+}
+
+void Compose::LayOutForWidth(int twips) {
+    int w = twips;
     if (w < kMinimumWidth) {
         w = kMinimumWidth;
         resize(TwipsToPixels(w), height());
     }
-    client->resize(width(), client->height());
+    client->resize(TwipsToPixels(w), client->height());
     composeArea_.setWidth(w - 500);
     ComposeShp->resize(TwipsToPixels(composeArea_.width()), ComposeShp->height());
     cmdGet->move(TwipsToPixels(w - 900), cmdGet->y());
@@ -218,31 +228,53 @@ void Compose::Activate() {
     SyncLibraryMarks();
 }
 
-// The menu marks and the options are both set from LibraryIsBasic; selecting an option that was
-// not selected runs its handler.
+bool Compose::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtMdC && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Get();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The menu marks and the options are both set from LibraryIsBasic. They only show the library in
+// use: that is no choice of the user's, so no list is loaded and ExtendedChosen stays as it is.
 void Compose::SyncLibraryMarks() {
     const bool basic = ctx_.store.LibraryIsBasic;
     mnuBasic->setChecked(basic);
     mnuExtended->setChecked(!basic);
+    const QSignalBlocker basicBlocker(OptBasic);
+    const QSignalBlocker extendedBlocker(OptExtended);
     (basic ? OptBasic : OptExtended)->setChecked(true);
 }
 
 // The options leave the menu marks alone and the menu items leave the options alone; the next
 // activation brings both back in line. The glyphs already placed stay as they are.
 void Compose::SwitchLibrary(bool basic, bool fromMenu) {
+    // A library whose list is missing is not taken: the one in use stays, marks and all.
+    if (!SwitchGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.store.LibraryIsBasic,
+                         ctx_.prompt)) {
+        SyncLibraryMarks();
+        return;
+    }
     if (fromMenu) {
         mnuBasic->setChecked(basic);
         mnuExtended->setChecked(!basic);
     }
     ctx_.store.LibraryIsBasic = basic;
-    const GlyphListLoad load = LoadGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.prompt);
     if (!basic)
         ctx_.store.ExtendedChosen = true;
     DestroyLookup();
     if (fromMenu && !basic)
         ctx_.prompt.Beep();
-    if (load.status == GlyphListLoad::Status::NotFound && endProgram_)
-        endProgram_();
+}
+
+// Glyphs taken from the Extended list make the word an Extended one, also one that was Basic.
+void Compose::MarkExtendedGlyphs() {
+    if (!ctx_.store.LibraryIsBasic)
+        ctx_.store.ExtendedChosen = true;
 }
 
 void Compose::DestroyLookup() {
@@ -302,6 +334,7 @@ void Compose::Pick(int slot) {
     GlyphSlot& s = SlotsOf(ctx_).slot[slot];
     s.position = state.PickedGlyphPosition;
     s.code = state.PickedGlyphCode;
+    MarkExtendedGlyphs();
     SetSlotPicture(slot, picture);
     GlyphPic[slot]->setCursor(Qt::SizeAllCursor);
     if (slot < kLastSlot)
@@ -352,6 +385,21 @@ void Compose::DeleteKey(int slot) {
     GlyphPic[kLastSlot]->unsetCursor();
 }
 
+// Every slot empty, the first one the target, as a new word starts.
+void Compose::ClearSlots() {
+    SlotsOf(ctx_).Clear();
+    for (int i = 0; i < kSlotCount; ++i) {
+        SetSlotPicture(i, QImage());
+        ResetToDesign(i);
+        GlyphPic[i]->unsetCursor();
+        if (i == 0)
+            MakeTarget(0, ButtonFace());
+        else
+            MakeInactive(i);
+    }
+    TotSelected = 0;
+}
+
 void Compose::DeleteLast() {
     const int n = TotSelected;
     if (n <= 1)
@@ -368,14 +416,17 @@ void Compose::DeleteLast() {
     }
 }
 
-// The typed codes and sound values fill the slots from slot 0 and are lined up in the middle of
-// the composition area: in one row, or in quadrats where ":" and "*" group them.
+// The typed codes and sound values replace the glyphs placed: they fill the slots from slot 0
+// and are lined up in the middle of the composition area, in one row or in quadrats where ":"
+// and "*" group them. The area widens (with the window) when they are wider than it.
 void Compose::Get() {
     WindowState& state = ctx_.state;
     const auto found =
         NotationToGroupedGlyphs(FromQt(txtMdC->text()), ctx_.glyphs, ctx_.tables, ctx_.prompt);
     if (!found)
         return;
+    ClearSlots();
+    MarkExtendedGlyphs();
     state.PickedGlyphCode.clear();
     state.PickedGlyphPosition = found->glyphs.empty() ? 0 : found->glyphs.back().position;
     GlyphSlots& table = SlotsOf(ctx_);
@@ -393,10 +444,23 @@ void Compose::Get() {
     std::vector<PictureSize> boxes;
     for (int i = 0; i < std::max(placed, 1); ++i)
         boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
-    const QRect area = ComposeAreaTwips();
-    const std::vector<SlotPoint> points =
-        ArrangeGroups(ComposeArea{area.left(), area.top(), area.width(), area.height()}, boxes,
-                      found->joins, placed, left);
+    const auto arrange = [&] {
+        const QRect area = ComposeAreaTwips();
+        return ArrangeGroups(ComposeArea{area.left(), area.top(), area.width(), area.height()},
+                             boxes, found->joins, placed, left);
+    };
+    std::vector<SlotPoint> points = arrange();
+    int rowLeft = std::numeric_limits<int>::max();
+    int rowRight = std::numeric_limits<int>::min();
+    for (int i = 0; i < placed && i < static_cast<int>(points.size()); ++i) {
+        rowLeft = std::min(rowLeft, points[i].left);
+        rowRight = std::max(rowRight, points[i].left + boxes[i].width);
+    }
+    constexpr int kRowMargin = 240;
+    if (placed > 0 && rowRight - rowLeft + kRowMargin > ComposeAreaTwips().width()) {
+        SetWidthTwips(rowRight - rowLeft + kRowMargin + 500);
+        points = arrange();
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         table.slot[i].left = points[i].left;
         table.slot[i].top = points[i].top;

@@ -27,8 +27,10 @@ namespace glyphora {
 class GlyphBox;
 class Lookup;
 
-/// What Load copies for Edit from the main window's word display.
+/// What Load copies for Edit from the main window's word display; the glyphs' codes are the
+/// GlyphSlots of the word shown.
 struct ShownArrangement {
+    bool editing = false;   ///< Edit: the slots start as the word shown; New word: empty
     int dispAreaLeft = 120; ///< DispAreaShp, twips
     int dispAreaTop = 480;
     std::array<QImage, kSlotCount> pictures;    ///< mainGlyphPic(i)
@@ -39,8 +41,8 @@ struct ShownArrangement {
 class Compose : public QDialog {
     Q_OBJECT
 public:
-    /// Load: runs once, when the window is created. NewWordFlag empties the slots, EditWordFlag
-    /// copies `shown` into them.
+    /// Load: runs once, when the window is created. For Edit (`shown.editing`) the slots start as
+    /// the word shown, whether or not it is a new word not stored yet; otherwise they are emptied.
     Compose(AppContext& context, const ShownArrangement& shown, QWidget* parent = nullptr);
     ~Compose() override;
 
@@ -56,8 +58,6 @@ public:
     Lookup* LookupWindow() const;
     /// What the lookup window's Typewriter button runs.
     void SetTypewriterHandler(std::function<void()> handler);
-    /// Run when a library switch finds its glyph list missing: the program ends.
-    void SetEndProgramHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
 
     // Handlers, run by the controls and callable from tests.
     void Activate();
@@ -100,6 +100,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -111,12 +112,14 @@ private:
     void MakeTarget(int slot, const QColor& background);
     void MakeInactive(int slot);
     void ResetToDesign(int slot);
+    void ClearSlots();
+    void MarkExtendedGlyphs();
+    void LayOutForWidth(int twips);
 
     AppContext& ctx_;
     QRect composeArea_{120, 3000, 6372, 2532}; ///< ComposeShp in exact twips
     QPointer<Lookup> lookup_;
     std::function<void()> typewriter_;
-    std::function<void()> endProgram_;
     bool picking_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Loading, merging and saving the dictionary, with the prompts of each failure.
 #include "core/DictionaryCommands.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace glyphora {
@@ -11,11 +12,24 @@ const char* const kOpenFilter =
 const char* const kSaveFilter =
     "Dictionary (*.gld)|*.gld|Comma Separated Variables (*.csv)|*.csv| All Files (*.*)|*.*";
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// A file the user did not name (the ".gld" of a ".csv", the extension the save dialog added) is
+// replaced only when the user says so.
+bool MayReplace(DictionaryCommandContext& context, const std::string& path) {
+    if (!Exists(path))
+        return true;
+    return context.prompt.Message("The file " + FileNameOf(path) + " already exists in " +
+                                      FolderOf(path) + ". Do you want to replace it?",
+                                  "Save", Buttons::YesNo, Icon::Question) == Answer::Yes;
+}
+
+void SetCaption(DictionaryCommandContext& context) {
+    if (context.hooks.setCaption)
+        context.hooks.setCaption(MainCaption(context.version, context.store.DictionaryName));
 }
 
 // Work in progress that a load would throw away: the word being edited, or (for a load that
@@ -34,10 +48,9 @@ void ShowDictionaryInfo(DictionaryCommandContext& context, const HeaderTexts* bo
         context.hooks.showDictionaryInfo(boxes);
 }
 
-void ReportSaveFailure(DictionaryCommandContext& context, const WriteResult& result) {
-    if (result.status == WriteResult::Status::Ok)
-        return;
-    context.prompt.Message(SaveFailureMessage(context.store.DictionaryPath, result),
+void ReportSaveFailure(DictionaryCommandContext& context, const std::string& path,
+                       const WriteResult& result) {
+    context.prompt.Message(SaveFailureMessage(path, result),
                            result.status == WriteResult::Status::NotFound ? "Error" : "",
                            Buttons::OK, Icon::Stop);
 }
@@ -51,6 +64,19 @@ std::string MainCaption(const std::string& version, const std::string& dictionar
 std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string SavedPath(const std::string& path) {
+    const std::string csv = ".csv";
+    const std::string name = FileNameOf(path);
+    if (name.size() > csv.size() && name.ends_with(csv))
+        return path.substr(0, path.size() - csv.size()) + ".gld";
+    return path;
 }
 
 std::string SaveFailureMessage(const std::string& path, const WriteResult& result) {
@@ -78,7 +104,8 @@ std::string SaveFailureMessage(const std::string& path, const WriteResult& resul
 }
 
 int FirstRowToFill(const DictionaryStore& store) {
-    return store.Merge ? store.WordCount + 1 : 0;
+    // A merge into a dictionary without words fills it from row 0, in place of its blank row.
+    return store.Merge && !store.IsEmpty() ? store.WordCount + 1 : 0;
 }
 
 int RoomToFill(const DictionaryStore& store) {
@@ -133,14 +160,16 @@ CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, b
     const bool showInfo = read.hasHeader && store.ShowDictionaryInfo;
     const bool beep = read.stoppedAtBadDirection;
     TakeRecords(store, std::move(read));
+    // The word in progress was offered for saving before the load; it is not on screen any more.
+    AbandonShownWord(store);
+    // Before the information window, so that a header edited there counts as a change.
+    store.DictionaryChanged = store.Merge;
     if (showInfo)
         ShowDictionaryInfo(context, nullptr);
     if (beep)
         context.prompt.Beep();
     ShowWord(context);
-    if (context.hooks.setCaption)
-        context.hooks.setCaption(MainCaption(context.version, store.DictionaryName));
-    store.DictionaryChanged = store.Merge;
+    SetCaption(context);
     loaded = true;
     return CommandOutcome::Done;
 }
@@ -194,30 +223,42 @@ CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when,
 
 bool SaveCommand(DictionaryCommandContext& context) {
     DictionaryStore& store = context.store;
-    if (context.hooks.shownWord)
+    // Only a word in progress is stored first: a word merely shown is its own row already, and a
+    // new dictionary empties the table anyway.
+    if ((store.NewWordFlag || store.EditWordFlag) && !store.NewDictionaryFlag &&
+        context.hooks.shownWord)
         StoreWord(store, context.hooks.shownWord(), context.prompt);
 
-    // The name follows the path, so that the settings name the file that was really written.
-    store.DictionaryPath = ReplaceAll(store.DictionaryPath, ".csv", ".gld");
-    store.DictionaryName = ReplaceAll(store.DictionaryName, ".csv", ".gld");
-    const std::string content =
-        SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words,
-                            store.NewDictionaryFlag ? -1 : store.WordCount);
-    const WriteResult written = WriteFileAtomically(store.DictionaryPath, content, context.faults);
+    // A dictionary read from a ".csv" file is written as the ".gld" file of the same name.
+    const std::string path = SavedPath(store.DictionaryPath);
+    if (path != store.DictionaryPath && !MayReplace(context, path))
+        return false;
+    // A dictionary without words writes no record: its blank row would read back as a header.
+    const int lastRow = store.NewDictionaryFlag || store.IsEmpty() ? -1 : store.WordCount;
+    const std::string content = SerializeDictionary(
+        store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words, lastRow);
+    const WriteResult written = WriteFileAtomically(path, content, context.faults);
     if (written.status != WriteResult::Status::Ok) {
-        ReportSaveFailure(context, written);
+        ReportSaveFailure(context, path, written);
         return false;
     }
 
+    // The name follows the path, so that the caption and the settings name the file written.
+    store.DictionaryPath = path;
+    store.DictionaryName = FileNameOf(path);
     if (store.NewDictionaryFlag) {
-        for (int row = 0; row <= store.WordCount; ++row)
+        // Row 0 becomes the new dictionary's blank row also when no word was left: it may still
+        // hold the texts of the last word deleted.
+        for (int row = 0; row <= std::max(store.WordCount, 0); ++row)
             store.Words[static_cast<std::size_t>(row)] = WordRecord{};
         store.WordCount = 0;
         store.CurrentWord = 0;
         store.NewDictionaryFlag = false;
+        AbandonShownWord(store);
         ShowWord(context);
     }
     store.DictionaryChanged = false;
+    SetCaption(context);
     return true;
 }
 
@@ -225,7 +266,29 @@ bool SaveAsCommand(DictionaryCommandContext& context) {
     DictionaryStore& store = context.store;
     const HeaderTexts previousHeader = store.DictionaryHeader;
     const bool previousHasHeader = store.HasHeader;
+    const bool previousChanged = store.DictionaryChanged;
+    const std::string previousPath = store.DictionaryPath;
+    const std::string previousName = store.DictionaryName;
+    // A save that does not happen leaves the dictionary's file as it was; an abandoned new
+    // dictionary also leaves its header, so that the next plain save neither empties the table
+    // nor writes the new dictionary's texts.
+    const auto giveUp = [&] {
+        store.DictionaryPath = previousPath;
+        store.DictionaryName = previousName;
+        if (store.NewDictionaryFlag) {
+            store.NewDictionaryFlag = false;
+            store.DictionaryHeader = previousHeader;
+            store.HasHeader = previousHasHeader;
+            store.DictionaryChanged = previousChanged;
+        }
+        return false;
+    };
+
     if (store.NewDictionaryFlag) {
+        // The new dictionary starts without the old one's header, also when its information
+        // window is closed with the close box.
+        store.DictionaryHeader = HeaderTexts{};
+        store.HasHeader = false;
         HeaderTexts boxes;
         boxes[2] = FormatLongDate(context.clock.Today());
         ShowDictionaryInfo(context, &boxes);
@@ -233,21 +296,31 @@ bool SaveAsCommand(DictionaryCommandContext& context) {
         ShowDictionaryInfo(context, nullptr);
     }
 
-    store.DictionaryPath = ReplaceAll(store.DictionaryPath, ".csv", ".gld");
-    const auto chosen = context.prompt.SaveFile(kSaveFilter, store.DictionaryPath);
-    if (!chosen) {
-        // The new dictionary was abandoned: the next plain save must not empty this one, and
-        // its header must not carry the new dictionary's texts.
-        if (store.NewDictionaryFlag) {
-            store.NewDictionaryFlag = false;
-            store.DictionaryHeader = previousHeader;
-            store.HasHeader = previousHasHeader;
-        }
-        return false;
+    const auto chosen = context.prompt.SaveFile(kSaveFilter, SavedPath(store.DictionaryPath));
+    if (!chosen || chosen->empty())
+        return giveUp();
+    std::string path = *chosen;
+    if (FileNameOf(path).find('.') == std::string::npos) {
+        path += ".gld";
+        if (!MayReplace(context, path))
+            return giveUp();
     }
-    store.DictionaryPath = *chosen;
-    store.DictionaryName = FileNameOf(*chosen);
-    return SaveCommand(context);
+    store.DictionaryPath = path;
+    store.DictionaryName = FileNameOf(path);
+    return SaveCommand(context) || giveUp();
+}
+
+bool NewDictionaryCommand(DictionaryCommandContext& context) {
+    DictionaryStore& store = context.store;
+    if (store.NewWordFlag || store.EditWordFlag || store.DictionaryChanged) {
+        const Answer answer = context.prompt.Message("Do you want to save the current Dictionary?",
+                                                     "SAVE?", Buttons::YesNo, Icon::Question);
+        // A failed save keeps the dictionary; a new one in its place would lose it after all.
+        if (answer == Answer::Yes && !SaveCommand(context))
+            return false;
+    }
+    store.NewDictionaryFlag = true;
+    return SaveAsCommand(context);
 }
 
 } // namespace glyphora

@@ -58,6 +58,15 @@ std::string MainCaption(const std::string& version, const std::string& dictionar
 
 /// The part of a path after its last "/" (the whole path when there is none).
 std::string FileNameOf(const std::string& path);
+/// The part of a path before its last "/" ("." when there is none).
+std::string FolderOf(const std::string& path);
+/// The path a save writes: a file name ending in ".csv" ends in ".gld" instead; the folders and
+/// the rest of the name stay as they are.
+std::string SavedPath(const std::string& path);
+/// The message of a save that failed, naming the file, its folder and the reason:
+/// "Could not save Words.gld in /home/ann/Dictionaries: No space left on device. Nothing was
+/// changed on disk."
+std::string SaveFailureMessage(const std::string& path, const WriteResult& result);
 
 /// The message of a save that failed, naming the file, its folder and the reason:
 /// "Could not save Words.gld in /home/ann/Dictionaries: No space left on device. Nothing was
@@ -96,16 +105,25 @@ CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime wh
 CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when = LoadTime::Running,
                            const std::optional<std::string>& chosenPath = std::nullopt);
 
-/// The save command (button cmdSave): Store, ".csv" -> ".gld" in the path and name, then an
-/// atomic write of the header and rows 0 to WordCount (only the header when NewDictionaryFlag is
-/// set, after which the table is emptied and the flag cleared). On failure the message is shown,
-/// the file on disk and DictionaryChanged stay as they were, and false is returned.
+/// The save command (button cmdSave): Store when a word is in progress, then an atomic write of
+/// the header and rows 0 to WordCount to SavedPath (only the header when NewDictionaryFlag is
+/// set, after which the table is emptied and the flag cleared; no record for a dictionary
+/// without words). A ".gld" written in place of a ".csv" that would replace an existing file
+/// asks first. On success DictionaryPath and DictionaryName name the file written and the
+/// caption is set. On failure the message is shown, the file on disk, the path and
+/// DictionaryChanged stay as they were, and false is returned.
 bool SaveCommand(DictionaryCommandContext& context);
 
-/// The save-as command (button CmdSaveAs; New dictionary sets NewDictionaryFlag and runs it):
-/// the information window, then the save-file dialog, then SaveCommand. A cancelled dialog ends
-/// the command; for a new dictionary it also clears NewDictionaryFlag and restores the header
-/// the information window changed. Returns true when saved.
+/// The save-as command (button CmdSaveAs; NewDictionaryCommand sets NewDictionaryFlag and runs
+/// it): the information window, then the save-file dialog, then SaveCommand. A name without an
+/// extension gets ".gld" (asking before it replaces a file of that name). A cancelled dialog or
+/// a failed save leaves DictionaryPath and DictionaryName as they were; for a new dictionary it
+/// also clears NewDictionaryFlag and restores the header and DictionaryChanged. Returns true
+/// when saved.
 bool SaveAsCommand(DictionaryCommandContext& context);
+
+/// File > New: offers to save unsaved work (a failed save ends the command), then the save-as
+/// command for a new, empty dictionary. Returns true when the new dictionary was written.
+bool NewDictionaryCommand(DictionaryCommandContext& context);
 
 } // namespace glyphora

@@ -10,7 +10,14 @@ void DictionaryStore::ClearTable() {
 }
 
 bool DictionaryStore::IsEmpty() const {
-    return WordCount < 0 || (WordCount == 0 && Words[0][GardinerNotation].empty());
+    if (WordCount < 0)
+        return true;
+    if (WordCount > 0)
+        return false;
+    for (const std::string& field : Words[0])
+        if (!field.empty())
+            return false;
+    return true;
 }
 
 } // namespace glyphora

@@ -88,7 +88,9 @@ struct DictionaryStore {
 
     /// Empties every field of every row.
     void ClearTable();
-    /// True when WordCount is negative, or WordCount is 0 and row 0 has no Gardiner notation.
+    /// True when the dictionary holds no word: WordCount is negative, or WordCount is 0 and row 0
+    /// is the blank row a new dictionary starts with (every field empty). A word that has only
+    /// a meaning is a word all the same, so that nothing is stored over it.
     bool IsEmpty() const;
     /// True when `row` addresses a row of the table.
     static bool IsTableRow(long long row) { return row >= 0 && row <= kLastRow; }

@@ -1,6 +1,8 @@
 // The Store command: choosing the target row, then copying the shown texts into it.
 #include "core/StoreCommand.h"
 
+#include "core/WordEditing.h"
+
 namespace glyphora {
 namespace {
 
@@ -13,33 +15,51 @@ bool Refuse(Prompter& prompt, const std::string& text) {
 
 } // namespace
 
+void AbandonShownWord(DictionaryStore& store) {
+    store.NewWordFlag = false;
+    store.EditWordFlag = false;
+    store.InsertFlag = false;
+    store.DialogOK = false;
+    store.ExtendedChosen = false;
+}
+
 bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt) {
-    int target = store.CurrentWord;
-    bool appends = false;
-    if (store.NewWordFlag && !store.InsertFlag) {
-        const bool placeholder = store.WordCount == 0 && store.Words[0][GardinerNotation].empty();
-        if (!placeholder) {
-            if (store.WordCount >= kLastRow)
-                return Refuse(prompt, "The dictionary is full: it holds " +
-                                          std::to_string(kTableRows) +
-                                          " words. The word was not stored.");
-            appends = true;
-        }
-        target = appends ? store.WordCount + 1 : 0;
+    const bool empty = store.IsEmpty();
+    // A row that takes a word of its own gets the direction and library of new words.
+    const bool newRow = store.NewWordFlag || empty;
+    if (empty && !store.NewWordFlag && shown.Blank()) {
+        AbandonShownWord(store);
+        return true;
     }
-    if (!DictionaryStore::IsTableRow(target))
+    // A new word is appended, or inserted after the current word; anything else overwrites it.
+    const bool adds = store.NewWordFlag && !empty;
+    const bool needsCurrentRow = !empty && (!store.NewWordFlag || store.InsertFlag);
+    if (adds && store.WordCount >= kLastRow)
+        return Refuse(prompt, "The dictionary is full: it holds " + std::to_string(kTableRows) +
+                                  " words. The word was not stored.");
+    if (needsCurrentRow && !HasCurrentRow(store))
         return Refuse(prompt, "There is no word " +
-                                  std::to_string(static_cast<long long>(target) + 1) +
+                                  std::to_string(static_cast<long long>(store.CurrentWord) + 1) +
                                   " in the dictionary (it holds at most " +
                                   std::to_string(kTableRows) + "). The word was not stored.");
+    const int target = empty                ? 0
+                       : !store.NewWordFlag ? store.CurrentWord
+                       : store.InsertFlag   ? store.CurrentWord + 1
+                                            : store.WordCount + 1;
 
-    if (appends)
+    if (empty) {
+        store.WordCount = 0;
+    } else if (store.NewWordFlag && store.InsertFlag) {
+        // The row is opened only now, so that a word given up leaves no copy behind.
+        OpenRowAfterCurrent(store, prompt);
+    } else if (store.NewWordFlag) {
         store.WordCount = target;
+    }
+    store.CurrentWord = target;
     WordRecord& row = store.Words[static_cast<std::size_t>(target)];
-    const bool replaces = !store.NewWordFlag && store.WordReplaced;
+    const bool replaces = !newRow && store.WordReplaced;
     const WordRecord before = replaces ? row : WordRecord{};
-    if (store.NewWordFlag) {
-        store.CurrentWord = target;
+    if (newRow) {
         row[Direction] = store.DirectionIsLeft ? "L" : "R";
         row[Library] = store.LibraryIsBasic ? "B" : "E";
     }
@@ -53,10 +73,7 @@ bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt)
     if (replaces)
         store.WordReplaced(target, before);
 
-    store.NewWordFlag = false;
-    store.EditWordFlag = false;
-    store.InsertFlag = false;
-    store.DialogOK = false;
+    AbandonShownWord(store);
     store.DictionaryChanged = true;
     return true;
 }

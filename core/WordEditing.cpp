@@ -19,11 +19,11 @@ void Warn(Prompter& prompt, const std::string& text, Icon icon) {
 } // namespace
 
 bool HasCurrentRow(const DictionaryStore& store) {
-    return store.WordCount >= 0 && store.CurrentWord >= 0 && store.CurrentWord <= store.WordCount;
+    return !store.IsEmpty() && store.CurrentWord >= 0 && store.CurrentWord <= store.WordCount;
 }
 
 bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt) {
-    if (store.WordCount < 0) {
+    if (store.IsEmpty()) {
         store.WordCount = 0;
         store.CurrentWord = 0;
         Row(store, 0) = WordRecord{};

@@ -9,13 +9,14 @@
 
 namespace glyphora {
 
-/// True when CurrentWord names a row in use (0 to WordCount).
+/// True when CurrentWord names a word: a row in use (0 to WordCount) of a dictionary that is not
+/// empty (the blank row of a new dictionary is no word to copy, delete or flip).
 bool HasCurrentRow(const DictionaryStore& store);
 
 /// OpenRowAfterCurrent: moves the rows after the current one down by one and makes the new row
 /// after it current, holding a copy of the row that was current. A dictionary without words
-/// (WordCount negative) gets a blank row 0 with WordCount 0. Refuses with a message when the
-/// table is full, and quietly when CurrentWord names no row in use; returns false then.
+/// (IsEmpty) gets a blank row 0 with WordCount 0 in place of its blank row. Refuses with a message
+/// when the table is full, and quietly when CurrentWord names no row in use; returns false then.
 /// Neither DictionaryChanged nor the screen is touched.
 bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt);
 
@@ -37,7 +38,9 @@ std::optional<WordRecord> ParsePasteItem(const std::string& text);
 
 /// Paste: inserts the word of `clipboardText` after the current row and makes it current.
 /// "Nothing to Paste" for an empty text and "Invalid Paste Item" for a text that is not a
-/// word; into row 0 on a dictionary without words. Returns true when the table changed.
+/// word; into row 0 on a dictionary without words (also in place of a new dictionary's blank
+/// row, which would otherwise be saved as a record that reads back as a header). Returns true
+/// when the table changed.
 bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText, Prompter& prompt);
 
 } // namespace glyphora

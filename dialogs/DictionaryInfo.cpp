@@ -103,12 +103,17 @@ void DictionaryInfo::Confirm() {
         return;
     }
     DictionaryStore& store = context_.store;
+    const HeaderTexts before = store.DictionaryHeader;
+    const bool hadHeader = store.HasHeader;
     store.HasHeader = false;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         store.DictionaryHeader[i] = FromQt(boxes_[i]->text());
         if (!store.DictionaryHeader[i].empty())
             store.HasHeader = true;
     }
+    // A header changed here is unsaved work, as a changed word is.
+    if (store.DictionaryHeader != before || store.HasHeader != hadHeader)
+        store.DictionaryChanged = true;
     accept();
 }
 

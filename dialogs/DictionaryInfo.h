@@ -9,8 +9,9 @@
 
 namespace glyphora {
 
-/// Modal. OK stores the seven texts into DictionaryHeader (refusing "R" or "L" as the name) and
-/// closes with Accepted; the close box closes with Rejected and changes nothing.
+/// Modal. OK stores the seven texts into DictionaryHeader (refusing "R" or "L" as the name),
+/// marks the dictionary changed when they differ from the header, and closes with Accepted;
+/// the close box closes with Rejected and changes nothing.
 class DictionaryInfo final : public QDialog {
     Q_OBJECT
 

@@ -42,19 +42,14 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     : QDialog(parent), context_(context), hooks_(std::move(hooks)) {
     setObjectName("Preferences");
     setWindowTitle("Preferences");
-    DictionaryStore& store = context_.store;
 
     auto* library = Frame(this, "Frame1", "Library");
     optBasic_ = Option(library, "OptBasic", "Basic");
-    auto* optExtended = Option(library, "OptExtended", "Extended");
-    optBasic_->setChecked(store.LibraryIsBasic);
-    optExtended->setChecked(!store.LibraryIsBasic);
+    optExtended_ = Option(library, "OptExtended", "Extended");
 
     auto* direction = Frame(this, "Frame2", "Direction");
     optLeft_ = Option(direction, "optLeft", "Left");
-    auto* optRight = Option(direction, "optRight", "Right");
-    optLeft_->setChecked(store.DirectionIsLeft);
-    optRight->setChecked(!store.DirectionIsLeft);
+    optRight_ = Option(direction, "optRight", "Right");
 
     // The quality options start at Draft, whatever PrintQuality holds.
     auto* quality = Frame(this, "Frame3", "Print Quality");
@@ -67,15 +62,13 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
                 [this, code = code] { context_.state.PrintQuality = code; });
     }
 
-    auto* chkShowAbout = new QCheckBox("Show About Screen", this);
-    chkShowAbout->setObjectName("chkShowAbout");
-    chkShowAbout->setChecked(store.ShowAbout);
-    connect(chkShowAbout, &QCheckBox::clicked, this,
+    chkShowAbout_ = new QCheckBox("Show About Screen", this);
+    chkShowAbout_->setObjectName("chkShowAbout");
+    connect(chkShowAbout_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowAbout = ticked; });
-    auto* chkShowInfo = new QCheckBox("Show Dictionary Info", this);
-    chkShowInfo->setObjectName("chkShowInfo");
-    chkShowInfo->setChecked(store.ShowDictionaryInfo);
-    connect(chkShowInfo, &QCheckBox::clicked, this,
+    chkShowInfo_ = new QCheckBox("Show Dictionary Info", this);
+    chkShowInfo_->setObjectName("chkShowInfo");
+    connect(chkShowInfo_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
 
     auto* cmdOK = new QPushButton("OK", this);
@@ -104,10 +97,21 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     layout->addLayout(frames);
     if (hooks_.review.read)
         layout->addWidget(ReviewFrame());
-    layout->addWidget(chkShowAbout);
-    layout->addWidget(chkShowInfo);
+    layout->addWidget(chkShowAbout_);
+    layout->addWidget(chkShowInfo_);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
+}
+
+void Preferences::showEvent(QShowEvent* event) {
+    const DictionaryStore& store = context_.store;
+    (store.LibraryIsBasic ? optBasic_ : optExtended_)->setChecked(true);
+    (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
+    chkShowAbout_->setChecked(store.ShowAbout);
+    chkShowInfo_->setChecked(store.ShowDictionaryInfo);
+    if (reviewFrame_)
+        ShowReviewChoices();
+    QDialog::showEvent(event);
 }
 
 // The review choices, kept in the review database rather than the settings file.
@@ -127,15 +131,18 @@ QGroupBox* Preferences::ReviewFrame() {
                            "means more reviews");
     form->addRow("New words a day", newWords_);
     form->addRow("Desired retention", retention_);
+    reviewFrame_ = frame;
+    return frame;
+}
+
+void Preferences::ShowReviewChoices() {
     reviewSettings_ = hooks_.review.read();
+    reviewFrame_->setEnabled(reviewSettings_.has_value());
+    reviewFrame_->setToolTip(reviewSettings_ ? QString() : "The review database cannot be used");
     if (reviewSettings_) {
         newWords_->setValue(reviewSettings_->newWordsPerDay);
         retention_->setValue(reviewSettings_->desiredRetention);
-    } else {
-        frame->setEnabled(false);
-        frame->setToolTip("The review database cannot be used");
     }
-    return frame;
 }
 
 void Preferences::ConfirmReview() {
@@ -151,20 +158,21 @@ void Preferences::ConfirmReview() {
         reviewSettings_ = chosen;
 }
 
+// A library whose glyph list is missing is not taken: the message says so and the library in
+// use stays, with the program and its work.
 void Preferences::Confirm() {
     ConfirmReview();
     DictionaryStore& store = context_.store;
-    store.LibraryIsBasic = optBasic_->isChecked();
     store.DirectionIsLeft = optLeft_->isChecked();
     if (hooks_.setPrinterQuality)
         hooks_.setPrinterQuality(context_.state.PrintQuality);
-    const GlyphListLoad load =
-        LoadGlyphList(context_.glyphs, store.AppFolder, store.LibraryIsBasic, context_.prompt);
+    const bool basic = optBasic_->isChecked();
+    if (SwitchGlyphList(context_.glyphs, store.AppFolder, basic, store.LibraryIsBasic,
+                        context_.prompt))
+        store.LibraryIsBasic = basic;
     if (hooks_.destroyLookupWindow)
         hooks_.destroyLookupWindow();
     accept();
-    if (load.status == GlyphListLoad::Status::NotFound && hooks_.endProgram)
-        hooks_.endProgram();
 }
 
 } // namespace glyphora

@@ -19,27 +19,36 @@ namespace glyphora {
 struct PreferencesHooks {
     std::function<void(int quality)> setPrinterQuality; ///< may be empty
     std::function<void()> destroyLookupWindow;          ///< may be empty
-    std::function<void()> endProgram; ///< the glyph list of the chosen library is missing
-    ReviewPreferenceHooks review;     ///< the review choices; unset: none are shown
+    ReviewPreferenceHooks review; ///< the review choices; unset: none are shown
 };
 
 /// Modal. The caller destroys it after Cancel (rejected) and keeps it hidden after OK
-/// (accepted), so that it shows the choices as they were left the next time.
+/// (accepted). Each showing reads the settings in force again (the Compose window may have
+/// changed the library meanwhile); the print quality keeps the choice last made here.
 class Preferences final : public QDialog {
     Q_OBJECT
 
 public:
     Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Confirm();
     QGroupBox* ReviewFrame();
+    void ShowReviewChoices(); ///< reads them afresh at every showing
     void ConfirmReview();
 
     AppContext& context_;
     PreferencesHooks hooks_;
     QRadioButton* optBasic_;
+    QRadioButton* optExtended_;
     QRadioButton* optLeft_;
+    QRadioButton* optRight_;
+    QCheckBox* chkShowAbout_;
+    QCheckBox* chkShowInfo_;
+    QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;
     std::optional<review::ReviewSettings> reviewSettings_; ///< as read or last saved

@@ -12,10 +12,6 @@ namespace {
 // signs that only touch at their edges still read side by side.
 constexpr double kOverlapFactor = 0.92;
 
-// The origin never lies right of 5000 or below 10000, whatever the glyphs' places.
-constexpr int kOriginLeftLimit = 5000;
-constexpr int kOriginTopLimit = 10000;
-
 bool Overlap(int lj, int wj, int lk, int wk) {
     return lk < kOverlapFactor * (lj + wj) && lj < kOverlapFactor * (lk + wk);
 }
@@ -56,8 +52,10 @@ ComposedWord ComposeWord(GlyphSlots& slots, ComposeBoxes& boxes, int totSelected
         return word;
     word.DialogOK = true;
 
-    int originLeft = kOriginLeftLimit;
-    int originTop = kOriginTopLimit;
+    // The word starts at its leftmost and topmost glyph, wherever it was arranged in the window:
+    // every stored word begins at 0,0.
+    int originLeft = std::numeric_limits<int>::max();
+    int originTop = std::numeric_limits<int>::max();
     // The far edges start below every glyph rather than at 0: a glyph dragged beyond the
     // window's left or top edge must not widen the word by the distance it lies outside.
     int maxRight = std::numeric_limits<int>::min();

@@ -34,12 +34,12 @@ struct ComposedWord {
 /// below 1, or no slot filled) it returns DialogOK false and changes nothing: the window then
 /// hides as on Cancel.
 ///
-/// Otherwise the origin is the smaller of 5000 and the smallest Left, and the smaller of 10000
-/// and the smallest Top, of the filled slots; every filled slot's Left and Top become relative
-/// to it; ComposedWidth and ComposedHeight are the far edges minus the origin; the slots are put
-/// into reading order (ReadingOrderSort); and both texts are built afresh from the filled slots in
-/// the new order, so a second OK never doubles them. The boxes stay where they are on screen: the
-/// window only gives box i the picture that box boxes.picture[i] had.
+/// Otherwise the origin is the smallest Left and the smallest Top of the filled slots; every
+/// filled slot's Left and Top become relative to it, so the word starts at 0,0; ComposedWidth and
+/// ComposedHeight are the far edges minus the origin; the slots are put into reading order
+/// (ReadingOrderSort); and both texts are built afresh from the filled slots in the new order, so a
+/// second OK never doubles them. The boxes stay where they are on screen: the window only gives box
+/// i the picture that box boxes.picture[i] had.
 ComposedWord ComposeWord(GlyphSlots& slots, ComposeBoxes& boxes, int totSelected, bool leftToRight);
 
 /// Puts the filled slots before the first empty one into reading order: glyphs that overlap

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/WordEditing.h"
+
 namespace glyphora {
 
 namespace {
@@ -101,8 +103,7 @@ bool StorePendingNewWord(DictionaryStore& store, const ShownWord& shown, Prompte
 
 ShownFlip FlipShownWord(DictionaryStore& store, ShownWord& shown, FlipMode mode,
                         const FolderPictureSizeOf& sizes, Prompter& prompt) {
-    if (!StorePendingNewWord(store, shown, prompt) ||
-        !DictionaryStore::IsTableRow(store.CurrentWord))
+    if (!StorePendingNewWord(store, shown, prompt) || !HasCurrentRow(store))
         return ShownFlip::Refused;
     WordRecord& word = store.Words[store.CurrentWord];
     if (!FlipWord(word, mode, sizes))
@@ -113,10 +114,7 @@ ShownFlip FlipShownWord(DictionaryStore& store, ShownWord& shown, FlipMode mode,
 }
 
 void MarkWordsStored(DictionaryStore& store) {
-    store.NewWordFlag = false;
-    store.EditWordFlag = false;
-    store.InsertFlag = false;
-    store.DialogOK = false;
+    AbandonShownWord(store);
     store.DictionaryChanged = true;
 }
 
@@ -124,6 +122,9 @@ FlipAllOutcome FlipAllWords(DictionaryStore& store, FlipMode mode, const FolderP
                             const WordDone& afterWord) {
     if (store.NewWordFlag)
         return FlipAllOutcome::Refused;
+    // The blank row of a new dictionary is no word to turn.
+    if (store.IsEmpty())
+        return FlipAllOutcome::Done;
     const int count = std::min(store.WordCount, kLastRow) + 1;
     FlipAllOutcome outcome = FlipAllOutcome::Done;
     bool changed = false;

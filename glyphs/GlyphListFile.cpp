@@ -104,8 +104,13 @@ std::string GlyphListPath(const std::string& appFolder, bool libraryIsBasic) {
     return appFolder + (libraryIsBasic ? "/Lists/BasicList.csv" : "/Lists/Extendedlist.csv");
 }
 
-GlyphListLoad LoadGlyphList(GlyphLibrary& library, const std::string& appFolder,
-                            bool libraryIsBasic, Prompter& prompt) {
+namespace {
+
+// Reads the list of the chosen library; `missing` completes the message of a file that cannot
+// be read, which leaves `library` as it was.
+GlyphListLoad ReadGlyphList(GlyphLibrary& library, const std::string& appFolder,
+                            bool libraryIsBasic, Prompter& prompt, const std::string& missing,
+                            Icon missingIcon) {
     const std::string path = GlyphListPath(appFolder, libraryIsBasic);
     std::string text;
     const ReadResult read = ReadFileContents(path, text);
@@ -113,16 +118,32 @@ GlyphListLoad LoadGlyphList(GlyphLibrary& library, const std::string& appFolder,
         GlyphListLoad result;
         result.status = GlyphListLoad::Status::NotFound;
         result.message = read.status == ReadResult::Status::NotFound
-                             ? "The file: '" + path + "' was not found. The program will stop"
+                             ? "The file: '" + path + "' was not found. " + missing
                              : "The file: '" + path + "' could not be read (" +
-                                   read.systemDescription + "). The program will stop";
-        prompt.Message(result.message, "Error", Buttons::OK, Icon::Stop);
+                                   read.systemDescription + "). " + missing;
+        prompt.Message(result.message, "Error", Buttons::OK, missingIcon);
         return result;
     }
     GlyphListLoad result = Load(library, text, path);
     if (result.status == GlyphListLoad::Status::StoppedAtBadEntry)
         prompt.Message(result.message, "", Buttons::OK, Icon::Exclamation);
     return result;
+}
+
+} // namespace
+
+GlyphListLoad LoadGlyphList(GlyphLibrary& library, const std::string& appFolder,
+                            bool libraryIsBasic, Prompter& prompt) {
+    return ReadGlyphList(library, appFolder, libraryIsBasic, prompt, "The program will stop",
+                         Icon::Stop);
+}
+
+bool SwitchGlyphList(GlyphLibrary& library, const std::string& appFolder, bool libraryIsBasic,
+                     bool basicInUse, Prompter& prompt) {
+    const std::string stays =
+        std::string("The ") + (basicInUse ? "Basic" : "Extended") + " library stays in use.";
+    return ReadGlyphList(library, appFolder, libraryIsBasic, prompt, stays, Icon::Exclamation)
+               .status != GlyphListLoad::Status::NotFound;
 }
 
 GlyphListLoad LoadGlyphListText(GlyphLibrary& library, const std::string& text) {

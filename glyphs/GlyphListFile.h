@@ -27,6 +27,11 @@ struct GlyphListLoad {
 /// without "A1" has no monoliterals: the counting covers the whole list.
 GlyphListLoad LoadGlyphList(GlyphLibrary& library, const std::string& appFolder,
                             bool libraryIsBasic, Prompter& prompt);
+/// A change of library while the program runs: LoadGlyphList, except that a list that cannot be
+/// read says that the library in use (`basicInUse`) stays, and leaves `library` as it was; the
+/// program goes on. Returns false then.
+bool SwitchGlyphList(GlyphLibrary& library, const std::string& appFolder, bool libraryIsBasic,
+                     bool basicInUse, Prompter& prompt);
 /// The same on text in memory: no message is shown, `message` holds it.
 GlyphListLoad LoadGlyphListText(GlyphLibrary& library, const std::string& text);
 

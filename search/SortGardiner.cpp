@@ -140,15 +140,20 @@ SortGardinerOutcome SortGardinerWords(DictionaryStore& store, float f,
     if (store.NewWordFlag)
         return SortGardinerOutcome::Refused;
     const int count = std::min(store.WordCount, kLastRow) + 1;
-    bool stored = false;
+    // Only a row whose texts really change makes the dictionary differ from its file.
+    bool changed = false;
     GlyphSlots slots;
     GardinerTexts texts;
     for (int row = 0; row < count; ++row) {
-        stored |= SortGardinerRow(store.Words[row], f, sizes, slots, texts);
+        WordRecord& word = store.Words[row];
+        if (SortGardinerRow(word, f, sizes, slots, texts) &&
+            (texts.enrichedNotation != word[EnrichedNotation] ||
+             texts.gardinerNotation != word[GardinerNotation]))
+            changed = true; // `texts` holds the row's old texts now
         if (afterWord)
             afterWord(row, count);
     }
-    if (stored)
+    if (changed)
         MarkWordsStored(store);
     return SortGardinerOutcome::Done;
 }

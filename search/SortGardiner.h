@@ -54,7 +54,8 @@ enum class SortGardinerOutcome { Done, Refused };
 
 /// Sort Gardiner over rows 0 to WordCount in order, `afterWord` after each one (its answer is
 /// not consulted: the command cannot be cancelled). Refused, with nothing changed, while a new
-/// word is pending: store it first (StorePendingNewWord). Does not touch CurrentWord.
+/// word is pending: store it first (StorePendingNewWord). The dictionary counts as changed only
+/// when a row's texts changed. Does not touch CurrentWord.
 SortGardinerOutcome SortGardinerWords(DictionaryStore& store, float f,
                                       const FolderPictureSizeOf& sizes,
                                       const WordDone& afterWord = {});

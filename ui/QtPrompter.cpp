@@ -72,11 +72,36 @@ std::optional<std::string> QtPrompter::OpenFile(const std::string& filter,
     return path.toLocal8Bit().toStdString();
 }
 
+namespace {
+
+// The extension of the first pattern of a filter such as "Dictionary (*.gld)": "gld"; none for
+// "*.*".
+QString SuffixOf(const QString& filter) {
+    const qsizetype star = filter.indexOf("*.");
+    if (star < 0)
+        return {};
+    QString suffix;
+    for (qsizetype i = star + 2; i < filter.size() && filter[i].isLetterOrNumber(); ++i)
+        suffix += filter[i];
+    return suffix;
+}
+
+} // namespace
+
+// A name typed without an extension gets the one of the filter chosen (".gld" at first), so
+// that the file written is the one the dialog asked about replacing.
 std::optional<std::string> QtPrompter::SaveFile(const std::string& filter,
                                                 const std::string& initialPath) {
-    const QString path = QFileDialog::getSaveFileName(parent_, QString(),
-                                                      QString::fromLocal8Bit(initialPath.c_str()),
-                                                      ToQtFilter(filter));
+    QFileDialog dialog(parent_, QString(), QString::fromLocal8Bit(initialPath.c_str()),
+                       ToQtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(SuffixOf(dialog.selectedNameFilter()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
     if (path.isEmpty())
         return std::nullopt;
     return path.toLocal8Bit().toStdString();

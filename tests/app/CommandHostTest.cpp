@@ -409,6 +409,7 @@ private slots:
         auto* shown = app->main->findChild<QWidget*>(field);
         QWidget* focus = app->main->CommentTxt();
         focus->setFocus();
+        app->main->CommentTxt()->end(false); // the letters go at the end
         // Ctrl held while the letter is pressed.
         QTest::keyPress(focus, Qt::Key_Control);
         QTest::keyClick(focus, Qt::Key(letter), Qt::ControlModifier);

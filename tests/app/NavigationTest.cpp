@@ -52,10 +52,11 @@ private slots:
                   random = int(Command::RandomWord);
         const QString store = "Do you want to store the current item?";
         const QString save = "Do you want to save the current item?";
-        QTest::newRow("first keeps the flag") << first << 5 << true << 0 << ""
-                                              << "" << 0 << true;
-        QTest::newRow("last keeps the flag") << last << 5 << true << 0 << ""
-                                             << "" << 10 << true;
+        // Every move leaves the word shown, so every move offers to keep its work.
+        QTest::newRow("first asks to store")
+            << first << 5 << true << int(Answer::No) << store << "" << 0 << false;
+        QTest::newRow("last asks to store")
+            << last << 5 << true << int(Answer::No) << store << "" << 10 << false;
         QTest::newRow("previous asks to store")
             << prev << 5 << true << int(Answer::No) << store << "" << 4 << false;
         QTest::newRow("next asks to save")
@@ -123,15 +124,18 @@ private slots:
         QCOMPARE(Store().CurrentWord, 1);
     }
 
-    void firstLeavesTheFlagSoTheNextMoveAsks() {
+    // A new word given up at Go is gone: the next Save cannot take the row shown for it.
+    void goAsksBeforeLeavingANewWord() {
         Store().CurrentWord = 4;
-        Store().NewWordFlag = true;
-        app->main->RunCommand(Command::First);
-        QVERIFY(app->prompt.records.empty());
-        QVERIFY(Store().NewWordFlag);
-        app->main->RunCommand(Command::Next);
-        QCOMPARE(app->prompt.records.size(), std::size_t{1});
-        QVERIFY(!Store().NewWordFlag);
+        Store().NewWordFlag = Store().InsertFlag = true;
+        app->main->txtNumber()->setText("7");
+        app->prompt.QueueAnswer(Answer::No);
+        app->main->RunCommand(Command::Go);
+        QCOMPARE(app->prompt.Messages(),
+                 std::vector<std::string>{"Do you want to store the current item?"});
+        QVERIFY(!Store().NewWordFlag && !Store().InsertFlag);
+        QCOMPARE(Store().CurrentWord, 7);
+        QCOMPARE(Store().WordCount, 10);
     }
 
     void goAcceptsOnlyRowNumbers_data() {
@@ -141,7 +145,8 @@ private slots:
         QTest::newRow("blanks around") << " 3 " << 3;
         QTest::newRow("leading zeros") << "007" << 7;
         QTest::newRow("row 0") << "0" << 0;
-        QTest::newRow("last row of the table") << "100000" << 100000;
+        QTest::newRow("past the last word") << "11" << 10;
+        QTest::newRow("last row of the table") << "100000" << 10;
         QTest::newRow("beyond the table") << "100001" << 2;
         QTest::newRow("huge") << "99999999999999999999" << 2;
         QTest::newRow("negative") << "-1" << 2;
@@ -177,11 +182,23 @@ private slots:
         app->clock.seconds = 12345.678;
         app->main->RunCommand(Command::RandomWord);
         QCOMPARE(app->random.lastSeed, std::uint64_t{12345678});
-        QCOMPARE(Store().CurrentWord, 9); // whole part of 10 x 0.95
+        QCOMPARE(Store().CurrentWord, 10); // whole part of 11 words x 0.95
         app->clock.seconds = 20.0;
         app->main->RunCommand(Command::RandomWord);
         QCOMPARE(app->random.lastSeed, std::uint64_t{20000});
         QCOMPARE(Store().CurrentWord, 0);
+    }
+
+    // Each of the 11 rows takes an equal part of [0, 1): the last word too.
+    void randomReachesEveryRowAlike() {
+        for (int row = 0; row <= 10; ++row) {
+            app->random = QueuedRandom({(row + 0.5) / 11});
+            app->main->RunCommand(Command::RandomWord);
+            QCOMPARE(Store().CurrentWord, row);
+        }
+        app->random = QueuedRandom({0.9999999});
+        app->main->RunCommand(Command::RandomWord);
+        QCOMPARE(Store().CurrentWord, 10);
     }
 
     void randomOnOneWordShowsIt() {

@@ -233,6 +233,7 @@ private slots:
 
     void aPendingEditIsOfferedFirst() {
         Main().MeaningTxt()->setFocus();
+        QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
         QTest::keyClicks(Main().MeaningTxt(), "!");
         app->prompt.QueueAnswer(Answer::Cancel);
         Main().RunCommand(Command::Review);
@@ -324,6 +325,7 @@ private slots:
         Key(Qt::Key_Escape);
         Main().RunCommand(Command::First);
         Main().MeaningTxt()->setFocus();
+        QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
         QTest::keyClicks(Main().MeaningTxt(), ", edited");
         Main().RunCommand(Command::StoreWord);
         QCOMPARE(Store().Words[0][Meaning], std::string("m0, edited"));

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("narrow word") << "A1(0,0) " << 6960 << 300;
         // A1 at 7700 is 300 wide: 8000 twips, so 8000 + 120 + 500.
         QTest::newRow("8000 twips wide") << "A2(0,0) - A1(7700,0) " << 8620 << 8000;
+        // Wider than the display area of the smallest window, though narrower than the window.
+        QTest::newRow("6600 twips wide") << "A2(0,0) - A1(6300,0) " << 7220 << 6600;
     }
     void windowWidthFollowsTheWord() {
         QFETCH(QString, notation);
@@ -241,6 +243,20 @@ private slots:
         QCOMPARE(app->main->txtNumber()->text(), QString("1"));
         const ShownWord shown = app->main->CurrentShownWord();
         QCOMPARE(shown.meaning, std::string("owl"));
+    }
+
+    // A text wider than its box shows its beginning, not its end.
+    void boxesShowTheBeginningOfTheirText() {
+        const std::string meaning = "ng: to, towards, as far as; " + std::string(300, 'x') + " END";
+        auto app = StartOn({Record({"L", "B", "", "A1", meaning, meaning, meaning}),
+                            Record({"L", "B", "", "A1", "s", "x", ""})});
+        QVERIFY(app);
+        for (int move = 0; move < 2; ++move) {
+            for (QLineEdit* box : {app->main->GardinerTxt(), app->main->TransLitTxt(),
+                                   app->main->MeaningTxt(), app->main->CommentTxt()})
+                QCOMPARE(box->cursorPosition(), 0);
+            app->main->RunCommand(move == 0 ? Command::Next : Command::Previous);
+        }
     }
 
     void longFieldsReachTheScreenWhole() {

@@ -1,5 +1,6 @@
 // The Compose window: slots, resize rule, Get, pick, drag, Delete key, Delete Last, OK, library.
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,58 @@ private slots:
         QCOMPARE(w->TotSelected, 0);
         QCOMPARE(Slots().FilledCount(), 0);
         QCOMPARE(Slots().slot[0].left, w->ComposeAreaTwips().center().x() + 1);
+    }
+
+    // Typed codes replace what was placed: nothing of an earlier Get stays behind.
+    void aSecondGetReplacesTheGlyphs() {
+        OpenNew();
+        Get("A1 G17 N35");
+        Get("G17");
+        QCOMPARE(Slots().FilledCount(), 1);
+        QCOMPARE(Slots().slot[0].code, std::string("G17"));
+        QCOMPARE(w->TotSelected, 1);
+        QVERIFY(w->GlyphPic[1]->Picture().isNull() && w->GlyphPic[2]->Picture().isNull());
+        ExpectTargetAt(1);
+    }
+
+    // Enter in the notation box gets the glyphs; it does not press OK and end the command.
+    void enterInTheNotationBoxGets() {
+        OpenNew();
+        w->txtMdC->setText("A1-G17");
+        w->txtMdC->setFocus();
+        QTest::keyClick(w->txtMdC, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QVERIFY(!t->store.DialogOK);
+        QCOMPARE(w->TotSelected, 2);
+    }
+
+    // A row wider than the composition area widens the window, so every glyph can be reached.
+    void aWideRowWidensTheWindow() {
+        OpenNew();
+        w->SetWidthTwips(6960);
+        Get("A1 A1 A1 A1 A1 A1 A1 A1 A1 A1 A1 A1"); // 12 x 600 twips
+        const QRect area = w->ComposeAreaTwips();
+        QVERIFY(area.width() >= 7200);
+        for (int i = 0; i < 12; ++i) {
+            const int right = w->GlyphPic[i]->LeftTwips() + w->GlyphPic[i]->WidthTwips();
+            QVERIFY(w->GlyphPic[i]->LeftTwips() >= area.left());
+            QVERIFY(right <= area.left() + area.width());
+            QVERIFY(right <= w->WidthTwips());
+        }
+    }
+
+    // The program goes on with the library in use when the other one's list is missing.
+    void aLibraryWithoutItsListIsNotTaken() {
+        OpenNew();
+        QFile::remove(QString::fromStdString(t->store.AppFolder + "/Lists/Extendedlist.csv"));
+        QTest::mouseClick(w->OptExtended, Qt::LeftButton);
+        QVERIFY(t->store.LibraryIsBasic);
+        QVERIFY(!t->store.ExtendedChosen);
+        QVERIFY(w->OptBasic->isChecked());
+        QCOMPARE(t->glyphs.GlyphCount, 8);
+        QCOMPARE(t->prompt.Messages().size(), std::size_t{1});
+        QVERIFY(
+            t->prompt.Messages()[0].ends_with("was not found. The Basic library stays in use."));
     }
 
     void pickFillsTheSlotAndExtendsTheNotation() {
@@ -272,6 +325,7 @@ private slots:
         FillThreeSlots(); // A1(0,0) - G17(600,0) - N35(600,300)
         t->store.EditWordFlag = true;
         ShownArrangement shown;
+        shown.editing = true;
         shown.dispAreaLeft = 120;
         shown.dispAreaTop = 480;
         shown.gardinerNotation = "A1-G17:N35";

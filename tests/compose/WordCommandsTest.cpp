@@ -87,7 +87,9 @@ private slots:
         QCOMPARE(f->main->mainGlyphPic(1)->x() - f->main->mainGlyphPic(0)->x(), 20);
     }
 
-    void cancelledNewKeepsTheComposeWindowAsItWasLeft() {
+    // A Compose window left with Cancel does not come back as it was left: the next New word
+    // starts empty and an Edit shows the word on screen, whatever was typed before.
+    void everyComposeRunStartsFromItsOwnWord() {
         MainWindow& main = Start();
         WithCompose(Command::NewWord, [](Compose& c) {
             c.txtMdC->setText("G17");
@@ -96,11 +98,22 @@ private slots:
         });
         QVERIFY(!Store().NewWordFlag);
         QCOMPARE(main.GardinerTxt()->text(), QString("A1-A2"));
-        WithCompose(Command::NewWord, [](Compose& c) {
-            QCOMPARE(c.TotSelected, 1);
-            QCOMPARE(c.txtMdC->text(), QString("G17"));
+        int placed = -1;
+        QString typed;
+        WithCompose(Command::NewWord, [&](Compose& c) {
+            placed = c.TotSelected;
+            typed = c.txtMdC->text();
             QTest::mouseClick(c.cmdCancel, Qt::LeftButton);
         });
+        QCOMPARE(placed, 0);
+        QCOMPARE(typed, QString());
+        std::vector<std::string> codes;
+        WithCompose(Command::EditWord, [&](Compose& c) {
+            for (int i = 0; i < c.TotSelected; ++i)
+                codes.push_back(SlotsOf(f->main->Context()).slot[i].code);
+            QTest::mouseClick(c.cmdCancel, Qt::LeftButton);
+        });
+        QCOMPARE(codes, (std::vector<std::string>{"A1", "A2"}));
     }
 
     void cancelledInsertLeavesNoOpenedRow() {

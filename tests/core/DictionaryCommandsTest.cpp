@@ -254,7 +254,59 @@ TEST_F(DictionaryCommandsTest, SaveStoresWritesAndTurnsCsvIntoGld) {
               "\"R\",\"B\",\"\",\"A1\",\"\",\"old1\",\"\"\r\n"
               "\"L\",\"B\",\"G17(0,0) \",\"G17\",\"m\",\"owl, in\",\"\"\r\n");
     EXPECT_TRUE(prompt.records.empty());
-    EXPECT_EQ(caption, ""); // saving leaves the caption alone
+    EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: list.gld"); // the file now in use
+}
+
+// Only the file name's own ".csv" becomes ".gld": folders keep their names.
+TEST(SavedPath, ChangesOnlyTheExtensionOfTheFileName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ann/list.csv", "/home/ann/list.gld"},
+        {"/home/ann/old.csv/Words.gld", "/home/ann/old.csv/Words.gld"},
+        {"/home/ann/old.csv/list.csv", "/home/ann/old.csv/list.gld"},
+        {"/home/ann/list.csv.bak", "/home/ann/list.csv.bak"},
+        {"/home/ann/.csv", "/home/ann/.csv"},
+        {"list.csv", "list.gld"},
+    };
+    for (const auto& [path, saved] : cases)
+        EXPECT_EQ(SavedPath(path), saved) << path;
+}
+
+// The ".gld" written for a ".csv" is a file the user did not name: replacing it is asked.
+TEST_F(DictionaryCommandsTest, SaveOfACsvAsksBeforeReplacingItsGld) {
+    TempFolder folder;
+    Fill(2);
+    store.DictionaryPath = folder.Path("list.csv");
+    store.DictionaryChanged = true;
+    TempFolder::Write(folder.Path("list.gld"), "another dictionary");
+    prompt.QueueAnswer(Answer::No);
+    EXPECT_FALSE(SaveCommand(context));
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0], "The file list.gld already exists in " + folder.path() +
+                                        ". Do you want to replace it?");
+    EXPECT_EQ(TempFolder::Read(folder.Path("list.gld")), "another dictionary");
+    EXPECT_EQ(store.DictionaryPath, folder.Path("list.csv"));
+    EXPECT_TRUE(store.DictionaryChanged);
+    prompt.QueueAnswer(Answer::Yes);
+    EXPECT_TRUE(SaveCommand(context));
+    EXPECT_EQ(store.DictionaryPath, folder.Path("list.gld"));
+}
+
+// A name typed without an extension gets ".gld", asking before it replaces a file of that name.
+TEST_F(DictionaryCommandsTest, SaveAsWithoutAnExtensionWritesAGld) {
+    TempFolder folder;
+    Fill(2);
+    store.DictionaryPath = folder.Path("Words.gld");
+    prompt.QueueFile(folder.Path("Mine"));
+    ASSERT_TRUE(SaveAsCommand(context));
+    EXPECT_EQ(store.DictionaryPath, folder.Path("Mine.gld"));
+    EXPECT_EQ(store.DictionaryName, "Mine.gld");
+    EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: Mine.gld");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+    prompt.QueueFile(folder.Path("Mine"));
+    prompt.QueueAnswer(Answer::No);
+    EXPECT_FALSE(SaveAsCommand(context));
+    EXPECT_EQ(prompt.Messages().back(), "The file Mine.gld already exists in " + folder.path() +
+                                            ". Do you want to replace it?");
 }
 
 struct SaveFault {
@@ -444,8 +496,8 @@ TEST_F(DictionaryCommandsTest, SaveAsKeepsTheHeaderEditsAndTheDialogCanBeCancell
     EXPECT_FALSE(SaveAsCommand(context));
     EXPECT_EQ(infoShown, 1);
     EXPECT_EQ(store.DictionaryHeader[0], "Edited");
-    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.gld");
-    EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld");
+    EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld"); // the name a save would write
+    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.csv");        // nothing saved, nothing moved
 }
 
 // The full table: 100001 words load, save and reload byte-identical; one more is refused.

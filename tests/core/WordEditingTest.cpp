@@ -232,13 +232,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedPasteTest,
                                            RefusedPaste{"r|B|e|g|t|m|c", "Invalid Paste Item"},
                                            RefusedPaste{"R|B|x", "Invalid Paste Item"}));
 
-TEST(PasteAfterCurrent, IntoAFreshEmptyDictionaryKeepsTheBlankRowZero) {
+// The blank row of a new dictionary is no word: kept, it would be saved as a record of empty
+// texts that reads back as a header.
+TEST(PasteAfterCurrent, IntoAFreshEmptyDictionaryTakesTheBlankRowsPlace) {
     DictionaryStore store;
     ScriptedPrompter prompt;
     ASSERT_TRUE(PasteAfterCurrent(store, "L|B|||||", prompt));
-    EXPECT_EQ(store.WordCount, 1);
-    EXPECT_EQ(store.CurrentWord, 1);
-    EXPECT_EQ(store.Words[0], WordRecord{});
+    EXPECT_EQ(store.WordCount, 0);
+    EXPECT_EQ(store.CurrentWord, 0);
+    EXPECT_EQ(store.Words[0], (WordRecord{"L", "B", "", "", "", "", ""}));
+}
+
+TEST(WordEditing, TheBlankRowOfANewDictionaryIsNoWord) {
+    DictionaryStore store;
+    ScriptedPrompter prompt;
+    EXPECT_FALSE(HasCurrentRow(store));
+    EXPECT_FALSE(DuplicateCurrentRow(store, prompt));
+    EXPECT_FALSE(DeleteCurrentRow(store, true, prompt));
+    EXPECT_EQ(store.WordCount, 0);
+    EXPECT_TRUE(prompt.records.empty());
 }
 
 TEST(PasteAfterCurrent, AfterTheLastWordWasDeletedGoesIntoRowZero) {

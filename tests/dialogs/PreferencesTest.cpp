@@ -22,7 +22,6 @@ struct Fixture {
         PreferencesHooks hooks;
         hooks.setPrinterQuality = [this](int quality) { printerQuality = quality; };
         hooks.destroyLookupWindow = [this] { ++lookupsDestroyed; };
-        hooks.endProgram = [this] { ++programEnded; };
         window = std::make_unique<Preferences>(test.Context(), std::move(hooks));
         // Laid out and on screen, so that clicks land where a user's would.
         window->show();
@@ -44,7 +43,6 @@ struct Fixture {
     std::unique_ptr<Preferences> window;
     int printerQuality = 0;
     int lookupsDestroyed = 0;
-    int programEnded = 0;
 };
 
 } // namespace
@@ -184,23 +182,40 @@ private slots:
         QCOMPARE(f.test.glyphs.GlyphCount, 5); // Extendedlist.csv
         QCOMPARE(f.printerQuality, -3);
         QCOMPARE(f.lookupsDestroyed, 1);
-        QCOMPARE(f.programEnded, 0);
         // Hidden, not destroyed: the choices are still there for the next showing.
         QVERIFY(f.Find<QRadioButton>("OptExtended")->isChecked());
         QVERIFY(f.Find<QRadioButton>("optMedium")->isChecked());
     }
 
-    void okWithoutTheListFileEndsTheProgram() {
+    // The program goes on with the library in use and its list; only the direction changes.
+    void okWithoutTheListFileKeepsTheLibraryInUse() {
         Fixture f;
         QFile::remove(QString::fromStdString(f.test.store.AppFolder + "/Lists/Extendedlist.csv"));
         f.Open();
         f.Click("OptExtended");
+        f.Click("optRight");
         f.Click("cmdOK");
-        QCOMPARE(f.programEnded, 1);
+        QVERIFY(f.test.store.LibraryIsBasic);
+        QVERIFY(!f.test.store.DirectionIsLeft);
+        QCOMPARE(f.test.glyphs.GlyphCount, 3);
         QCOMPARE(f.test.prompt.Messages(),
                  std::vector<std::string>{"The file: '" + f.test.store.AppFolder +
-                                          "/Lists/Extendedlist.csv' was not found. The program "
-                                          "will stop"});
+                                          "/Lists/Extendedlist.csv' was not found. The Basic "
+                                          "library stays in use."});
+    }
+
+    // The Compose window may change the library while this window is hidden.
+    void eachShowingReadsTheSettingsAgain() {
+        Fixture f;
+        f.Open();
+        f.Click("cmdOK");
+        f.test.store.LibraryIsBasic = false;
+        f.test.store.ShowAbout = false;
+        f.window->show();
+        QVERIFY(f.Find<QRadioButton>("OptExtended")->isChecked());
+        QVERIFY(!f.Find<QCheckBox>("chkShowAbout")->isChecked());
+        f.Click("cmdOK");
+        QVERIFY(!f.test.store.LibraryIsBasic);
     }
 };
 

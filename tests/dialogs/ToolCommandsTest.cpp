@@ -488,7 +488,8 @@ private slots:
         app->main->cmdTransGuess()->click();
         QCOMPARE(app->main->TransLitTxt()->text(), QString("mr"));
         QCOMPARE(Text(Store().Words[0][Transliteration]), QString("x"));
-        QVERIFY(!Store().EditWordFlag);
+        // The guess is an edit of the word shown: leaving it offers to keep it.
+        QVERIFY(Store().EditWordFlag);
     }
 };
 

@@ -41,14 +41,14 @@ TEST(ComposeWord, OneGlyph) {
     EXPECT_EQ(word.ComposedEnrichedNotation, "A1(0,0) ");
 }
 
-TEST(ComposeWord, OriginStopsAt5000And10000) {
-    Composition c = Compose({{"A1", 5500, 12000, 600, 540}});
-    const ComposedWord word = ComposeWord(c.slots, c.boxes, 1, true);
-    EXPECT_EQ(c.slots.slot[0].left, 500);
-    EXPECT_EQ(c.slots.slot[0].top, 2000);
-    EXPECT_EQ(c.slots.ComposedWidth, 1100);
-    EXPECT_EQ(c.slots.ComposedHeight, 2540);
-    EXPECT_EQ(word.ComposedEnrichedNotation, "A1(500,2000) ");
+// However wide the window the word was arranged in, it starts at its leftmost and topmost glyph
+// (a wide window once stored "Q3(638,0) - N35(385,257)", with blank space on the left).
+TEST(ComposeWord, TheWordStartsAtItsLeftmostAndTopmostGlyph) {
+    Composition c = Compose({{"Q3", 5638, 3000, 300, 257}, {"N35", 5385, 3257, 600, 100}});
+    const ComposedWord word = ComposeWord(c.slots, c.boxes, 2, true);
+    EXPECT_EQ(word.ComposedEnrichedNotation, "Q3(253,0) - N35(0,257) ");
+    EXPECT_EQ(c.slots.ComposedWidth, 600);
+    EXPECT_EQ(c.slots.ComposedHeight, 357);
 }
 
 TEST(ComposeWord, GlyphBeyondTheWindowEdgeDoesNotWidenTheWord) {
