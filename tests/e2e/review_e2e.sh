@@ -36,6 +36,12 @@ meaning_hidden() {
         awk -v d="$(e2e_region_deviation "$GRAB" "${meaning[@]}")" 'BEGIN { exit !(d < 0.002) }'
 }
 meaning_shown() { ! meaning_hidden; }
+# The window looks the same twice 0.3 s apart: the panel that ends a review is laid out.
+settled() {
+    e2e_grab "$main" && cp "$GRAB" "$E2E_WORK/settled.png" && sleep 0.3 &&
+        e2e_differs "$E2E_WORK/settled.png" "$main" 0 0 "$WIN_W" "$WIN_H" && return 1
+    return 0
+}
 meaning_shown || e2e_fail "no meaning box on the screen"
 e2e_shot before-review "$main"
 
@@ -50,12 +56,18 @@ e2e_shot review-answer "$main"
 # 1 (Again), then every other word Good: the first word comes back at the end.
 e2e_keys 1
 e2e_until meaning_hidden || e2e_fail "after 1 no new question came"
-for _ in $(seq 1 10); do
+# Each rating waits for the next question to be on the screen, so that no key meets the answer it
+# was not meant for (a Space too many on the last answer would end the review).
+for round in $(seq 1 10); do
     e2e_keys space
     e2e_until meaning_shown || e2e_fail "Space did not show the meaning"
     e2e_keys 3
+    if [ "$round" -lt 10 ]; then
+        e2e_until meaning_hidden || e2e_fail "after 3 no new question came (rating $round)"
+    fi
 done
 e2e_until meaning_shown || e2e_fail "the review did not end after eleven ratings"
+e2e_until settled || e2e_fail "the window did not settle after the last rating"
 e2e_shot review-done "$main"
 # Review again the words missed today: two Shift+Tab from End, then Space.
 e2e_keys shift+Tab shift+Tab space
