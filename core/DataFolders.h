@@ -47,7 +47,7 @@ DataFolders UserDataFolders(const std::string& appFolder, const BaseFolders& bas
 /// The rule itself: portable when the program folder is writable, the user's folders otherwise.
 DataFolders ChooseDataFolders(const std::string& appFolder, const BaseFolders& base);
 
-/// The base folders as the freedesktop specification derives them from XDG_CONFIG_HOME,
+/// The base folders as the freedesktop base directory rules derive them from XDG_CONFIG_HOME,
 /// XDG_DATA_HOME and HOME (a value that is not an absolute path is ignored), for the tools that
 /// do without Qt; the program asks QStandardPaths, which follows the same rules. The Pictures
 /// folder is ~/Pictures here.
