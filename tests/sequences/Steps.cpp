@@ -88,60 +88,36 @@ std::string IfAsked(const char* question, Answer answer) {
     return std::string(" (") + question + " " + AnswerName(answer) + ")";
 }
 
+// What each field box a step types into stands for: its name in a step, its column, where the
+// model keeps what the window shows of it, and the box itself.
+struct TypedFieldFacts {
+    const char* name;
+    Field column;
+    std::string ShownWord::*shown;
+    FieldBox* (MainWindow::*box)() const;
+};
+
+const TypedFieldFacts& FactsOf(TypedField field) {
+    static const TypedFieldFacts kFacts[] = {
+        {"Gardiner", GardinerNotation, &ShownWord::gardinerNotation, &MainWindow::GardinerTxt},
+        {"transliteration", Transliteration, &ShownWord::transliteration, &MainWindow::TransLitTxt},
+        {"meaning", Meaning, &ShownWord::meaning, &MainWindow::MeaningTxt},
+        {"comment", Comment, &ShownWord::comment, &MainWindow::CommentTxt},
+    };
+    return kFacts[static_cast<int>(field)];
+}
+
 const char* FieldName(TypedField field) {
-    switch (field) {
-    case TypedField::Gardiner:
-        return "Gardiner";
-    case TypedField::Transliteration:
-        return "transliteration";
-    case TypedField::Meaning:
-        return "meaning";
-    case TypedField::Comment:
-        return "comment";
-    }
-    return "?";
+    return FactsOf(field).name;
 }
-
 Field FieldOf(TypedField field) {
-    switch (field) {
-    case TypedField::Gardiner:
-        return GardinerNotation;
-    case TypedField::Transliteration:
-        return Transliteration;
-    case TypedField::Meaning:
-        return Meaning;
-    case TypedField::Comment:
-        return Comment;
-    }
-    return Meaning;
+    return FactsOf(field).column;
 }
-
 std::string& ShownText(ShownWord& shown, TypedField field) {
-    switch (field) {
-    case TypedField::Gardiner:
-        return shown.gardinerNotation;
-    case TypedField::Transliteration:
-        return shown.transliteration;
-    case TypedField::Meaning:
-        return shown.meaning;
-    case TypedField::Comment:
-        return shown.comment;
-    }
-    return shown.meaning;
+    return shown.*FactsOf(field).shown;
 }
-
 QLineEdit* BoxOf(MainWindow& main, TypedField field) {
-    switch (field) {
-    case TypedField::Gardiner:
-        return main.GardinerTxt();
-    case TypedField::Transliteration:
-        return main.TransLitTxt();
-    case TypedField::Meaning:
-        return main.MeaningTxt();
-    case TypedField::Comment:
-        return main.CommentTxt();
-    }
-    return main.MeaningTxt();
+    return (main.*FactsOf(field).box)();
 }
 
 const char* FlipName(FlipMode mode) {
