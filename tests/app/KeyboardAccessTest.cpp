@@ -114,15 +114,19 @@ QStringList UnreachedControls(QWidget& window) {
     QStringList faults;
     if (!QTest::qWaitForWindowActive(&window))
         return {"the window never became active"};
+    // Only those with a key: the others are faults already.
     const auto press = [&window](const QString& text) {
         const QKeySequence key = QKeySequence::mnemonic(text);
-        QTest::keyClick(&window, key[0].key(), Qt::AltModifier);
+        if (!key.isEmpty())
+            QTest::keyClick(&window, key[0].key(), Qt::AltModifier);
+        return !key.isEmpty();
     };
     for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
         if (!Shown(*box, window) || !box->isEnabled())
             continue;
         const bool before = box->isChecked();
-        press(box->text());
+        if (!press(box->text()))
+            continue;
         // The key clicks the box as the mouse would, pressed for a moment.
         if (!QTest::qWaitFor([&] { return box->isChecked() != before; }, 1000))
             faults << "Alt and the key of \"" + box->text() + "\" did not tick it";
@@ -131,7 +135,8 @@ QStringList UnreachedControls(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->buddy() || !Shown(*label, window) || !label->buddy()->isEnabled())
             continue;
-        press(label->text());
+        if (!press(label->text()))
+            continue;
         QWidget* focus = QApplication::focusWidget();
         if (focus != label->buddy() && !label->buddy()->isAncestorOf(focus))
             faults << "Alt and the key of \"" + label->text() + "\" did not reach its box";
