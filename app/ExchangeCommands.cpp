@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "app/MainWindow.h"
+#include "core/ExportTarget.h"
 #include "core/FileIO.h"
 #include "core/WordEditing.h"
 #include "export/DictionaryExport.h"
@@ -107,9 +108,10 @@ void Export(MainWindow& main) {
     if (!tables)
         return;
     const auto chosen =
-        context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
-                                "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
-                                OfferedExportPath(store));
+        ChooseExportTarget(context.prompt,
+                           "Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
+                           "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
+                           OfferedExportPath(store), store.DictionaryPath, "Export");
     if (!chosen)
         return;
     const std::string lowered = Lowered(*chosen);
