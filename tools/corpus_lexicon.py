@@ -562,6 +562,26 @@ def sense_key(sense):
     return bare or sense.lower()
 
 
+# The corpus translates a name by the kind of name and the bearer's sex: "PN/m" is a man's name.
+NAME_KINDS = {"PN": "Personenname", "GN": "Gottesname", "KN": "Königsname", "ON": "Ortsname",
+              "EP": "Epitheton"}
+SEXES = {"m": "männlich", "f": "weiblich", "w": "weiblich", "?": "unbestimmt",
+         "m+f": "männlich und weiblich", "m&f": "männlich und weiblich",
+         "f&m": "männlich und weiblich"}
+
+
+def spelled_out_name(sense):
+    """"PN/m" as "Personenname, männlich", "ON/Sais" as "Sais (Ortsname)"; other senses as
+    they stand."""
+    match = re.fullmatch(r"([A-Z]{2})/+(.*)", sense)
+    if not match or match.group(1) not in NAME_KINDS:
+        return sense
+    kind, rest = NAME_KINDS[match.group(1)], match.group(2).strip()
+    if rest in SEXES:
+        return f"{kind}, {SEXES[rest]}"
+    return f"{rest} ({kind})" if rest else kind
+
+
 def meaning_of(lemma, replacements, limit=110):
     """The most frequent senses of the lemma's translations: senses that differ only in a
     bracketed remark count together and show in their most frequent writing."""
@@ -575,7 +595,7 @@ def meaning_of(lemma, replacements, limit=110):
     for key in ranked:
         if chosen and (totals[key] * 10 < totals[ranked[0]] or totals[key] < 2 or len(chosen) == 4):
             break
-        text = counted(groups[key])[0]
+        text = spelled_out_name(counted(groups[key])[0])
         if chosen and length + len(text) + 2 > limit:
             break
         chosen.append(text)
@@ -620,7 +640,8 @@ SORTS_AS = {"\u00ef": "i", "\u00fc": "w"}
 def transliteration_key(word):
     letters = [ORDER.index(SORTS_AS.get(c, c)) for c in word.transliteration
                if SORTS_AS.get(c, c) in ORDER]
-    return (letters, word.transliteration, -word.attestations, int(word.lemma))
+    # Numbers, written with digits only, come after the words.
+    return (not letters, letters, word.transliteration, -word.attestations, int(word.lemma))
 
 
 def frequency_key(word):

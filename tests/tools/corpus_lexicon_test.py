@@ -103,6 +103,11 @@ class Converted(unittest.TestCase):
                 self.assertEqual(self.by_lemma[lemma]["transliteration"], letters)
                 self.assertEqual(self.by_lemma[lemma]["word class"], word_class)
 
+    def test_names_are_translated_by_their_kind(self):
+        self.assertEqual(self.by_lemma["810"]["meaning"], "Personenname, männlich")
+        self.assertEqual(self.by_lemma["800"]["meaning"], "Herfu")  # more often than PN/Herfu
+        self.assertEqual(corpus_lexicon.spelled_out_name("ON/Sais"), "Sais (Ortsname)")
+
     def test_characters_outside_latin1_are_replaced_and_listed_never_dropped(self):
         self.assertEqual(self.by_lemma["950"]["meaning"], "'machen' <tun> (für HkA)")
         self.assertEqual(self.by_lemma["980"]["meaning"], "Stele / Grabstein [U+2625]")
@@ -121,8 +126,8 @@ class Converted(unittest.TestCase):
 
     def test_the_lexicon_is_in_transliteration_order(self):
         self.assertEqual([row["transliteration"] for row in self.rows],
-                         ["ir\u00ef", "aHa", "=f", "m", "mr\u00ef", "nfr", "rmT", "HA", "Hr",
-                          "Hr=f"])
+                         ["ini", "ir\u00ef", "aHa", "=f", "m", "mr\u00ef", "nfr", "rmT", "HA",
+                          "Hr", "Hr=f", "2"])
 
     def test_the_core_deck_is_the_most_frequent_content_words_most_frequent_first(self):
         # The pronoun (5 attestations) and the personal name (3) are no content words; of the
