@@ -41,6 +41,8 @@ struct RememberedSettings {
     std::vector<std::string> RecentDictionaries;
     /// The main window's size and place as the windows save it, in one line of text.
     std::string MainWindowGeometry;
+    /// The Compose window's Get groups signs typed in a row into quadrats.
+    bool GroupTypedSigns = false;
 };
 
 /// The whole state about the open dictionary, owned by the main window and passed by reference.

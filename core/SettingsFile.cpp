@@ -64,6 +64,13 @@ const std::vector<OwnLine>& OwnLines() {
             {"Main Window",
              [](const DictionaryStore& s) { return s.Remembered.MainWindowGeometry; },
              [](DictionaryStore& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
+            {"Group Typed Signs",
+             [](const DictionaryStore& s) {
+                 return std::string(s.Remembered.GroupTypedSigns ? "True" : "");
+             },
+             [](DictionaryStore& s, const std::string& v) {
+                 s.Remembered.GroupTypedSigns = UpperCase(v) == "TRUE";
+             }},
         };
         // One line each, so that a path may hold any character but a line end.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)
