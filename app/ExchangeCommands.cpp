@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "app/MainWindow.h"
+#include "core/ExportTarget.h"
 #include "core/FileIO.h"
 #include "core/WordEditing.h"
 #include "dialogs/ExportWindow.h"
@@ -123,7 +124,8 @@ void Export(MainWindow& main) {
         return;
     const ExportFileKind kind = FileKindOf(options->format);
     const auto chosen =
-        context.prompt.SaveFile(kind.filter, OfferedExportPath(store, kind.extension));
+        ChooseExportTarget(context.prompt, kind.filter, OfferedExportPath(store, kind.extension),
+                           store.DictionaryPath, "Export");
     if (!chosen)
         return;
 

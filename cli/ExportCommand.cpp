@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/CliSupport.h"
+#include "core/ExportTarget.h"
 #include "export/DictionaryExport.h"
 #include "glyphs/GifSize.h"
 
@@ -51,6 +52,11 @@ int RunExport(const Args& args) {
         chosen.name = *text;
     } else {
         chosen.name = std::filesystem::path(path).stem().string();
+    }
+
+    if (const auto problem = ExportTargetProblem(*out, path)) {
+        std::fprintf(stderr, "glyphora-cli: %s\n", problem->c_str());
+        return kExitBadInput;
     }
 
     const std::string folder = ProgramFolder();
