@@ -58,16 +58,16 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     setObjectName("Preferences");
     setWindowTitle("Preferences");
 
-    auto* library = Frame(this, "Frame1", "Library");
+    auto* library = Frame(this, "Frame1", "&Library");
     optBasic_ = Option(library, "OptBasic", "Basic");
     optExtended_ = Option(library, "OptExtended", "Extended");
 
-    auto* direction = Frame(this, "Frame2", "Direction");
+    auto* direction = Frame(this, "Frame2", "&Direction");
     optLeft_ = Option(direction, "optLeft", "Left");
     optRight_ = Option(direction, "optRight", "Right");
 
     // The quality options start at Draft, whatever PrintQuality holds.
-    auto* quality = Frame(this, "Frame3", "Print Quality");
+    auto* quality = Frame(this, "Frame3", "Print &Quality");
     for (const auto& [name, caption, code] :
          {std::tuple{"optHigh", "High", -4}, std::tuple{"optMedium", "Medium", -3},
           std::tuple{"optLow", "Low", -2}, std::tuple{"optDraft", "Draft", -1}}) {
@@ -77,11 +77,11 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
                 [this, code = code] { context_.state.PrintQuality = code; });
     }
 
-    chkShowAbout_ = new QCheckBox("Show About Screen", this);
+    chkShowAbout_ = new QCheckBox("Show &About Screen", this);
     chkShowAbout_->setObjectName("chkShowAbout");
     connect(chkShowAbout_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowAbout = ticked; });
-    chkShowInfo_ = new QCheckBox("Show Dictionary Info", this);
+    chkShowInfo_ = new QCheckBox("Show Dictionary &Info", this);
     chkShowInfo_->setObjectName("chkShowInfo");
     connect(chkShowInfo_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
@@ -97,14 +97,14 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     auto* yodRow = new QFormLayout;
     yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
 
-    auto* cmdOK = new QPushButton("OK", this);
+    auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &Preferences::Confirm);
-    auto* cmdCancel = new QPushButton("Cancel", this);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
     cmdCancel->setObjectName("CmdCancel");
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* cmdSave = new QPushButton("Save", this);
+    auto* cmdSave = new QPushButton("&Save", this);
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this,
@@ -157,8 +157,8 @@ QGroupBox* Preferences::ReviewFrame() {
     retention_->setDecimals(2);
     retention_->setToolTip("The share of words you want to recall when they come due: higher "
                            "means more reviews");
-    form->addRow("New words a day", newWords_);
-    form->addRow("Desired retention", retention_);
+    form->addRow("&New words a day", newWords_);
+    form->addRow("Desired re&tention", retention_);
     reviewFrame_ = frame;
     return frame;
 }

@@ -67,7 +67,7 @@ private slots:
         QVERIFY(f.Find<QCheckBox>("chkShowInfo")->isChecked());
         // The quality options start at Draft whatever PrintQuality holds.
         QVERIFY(f.Find<QRadioButton>("optDraft")->isChecked());
-        QCOMPARE(f.Find<QCheckBox>("chkShowAbout")->text(), QString("Show About Screen"));
+        QCOMPARE(f.Find<QCheckBox>("chkShowAbout")->text(), QString("Show &About Screen"));
         QVERIFY(f.Find<QPushButton>("cmdOK")->isDefault());
     }
 
