@@ -64,6 +64,16 @@ const std::vector<OwnLine>& OwnLines() {
             {"Main Window",
              [](const DictionaryStore& s) { return s.Remembered.MainWindowGeometry; },
              [](DictionaryStore& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
+            // Written only when it is not the yod files written before the choice meant.
+            {"Transliteration Yod",
+             [](const DictionaryStore& s) {
+                 return s.Remembered.Yod == YodLetter::IWithHookAbove
+                            ? std::string()
+                            : std::string(YodName(s.Remembered.Yod));
+             },
+             [](DictionaryStore& s, const std::string& v) {
+                 s.Remembered.Yod = YodNamed(v).value_or(YodLetter::IWithHookAbove);
+             }},
             {"Group Typed Signs",
              [](const DictionaryStore& s) {
                  return std::string(s.Remembered.GroupTypedSigns ? "True" : "");

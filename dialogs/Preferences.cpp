@@ -3,6 +3,7 @@
 #include "dialogs/Preferences.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,6 +35,20 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     frame->setObjectName(name);
     new QVBoxLayout(frame);
     return frame;
+}
+
+// The letter and its code point, as the user meets them in other programs.
+QString YodCaption(YodLetter yod) {
+    const QString letter = QString::fromUtf8(YodText(yod).data(), qsizetype(YodText(yod).size()));
+    switch (yod) {
+    case YodLetter::IWithHookAbove:
+        return letter + "  (U+1EC9)";
+    case YodLetter::GlottalI:
+        return letter + "  (U+A7BD)";
+    case YodLetter::IWithRightHalfRing:
+        return letter + "  (i + U+0357)";
+    }
+    return letter;
 }
 
 } // namespace
@@ -71,6 +86,17 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     connect(chkShowInfo_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
 
+    // The yod of Copy as Unicode transliteration, the exports and printed cards.
+    cboYod_ = new QComboBox(this);
+    cboYod_->setObjectName("cboYod");
+    for (const YodLetter yod :
+         {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing})
+        cboYod_->addItem(YodCaption(yod), static_cast<int>(yod));
+    cboYod_->setToolTip(tr("The letter the transliteration's i becomes in Unicode text: many "
+                           "fonts have only \u1EC9; \uA7BD is Unicode's own Egyptological yod"));
+    auto* yodRow = new QFormLayout;
+    yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
+
     auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
@@ -97,6 +123,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     layout->addLayout(frames);
     if (hooks_.review.read)
         layout->addWidget(ReviewFrame());
+    layout->addLayout(yodRow);
     layout->addWidget(chkShowAbout_);
     layout->addWidget(chkShowInfo_);
     layout->addLayout(buttons);
@@ -109,6 +136,7 @@ void Preferences::showEvent(QShowEvent* event) {
     (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
     chkShowAbout_->setChecked(store.ShowAbout);
     chkShowInfo_->setChecked(store.ShowDictionaryInfo);
+    cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(store.Remembered.Yod)));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -164,6 +192,7 @@ void Preferences::Confirm() {
     ConfirmReview();
     DictionaryStore& store = context_.store;
     store.DirectionIsLeft = optLeft_->isChecked();
+    store.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
     if (hooks_.setPrinterQuality)
         hooks_.setPrinterQuality(context_.state.PrintQuality);
     const bool basic = optBasic_->isChecked();
