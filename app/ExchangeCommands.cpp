@@ -6,6 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "core/FileIO.h"
+#include "core/StoreCommand.h"
 #include "core/WordEditing.h"
 #include "export/DictionaryExport.h"
 #include "glyphs/NotationWord.h"
@@ -47,14 +48,15 @@ enum class CopyForm { Hieroglyphs, Mdc, Transliteration };
 // Like Copy, Copy as takes the stored row, not the screen.
 void CopyAs(MainWindow& main, CopyForm form) {
     AppContext& context = main.Context();
-    const DictionaryStore& store = context.store;
-    if (!HasCurrentRow(store))
+    const Dictionary& dictionary = context.dictionary;
+    if (!dictionary.HasCurrentRow())
         return;
     const UnicodeTables* tables =
-        form == CopyForm::Mdc ? nullptr : UnicodeTablesOf(store.AppFolder, &context.prompt);
+        form == CopyForm::Mdc ? nullptr
+                              : UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
     if (form != CopyForm::Mdc && !tables)
         return;
-    const WordRecord& word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+    const WordRecord& word = dictionary.Word(dictionary.CurrentWord());
     if (form == CopyForm::Transliteration) {
         SetClipboardText(FromUtf8(UnicodeTransliteration(word[Transliteration], *tables)));
         return;
@@ -89,12 +91,12 @@ std::string Lowered(std::string text) {
 }
 
 // Next to the dictionary, under its own name.
-std::string OfferedExportPath(const DictionaryStore& store) {
-    const std::string& path = store.DictionaryPath;
+std::string OfferedExportPath(const Dictionary& dictionary, const ProgramSettings& settings) {
+    const std::string& path = dictionary.DictionaryPath();
     const std::size_t slash = path.find_last_of('/');
     std::string folder =
-        slash == std::string::npos ? store.DictionariesFolder : path.substr(0, slash + 1);
-    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
+        slash == std::string::npos ? settings.DictionariesFolder : path.substr(0, slash + 1);
+    std::string name = dictionary.DictionaryName().empty() ? "Words" : dictionary.DictionaryName();
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
         name.erase(dot);
     return folder + name + ".tsv";
@@ -102,14 +104,14 @@ std::string OfferedExportPath(const DictionaryStore& store) {
 
 void Export(MainWindow& main) {
     AppContext& context = main.Context();
-    const DictionaryStore& store = context.store;
-    const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
+    const Dictionary& dictionary = context.dictionary;
+    const UnicodeTables* tables = UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
     if (!tables)
         return;
     const auto chosen =
         context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
                                 "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
-                                OfferedExportPath(store));
+                                OfferedExportPath(dictionary, context.settings));
     if (!chosen)
         return;
     const std::string lowered = Lowered(*chosen);
@@ -118,9 +120,8 @@ void Export(MainWindow& main) {
     DictionaryExport exported(mdc ? ExportFormat::Mdc : ExportFormat::Tsv, *tables,
                               PictureSizes(context));
     // A dictionary without words exports none: its blank row is no word.
-    const int lastRow = store.IsEmpty() ? -1 : store.WordCount;
-    for (int row = 0; row <= lastRow && row < kTableRows; ++row)
-        exported.Add(row, ViewOf(store.Words[static_cast<std::size_t>(row)]));
+    for (int row = 0; row < dictionary.Words(); ++row)
+        exported.Add(row, ViewOf(dictionary.Word(row)));
     const WriteResult written = WriteFileAtomically(*chosen, exported.Text());
     if (written.status != WriteResult::Status::Ok) {
         Warn(context, SaveFailureMessage(*chosen, written), "Export");
@@ -153,7 +154,6 @@ void RegisterExchangeCommands(MainWindow& main) {
 
 bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
     AppContext& context = main.Context();
-    DictionaryStore& store = context.store;
     const auto invalid = [&context](const std::string& reason) {
         context.prompt.Message(reason.empty() ? "Invalid Paste Item"
                                               : "Invalid Paste Item\n" + reason,
@@ -163,7 +163,7 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
 
     std::u32string points = CodePointsOf(text);
     if (HoldsHieroglyphs(points)) {
-        const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
+        const UnicodeTables* tables = UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
         if (!tables)
             return false;
         HieroglyphReading reading = NotationOfHieroglyphs(points, *tables);
@@ -185,16 +185,17 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
     }
     std::string problem;
     const std::optional<WordRecord> word =
-        WordFromNotation(notation, context.glyphs, context.tables, store.LibraryIsBasic,
-                         store.DirectionIsLeft, PictureSizes(context), problem);
+        WordFromNotation(notation, context.glyphs, context.tables, context.settings.LibraryIsBasic,
+                         context.settings.DirectionIsLeft, PictureSizes(context), problem);
     if (!word)
         return invalid(problem);
     // The pasted word is shown in place of the one in progress, which is offered first.
-    if (!main.OfferToStoreShownWord() || !OpenRowAfterCurrent(store, context.prompt))
+    if (!main.OfferToStoreShownWord())
         return false;
-    store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
-    store.DictionaryChanged = true;
-    return true;
+    Dictionary& dictionary = context.dictionary;
+    const Dictionary::Step step(
+        dictionary, StepName("Paste", dictionary.IsEmpty() ? 0 : dictionary.CurrentWord() + 1));
+    return InsertAfterCurrent(dictionary, *word, context.prompt);
 }
 
 } // namespace glyphora

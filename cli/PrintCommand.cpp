@@ -108,12 +108,12 @@ int RunPrint(const Args& args) {
                                     "comment and gardiner separated by commas");
 
     const std::string& path = options->positional[0];
-    DictionaryStore store;
-    if (!LoadIntoStore(store, path))
+    Dictionary dictionary;
+    if (!LoadIntoDictionary(dictionary, path))
         return kExitBadInput;
-    if (store.WordCount < 0)
+    if (dictionary.WordCount() < 0)
         return InputError(path, "holds no word to print");
-    const long long last = store.WordCount;
+    const long long last = dictionary.WordCount();
     long long first = 0;
     long long to = last;
     for (const auto& [option, row] : {std::pair{"--from", &first}, std::pair{"--to", &to}})
@@ -157,7 +157,7 @@ int RunPrint(const Args& args) {
     }
     CardPrinter printer(*document);
     printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
-                       [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); });
+                       [&](int row) { return CardOf(dictionary.Word(row), pictures); });
     if (!document->EndDocument()) {
         const std::string failure = document->FailureMessage();
         std::fprintf(stderr, "glyphora-cli: %s\n",

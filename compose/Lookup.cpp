@@ -155,7 +155,7 @@ void Lookup::SetTypewriterHandler(std::function<void()> handler) {
 }
 
 QString Lookup::LibraryCaption() const {
-    return ctx_.store.LibraryIsBasic ? "Basic Library" : "Extended Library";
+    return ctx_.settings.LibraryIsBasic ? "Basic Library" : "Extended Library";
 }
 
 void Lookup::ShowPage() {
@@ -247,8 +247,8 @@ void Lookup::FillCell(int cell, int position) {
     const std::string& code = ctx_.glyphs.GlyphList[position];
     GlyphBox* pic = picGlyph[cell];
     pic->show();
-    const QImage& picture =
-        ctx_.pictures.SharpPicture(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft, code);
+    const QImage& picture = ctx_.pictures.SharpPicture(ctx_.settings.LibraryIsBasic,
+                                                       ctx_.settings.DirectionIsLeft, code);
     if (picture.isNull()) {
         // A listed glyph without a picture file stays pickable as an empty box with its code.
         pic->SetPicture(QImage());
@@ -257,7 +257,7 @@ void Lookup::FillCell(int cell, int position) {
     } else {
         pic->SetPicture(picture);
     }
-    pic->setToolTip(SignToolTip(UnicodeTablesOf(ctx_.store.AppFolder, nullptr), code));
+    pic->setToolTip(SignToolTip(UnicodeTablesOf(ctx_.settings.AppFolder, nullptr), code));
     QLabel* code_label = lblGlyph[cell];
     code_label->setText(ToQt(code));
     code_label->adjustSize();

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 
 namespace glyphora {
 
@@ -59,8 +59,8 @@ BaseFolders BaseFoldersFromEnvironment();
 /// then reports the settings or the dictionary as missing, naming the file.
 void PrepareUserFolders(const DataFolders& folders);
 
-/// Puts the folders into the store: DictionariesFolder, SettingsFile, ImagesFolder and
+/// Puts the folders into the settings: DictionariesFolder, SettingsFile, ImagesFolder and
 /// UserDataFolder.
-void ApplyDataFolders(DictionaryStore& store, const DataFolders& folders);
+void ApplyDataFolders(ProgramSettings& settings, const DataFolders& folders);
 
 } // namespace glyphora

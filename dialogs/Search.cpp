@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include "core/DictionaryStore.h"
-#include "ui/PlaceTwips.h"
+#include "core/WordRecord.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
+#include "ui/PlaceTwips.h"
 
 namespace glyphora {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/Clock.h"
-#include "core/DictionaryStore.h"
 #include "core/FileIO.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsFile.h"
 #include "tools/ListCodes.h"
 #include "tools/PhoneticData.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;
     if (command == "settings" && argc == 3)
-        return Write(argv[2], SettingsText(DictionaryStore()), error);
+        return Write(argv[2], SettingsText(ProgramSettings()), error);
     if (command == "trans2code" && argc == 3)
         return Write(argv[2], Trans2CodeText(), error);
     if (command == "phonetic" && argc == 5) {

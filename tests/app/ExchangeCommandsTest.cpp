@@ -54,15 +54,17 @@ private:
         main.show();
         return main;
     }
-    DictionaryStore& Store() { return f->main->Context().store; }
+    Dictionary& Doc() { return f->main->Document(); }
+    WordInProgress& Progress() { return f->main->Progress(); }
+    ProgramSettings& Settings() { return f->main->Context().settings; }
     QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     QString CopiedAs(int row, Command command) {
-        Store().CurrentWord = row;
+        Doc().SetCurrentWord(row);
         QGuiApplication::clipboard()->setText("before");
         f->main->RunCommand(command);
         return Clipboard();
     }
-    const WordRecord& Row(int row) { return Store().Words[static_cast<std::size_t>(row)]; }
+    const WordRecord& Row(int row) { return Doc().Word(row); }
 
 private slots:
     void init() {
@@ -78,7 +80,7 @@ private slots:
         QCOMPARE(CopiedAs(0, Command::CopyAsMdc), QString("D21:A1"));
         QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ḥr"));
         QVERIFY(f->prompt.Messages().empty());
-        QVERIFY(!Store().DictionaryChanged);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void copyAsRefusesWhatHasNoUnicodeForm() {
@@ -124,13 +126,13 @@ private slots:
             QGuiApplication::clipboard()->setText(c.clipboard);
             main.RunCommand(Command::PasteWord);
             ++row;
-            QCOMPARE(Store().CurrentWord, row);
+            QCOMPARE(Doc().CurrentWord(), row);
             QCOMPARE(Row(row), (WordRecord{"L", "B", c.enriched, c.gardiner, "", "", ""}));
             QCOMPARE(main.RichGardinerlbl()->text(), ToQt(c.enriched));
         }
-        QCOMPARE(Store().WordCount, 2 + 5);
+        QCOMPARE(Doc().WordCount(), 2 + 5);
         QCOMPARE(Row(6)[Meaning], std::string("no glyphs"));
-        QVERIFY(Store().DictionaryChanged);
+        QVERIFY(Doc().DictionaryChanged());
         QVERIFY(f->prompt.Messages().empty());
     }
 
@@ -158,8 +160,8 @@ private slots:
                                            "lists",
                                            "Invalid Paste Item", "Invalid Paste Item",
                                            "Invalid Paste Item"}));
-        QCOMPARE(Store().WordCount, 2);
-        QVERIFY(!Store().DictionaryChanged);
+        QCOMPARE(Doc().WordCount(), 2);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void exportWritesTheFormatOfTheChosenName() {
@@ -193,7 +195,7 @@ private slots:
         QVERIFY(messages[1].find("Could not save Words.tsv in ") == 0);
         QVERIFY(messages[1].find("no/such/folder: No such file or directory. Nothing was "
                                  "changed on disk.") != std::string::npos);
-        QVERIFY(!Store().DictionaryChanged);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void notationBoxTakesHieroglyphsAndGetStacksThem() {

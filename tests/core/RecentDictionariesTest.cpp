@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 #include "tests/core/TempFolder.h"
 
 namespace glyphora {
@@ -36,7 +36,7 @@ TEST(RecentDictionaries, TheLatestComesFirstOnceAndTheOldestGoes) {
 // A store with the user's own folders, as an installed program has them.
 struct UserLayout {
     TempFolder folder;
-    DictionaryStore store;
+    ProgramSettings store;
     UserLayout() {
         namespace fs = std::filesystem;
         for (const char* sub : {"program/Lists", "program/System", "data/Glyphora/Dictionaries",
