@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "app/MainWindow.h"
+#include "core/ExportTarget.h"
 #include "core/FileIO.h"
 #include "core/StoreCommand.h"
 #include "core/WordEditing.h"
@@ -108,10 +109,11 @@ void Export(MainWindow& main) {
     const UnicodeTables* tables = UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
     if (!tables)
         return;
-    const auto chosen =
-        context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
-                                "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
-                                OfferedExportPath(dictionary, context.settings));
+    const auto chosen = ChooseExportTarget(
+        context.prompt,
+        "Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
+        "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
+        OfferedExportPath(dictionary, context.settings), dictionary.DictionaryPath(), "Export");
     if (!chosen)
         return;
     const std::string lowered = Lowered(*chosen);

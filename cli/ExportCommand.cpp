@@ -1,6 +1,7 @@
 // glyphora-cli export FILE --format tsv|mdc -o OUT: the dictionary for other programs, as
 // File > Export writes it.
 #include "cli/CliSupport.h"
+#include "core/ExportTarget.h"
 #include "export/DictionaryExport.h"
 #include "glyphs/GifSize.h"
 
@@ -19,6 +20,11 @@ int RunExport(const Args& args) {
     const auto format = ExportFormatNamed(formatName->second);
     if (!format)
         return UsageError("export", "unknown format '" + formatName->second + "' (tsv or mdc)");
+
+    if (const auto problem = ExportTargetProblem(out->second, options->positional[0])) {
+        std::fprintf(stderr, "glyphora-cli: %s\n", problem->c_str());
+        return kExitBadInput;
+    }
 
     const std::string folder = ProgramFolder();
     UnicodeTables tables;

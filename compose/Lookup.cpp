@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "compose/GlyphBox.h"
+#include "compose/SignPanel.h"
 #include "ui/GlyphPictureCache.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
@@ -58,6 +59,10 @@ constexpr int kCellPitchY = 1200;
 constexpr int kCellGap = 60;
 constexpr int kLastCategoryRow = 27; // Z
 constexpr int kPageStep = 25;
+// The sign panel stands to the right of the page and its buttons.
+constexpr int kPanelLeft = 5400;
+constexpr int kPanelWidth = 3840;
+constexpr int kWindowWidth = kPanelLeft + kPanelWidth + 120;
 
 char UpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -74,7 +79,7 @@ std::string UpperAscii(std::string text) {
 Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(context) {
     setObjectName("Lookup");
     setWindowTitle("Lookup");
-    resize(TwipsToPixels(5460), TwipsToPixels(8832));
+    resize(TwipsToPixels(kWindowWidth), TwipsToPixels(8832));
 
     lblLibrary = MakeAt<QLabel>(this, "lblLibrary", 360, 240, 1800, 192, "Label1");
     chkShowTrans =
@@ -90,6 +95,7 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
         picGlyph[i]->setObjectName(QString("picGlyph_%1").arg(i));
         picGlyph[i]->SetBackground(palette().color(QPalette::Base));
         connect(picGlyph[i], &GlyphBox::doubleClicked, this, [this, i] { Pick(i); });
+        picGlyph[i]->installEventFilter(this);
         lblGlyph[i] = new QLabel("Glyph", this);
         lblGlyph[i]->setObjectName(QString("lblGlyph_%1").arg(i));
         lblTranslit[i] = new QLabel("Trans", this);
@@ -117,6 +123,8 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
     cmbCategory = MakeAt<QComboBox>(this, "cmbCategory", 240, 8280, 3972, 315);
     for (const char* name : kCategoryNames)
         cmbCategory->addItem(ToQt(name));
+    signPanel = new SignPanel(this);
+    PlaceTwips(signPanel, kPanelLeft, 240, kPanelWidth, 8352);
 
     connect(cmbCategory, &QComboBox::activated, this, [this](int item) {
         lblCategory->setText(cmbCategory->itemText(item));
@@ -257,7 +265,8 @@ void Lookup::FillCell(int cell, int position) {
     } else {
         pic->SetPicture(picture);
     }
-    pic->setToolTip(SignToolTip(UnicodeTablesOf(ctx_.settings.AppFolder, nullptr), code));
+    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.settings.AppFolder, nullptr);
+    pic->setToolTip(SignToolTip(DescribeSign(code, unicode, ctx_.tables), unicode));
     QLabel* code_label = lblGlyph[cell];
     code_label->setText(ToQt(code));
     code_label->adjustSize();
@@ -402,9 +411,19 @@ void Lookup::Pick(int cell) {
     hide();
 }
 
+void Lookup::ShowSignOf(int cell) {
+    const std::string code = FromQt(lblGlyph[cell]->text());
+    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.settings.AppFolder, nullptr);
+    signPanel->ShowSign(SignHtml(DescribeSign(code, unicode, ctx_.tables), unicode));
+}
+
 bool Lookup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtTrans && event->type() == QEvent::FocusIn)
         ctx_.state.TypewriterTarget = txtTrans;
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < kLookupCells; ++i)
+            if (watched == picGlyph[i])
+                ShowSignOf(i);
     return QDialog::eventFilter(watched, event);
 }
 

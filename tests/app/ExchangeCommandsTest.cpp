@@ -198,6 +198,31 @@ private slots:
         QVERIFY(!Doc().DictionaryChanged());
     }
 
+    // Export and Save Glyph Image given the dictionary's own name (the system's dialog has
+    // already asked whether to replace it) leave every word on disk and in memory.
+    void exportsAreNeverWrittenOverADictionary() {
+        Start();
+        const std::string open = f->DictionaryPath("Words.gld");
+        f->WriteDictionary("Greek.gld", {Record({"R", "B", "", "", "", "other", ""})});
+        const std::string before = f->ReadFile("Dictionaries/Words.gld");
+        const std::string greek = f->ReadFile("Dictionaries/Greek.gld");
+        for (const Command command : {Command::ExportDictionary, Command::SaveWordImage}) {
+            f->prompt.QueueFile(open);
+            f->prompt.QueueFile(f->DictionaryPath("Greek.gld"));
+            f->prompt.QueueFile(std::nullopt);
+            f->main->RunCommand(command);
+        }
+        QCOMPARE(f->ReadFile("Dictionaries/Words.gld"), before);
+        QCOMPARE(f->ReadFile("Dictionaries/Greek.gld"), greek);
+        const std::vector<std::string> messages = f->prompt.Messages();
+        QCOMPARE(messages.size(), 4u);
+        QVERIFY(messages[0].starts_with("Words.gld is the dictionary you are working on."));
+        QVERIFY(messages[1].starts_with("Greek.gld in "));
+        QVERIFY(f->prompt.AllAnswersUsed());
+        QCOMPARE(Doc().WordCount(), 2);
+        QVERIFY(!Doc().DictionaryChanged());
+    }
+
     void notationBoxTakesHieroglyphsAndGetStacksThem() {
         MainWindow& main = Start();
         bool ran = false;

@@ -33,7 +33,7 @@ TEST(RecentDictionaries, TheLatestComesFirstOnceAndTheOldestGoes) {
     EXPECT_EQ(std::count(recent.begin(), recent.end(), "/n5"), 0);
 }
 
-// A store with the user's own folders, as an installed program has them.
+// Settings with the user's own folders, as an installed program has them.
 struct UserLayout {
     TempFolder folder;
     ProgramSettings store;

@@ -165,6 +165,21 @@ TEST(UnicodeTables, RefusesBrokenRecordsNamingThem) {
     }
 }
 
+TEST(UnicodeTables, TakesTheDescriptionsOfItsSigns) {
+    UnicodeTables tables;
+    std::string error;
+    ASSERT_TRUE(tables.Read(kSigns, kLetters, error,
+                            "\"D21\",\"A mouth.\",\"Phonemogram\"\r\n"
+                            "\"Q99\",\"No sign of ours.\",\"Logogram\"\r\n"))
+        << error;
+    EXPECT_EQ(tables.SignOfCode("D21")->description, "A mouth.");
+    EXPECT_EQ(tables.SignOfCode("D21")->function, "Phonemogram");
+    EXPECT_EQ(tables.SignOfCode("Aa1")->function, "");
+    EXPECT_FALSE(tables.SignOfCode("Q99"));
+    EXPECT_FALSE(tables.Read(kSigns, kLetters, error, "\"D21\",\"A mouth.\""));
+    EXPECT_EQ(error, "SignDescriptions.csv, record 1: the record is cut off");
+}
+
 TEST(UnicodeTables, FindsSignsBothWays) {
     UnicodeTables tables;
     std::string error;
