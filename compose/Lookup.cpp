@@ -83,7 +83,7 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
 
     lblLibrary = MakeAt<QLabel>(this, "lblLibrary", 360, 240, 1800, 192, "Label1");
     chkShowTrans =
-        MakeAt<QCheckBox>(this, "chkShowTrans", 3000, 240, 1812, 252, "Show transliteration");
+        MakeAt<QCheckBox>(this, "chkShowTrans", 3000, 240, 1812, 252, "&Show transliteration");
     chkShowTrans->setChecked(true);
     lblCategory = MakeAt<QLabel>(this, "lblCategory", 360, 600, 4800, 240, "Category");
 
@@ -110,14 +110,20 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
     cmdNext = MakeAt<QPushButton>(this, "cmdNext", 1680, 7200, 372, 372, ">");
     cmdNextCat = MakeAt<QPushButton>(this, "cmdNextCat", 2160, 7200, 372, 372, ">>");
     cmdLast = MakeAt<QPushButton>(this, "cmdLast", 2640, 7200, 372, 372, ">|");
+    // Alt+C reaches the box of a code to go to.
+    auto* codeLabel = MakeAt<QLabel>(this, "lblCode", 3060, 7200, 400, 360, "&Code");
+    codeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtGlyph = MakeAt<QLineEdit>(this, "txtGlyph", 3480, 7200, 852, 360);
-    cmdGo = MakeAt<QPushButton>(this, "cmdGo", 4440, 7200, 495, 375, "GO");
-    MakeAt<QLabel>(this, "Label1", 240, 7680, 1095, 255, "Transliteration");
+    codeLabel->setBuddy(txtGlyph);
+    cmdGo = MakeAt<QPushButton>(this, "cmdGo", 4440, 7200, 495, 375, "&GO");
+    auto* transliterationLabel =
+        MakeAt<QLabel>(this, "Label1", 240, 7680, 1095, 255, "&Transliteration");
     txtTrans = MakeAt<QLineEdit>(this, "txtTrans", 1320, 7680, 1452, 408);
+    transliterationLabel->setBuddy(txtTrans);
     txtTrans->setFont(transliterationFont);
     txtTrans->installEventFilter(this);
-    cmdGoTrans = MakeAt<QPushButton>(this, "cmdGoTrans", 3000, 7680, 495, 492, "GO");
-    cmdTypewriter = MakeAt<QPushButton>(this, "cmdTypewriter", 3600, 7680, 852, 492, "Typewriter");
+    cmdGoTrans = MakeAt<QPushButton>(this, "cmdGoTrans", 3000, 7680, 495, 492, "G&O");
+    cmdTypewriter = MakeAt<QPushButton>(this, "cmdTypewriter", 3600, 7680, 852, 492, "T&ypewriter");
     cmdTypewriter->setToolTip("Show Typewriter");
     cmdTypewriter->setEnabled(false);
     cmbCategory = MakeAt<QComboBox>(this, "cmbCategory", 240, 8280, 3972, 315);

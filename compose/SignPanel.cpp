@@ -11,7 +11,7 @@ SignPanel::SignPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("SignPanel");
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
-    lblSignPanel = new QLabel(tr("About the sign"), this);
+    lblSignPanel = new QLabel(tr("&About the sign"), this);
     lblSignPanel->setObjectName("lblSignPanel");
     txtSignInfo = new QTextBrowser(this);
     txtSignInfo->setObjectName("txtSignInfo");

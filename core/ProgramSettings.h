@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TransliterationYod.h"
 #include "core/WordRecord.h"
 
 namespace glyphora {
@@ -21,6 +22,8 @@ struct RememberedSettings {
     std::vector<std::string> RecentDictionaries;
     /// The main window's size and place as the windows save it, in one line of text.
     std::string MainWindowGeometry;
+    /// The yod of Unicode transliterations (Copy as, the exports, printed cards).
+    YodLetter Yod = YodLetter::IWithHookAbove;
 };
 
 /// The settings and folders, owned by the main window and passed by reference. The dictionary
