@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/StoreCommand.h"
+#include "core/TextCounts.h"
 
 namespace glyphora {
 namespace {
@@ -84,19 +85,66 @@ std::optional<WordRecord> ParsePasteItem(const std::string& text) {
     return word;
 }
 
+std::optional<std::vector<WordRecord>> ParsePasteItems(std::string_view text) {
+    std::vector<WordRecord> words;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(begin, end - begin);
+        if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            std::optional<WordRecord> word = ParsePasteItem(std::string(line));
+            if (!word)
+                return std::nullopt;
+            words.push_back(std::move(*word));
+        }
+        begin = end + 1;
+    }
+    if (words.empty())
+        return std::nullopt;
+    return words;
+}
+
+bool PasteWordsAfterCurrent(Dictionary& dictionary, std::vector<WordRecord> words,
+                            Prompter& prompt) {
+    const int count = static_cast<int>(words.size());
+    if (count == 0)
+        return false;
+    const bool empty = dictionary.IsEmpty();
+    if (!empty && !dictionary.HasCurrentRow())
+        return false;
+    const int room = kTableRows - dictionary.Words();
+    if (count > room) {
+        Warn(prompt,
+             room == 0
+                 ? FullDictionaryMessage()
+                 : "The dictionary has room for " + Counted(room, "more word") + ", not for the " +
+                       std::to_string(count) + " pasted. Nothing was pasted.",
+             Icon::Exclamation);
+        return false;
+    }
+    // The words go in after the current one, which they move down all at once.
+    const int first = empty ? 0 : dictionary.CurrentWord() + 1;
+    const Dictionary::Step step(dictionary, StepName("Paste", first));
+    if (empty)
+        dictionary.RemoveWords(0, dictionary.WordCount() + 1);
+    dictionary.InsertWords(first, std::move(words));
+    dictionary.SetCurrentWord(first);
+    return true;
+}
+
 bool PasteAfterCurrent(Dictionary& dictionary, const std::string& clipboardText, Prompter& prompt) {
     if (clipboardText.empty()) {
         Warn(prompt, "Nothing to Paste", Icon::Warning);
         return false;
     }
-    std::optional<WordRecord> word = ParsePasteItem(clipboardText);
-    if (!word) {
+    std::optional<std::vector<WordRecord>> words = ParsePasteItems(clipboardText);
+    if (!words) {
         Warn(prompt, "Invalid Paste Item", Icon::Warning);
         return false;
     }
-    const Dictionary::Step step(
-        dictionary, StepName("Paste", dictionary.IsEmpty() ? 0 : dictionary.CurrentWord() + 1));
-    return InsertAfterCurrent(dictionary, std::move(*word), prompt);
+    return PasteWordsAfterCurrent(dictionary, std::move(*words), prompt);
 }
 
 } // namespace glyphora

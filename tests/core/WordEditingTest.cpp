@@ -215,8 +215,49 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, RefusedPasteTest,
     ::testing::Values(RefusedPaste{"", "Nothing to Paste", "Nothing"},
                       RefusedPaste{"r|B|e|g|t|m|c", "Invalid Paste Item", "ASmallDirection"},
-                      RefusedPaste{"R|B|x", "Invalid Paste Item", "TooFewFields"}),
+                      RefusedPaste{"R|B|x", "Invalid Paste Item", "TooFewFields"},
+                      // One line that is no word spoils the paste.
+                      RefusedPaste{"R|B|e|g|t|m|c\nnot a word", "Invalid Paste Item",
+                                   "ALineThatIsNoWord"},
+                      RefusedPaste{"\r\n \r\n", "Invalid Paste Item", "OnlyBlankLines"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines copied from a text editor: every line is one word, and its line end stays out of the
+// comment; the first word pasted is shown, and all of them go back with one Undo.
+TEST(PasteAfterCurrent, EveryLineIsAWord) {
+    Dictionary dictionary;
+    FillWords(dictionary, 3, 1);
+    ScriptedPrompter prompt;
+    ASSERT_TRUE(PasteAfterCurrent(
+        dictionary, "R|B||A1|r|mouth|from editor\r\nL|B||G17|m|owl|\r\n\r\nL|E|||||last\n",
+        prompt));
+    EXPECT_EQ(Notations(dictionary), (std::vector<std::string>{"W0", "W1", "A1", "G17", "", "W2"}));
+    EXPECT_EQ(dictionary.Word(2)[Comment], "from editor");
+    EXPECT_EQ(dictionary.Word(3)[Direction], "L");
+    EXPECT_EQ(dictionary.Word(4)[Comment], "last");
+    EXPECT_EQ(dictionary.CurrentWord(), 2);
+    EXPECT_EQ(dictionary.WordCount(), 5);
+    EXPECT_TRUE(prompt.records.empty());
+    EXPECT_EQ(dictionary.UndoName(), "Paste word 2");
+    ASSERT_TRUE(dictionary.Undo());
+    EXPECT_EQ(Notations(dictionary), (std::vector<std::string>{"W0", "W1", "W2"}));
+}
+
+TEST(PasteWordsAfterCurrent, AllOrNoneWhenTheTableIsNearlyFull) {
+    Dictionary dictionary;
+    Fill(dictionary, std::vector<WordRecord>(kTableRows - 1, Word("w")));
+    ScriptedPrompter prompt;
+    const WordRecord word{"L", "B", "", "X1", "", "", ""};
+    EXPECT_FALSE(PasteWordsAfterCurrent(dictionary, {word, word}, prompt));
+    EXPECT_EQ(dictionary.WordCount(), kLastRow - 1);
+    EXPECT_EQ(prompt.Messages(),
+              std::vector<std::string>{
+                  "The dictionary has room for 1 more word, not for the 2 pasted. Nothing was "
+                  "pasted."});
+    EXPECT_TRUE(PasteWordsAfterCurrent(dictionary, {word}, prompt));
+    EXPECT_EQ(dictionary.WordCount(), kLastRow);
+    EXPECT_EQ(dictionary.Word(1)[GardinerNotation], "X1");
+}
 
 // The blank row of a new dictionary is no word: kept, it would be saved as a record of empty
 // texts that reads back as a header.
