@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/DictionaryCommands.h"
+#include "core/DictionaryLock.h"
 #include "core/FileIO.h"
 
 namespace glyphora::cli {
@@ -366,8 +367,19 @@ bool LoadIntoDictionary(Dictionary& dictionary, const std::string& path, LoadMod
     return true;
 }
 
+bool WriteDictionaryFile(const std::string& path, std::string_view content) {
+    DictionaryLock lock;
+    if (lock.Acquire(path, "glyphora-cli") == DictionaryLock::Result::HeldElsewhere) {
+        InputError(path, "is open in " + DescribeHolder(lock.Holder()) +
+                             ": it is not written while it is open there (close it there first, "
+                             "or write to another file)");
+        return false;
+    }
+    return WriteOutputFile(path, content);
+}
+
 bool SaveDictionaryTo(const Dictionary& dictionary, const std::string& path) {
-    return WriteOutputFile(path, SerializeDictionary(dictionary));
+    return WriteDictionaryFile(path, SerializeDictionary(dictionary));
 }
 
 std::string_view RecordTable::Keep(std::string text) {
@@ -383,8 +395,8 @@ bool LoadRecordTable(RecordTable& table, const std::string& path) {
 
 bool SaveRecordTable(const RecordTable& table, const std::string& path) {
     const DictionaryReadResult& read = table.file.read;
-    return WriteOutputFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
-                                                     table.rows, table.LastRow()));
+    return WriteDictionaryFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
+                                                         table.rows, table.LastRow()));
 }
 
 } // namespace glyphora::cli
