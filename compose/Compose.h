@@ -72,6 +72,12 @@ public:
     /// Destroys the lookup window, so that the next pick builds it from the current glyph list.
     void DestroyLookup();
 
+    /// The window ended with OK and glyphs placed (DialogOK).
+    bool DialogOK() const { return dialogOk_; }
+    /// The Extended library was chosen in this window, or glyphs were taken from it
+    /// (ExtendedChosen): the word becomes an Extended one.
+    bool ExtendedChosen() const { return extendedChosen_; }
+
     // Controls, by the names the program and the tests know.
     QMenuBar* menuBar;
     QMenu* mnuLibrary;
@@ -124,6 +130,8 @@ private:
     QPointer<Lookup> lookup_;
     std::function<void()> typewriter_;
     bool picking_ = false;
+    bool dialogOk_ = false;
+    bool extendedChosen_ = false;
 };
 
 } // namespace glyphora

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/Clock.h"
-#include "core/DictionaryStore.h"
 #include "core/FileIO.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsFile.h"
 #include "tools/LexiconDictionary.h"
 #include "tools/ListCodes.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;
     if (command == "settings" && argc == 3)
-        return Write(argv[2], SettingsText(DictionaryStore()), error);
+        return Write(argv[2], SettingsText(ProgramSettings()), error);
     if (command == "trans2code" && argc == 3)
         return Write(argv[2], Trans2CodeText(), error);
     if (command == "phonetic" && argc == 5) {

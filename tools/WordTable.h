@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "tools/SourceTable.h"
 
 namespace glyphora::tools {

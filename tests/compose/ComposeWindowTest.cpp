@@ -38,7 +38,6 @@ private:
 
     GlyphSlots& Slots() { return t->glyphSlots; }
     void OpenNew() {
-        t->store.NewWordFlag = true;
         w = std::make_unique<Compose>(t->Context(), ShownArrangement{});
         w->show();
     }
@@ -79,7 +78,7 @@ private slots:
         Slots().slot[3].code = "A1"; // left over from the word shown
         OpenNew();
         QCOMPARE(w->TotSelected, 0);
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QCOMPARE(Slots().FilledCount(), 0);
         ExpectTargetAt(0);
         QCOMPARE(w->GlyphPic[8]->TopTwips(), w->DesignGeometry[8].top());
@@ -148,7 +147,7 @@ private slots:
         // Water and mouth as flat as the Basic library draws them, under the seated man's square.
         t->folder.WriteGlyph("N35", 47, 11);
         t->folder.WriteGlyph("D21", 47, 15);
-        t->store.Remembered.GroupTypedSigns = ticked;
+        t->settings.Remembered.GroupTypedSigns = ticked;
         OpenNew();
         QCOMPARE(w->chkGroupQuadrats->isChecked(), ticked);
         Get(typed);
@@ -165,7 +164,7 @@ private slots:
 
     void aTallSignStandsAloneWhenGrouping() {
         t->folder.WriteGlyph("N35", 47, 11);
-        t->store.Remembered.GroupTypedSigns = true;
+        t->settings.Remembered.GroupTypedSigns = true;
         OpenNew();
         Get("A1 N35");
         QCOMPARE(Slots().slot[1].left, Slots().slot[0].left + 40 * 15);
@@ -175,12 +174,12 @@ private slots:
         OpenNew();
         QVERIFY(!w->chkGroupQuadrats->isChecked());
         w->chkGroupQuadrats->click();
-        QVERIFY(t->store.Remembered.GroupTypedSigns);
+        QVERIFY(t->settings.Remembered.GroupTypedSigns);
         w.reset();
         OpenNew();
         QVERIFY(w->chkGroupQuadrats->isChecked());
         w->chkGroupQuadrats->click();
-        QVERIFY(!t->store.Remembered.GroupTypedSigns);
+        QVERIFY(!t->settings.Remembered.GroupTypedSigns);
     }
 
     void getWithNothingFoundMovesSlotZeroToTheCentre() {
@@ -211,7 +210,7 @@ private slots:
         w->txtMdC->setFocus();
         QTest::keyClick(w->txtMdC, Qt::Key_Return);
         QVERIFY(w->isVisible());
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QCOMPARE(w->TotSelected, 2);
     }
 
@@ -233,10 +232,10 @@ private slots:
     // The program goes on with the library in use when the other one's list is missing.
     void aLibraryWithoutItsListIsNotTaken() {
         OpenNew();
-        QFile::remove(QString::fromStdString(t->store.AppFolder + "/Lists/Extendedlist.csv"));
+        QFile::remove(QString::fromStdString(t->settings.AppFolder + "/Lists/Extendedlist.csv"));
         QTest::mouseClick(w->OptExtended, Qt::LeftButton);
-        QVERIFY(t->store.LibraryIsBasic);
-        QVERIFY(!t->store.ExtendedChosen);
+        QVERIFY(t->settings.LibraryIsBasic);
+        QVERIFY(!w->ExtendedChosen());
         QVERIFY(w->OptBasic->isChecked());
         QCOMPARE(t->glyphs.GlyphCount, 8);
         QCOMPARE(t->prompt.Messages().size(), std::size_t{1});
@@ -347,7 +346,7 @@ private slots:
         OpenNew();
         Get("A1 G17");
         QTest::mouseClick(w->OkCmd, Qt::LeftButton);
-        QVERIFY(t->store.DialogOK);
+        QVERIFY(w->DialogOK());
         QVERIFY(!w->isVisible());
         QCOMPARE(t->state.ComposedNotation, std::string("A1-G17"));
         QCOMPARE(t->state.ComposedEnrichedNotation, std::string("A1(0,0) - G17(600,150) "));
@@ -363,22 +362,21 @@ private slots:
         QTest::keyClick(w->GlyphPic[0], Qt::Key_Delete);
         QCOMPARE(w->TotSelected, 1);
         QTest::mouseClick(w->OkCmd, Qt::LeftButton);
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QVERIFY(!w->isVisible());
         QCOMPARE(t->state.ComposedNotation, std::string());
     }
 
     void cancelHides() {
         OpenNew();
-        t->store.DialogOK = true;
+        Get("A1");
         QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QVERIFY(!w->isVisible());
     }
 
     void editCopiesTheShownWordIntoTheCompositionArea() {
         FillThreeSlots(); // A1(0,0) - G17(600,0) - N35(600,300)
-        t->store.EditWordFlag = true;
         ShownArrangement shown;
         shown.editing = true;
         shown.dispAreaLeft = 120;
@@ -400,8 +398,8 @@ private slots:
         OpenNew();
         w->mnuExtended->trigger();
         QCOMPARE(t->prompt.Beeps(), 1);
-        QVERIFY(t->store.ExtendedChosen);
-        QVERIFY(!t->store.LibraryIsBasic);
+        QVERIFY(w->ExtendedChosen());
+        QVERIFY(!t->settings.LibraryIsBasic);
         QCOMPARE(t->glyphs.GlyphCount, 3);
         QVERIFY(w->mnuExtended->isChecked());
         QVERIFY(!w->mnuBasic->isChecked());
@@ -409,10 +407,10 @@ private slots:
         w->Activate();
         QVERIFY(w->OptExtended->isChecked());
         QTest::mouseClick(w->OptBasic, Qt::LeftButton);
-        QVERIFY(t->store.LibraryIsBasic);
+        QVERIFY(t->settings.LibraryIsBasic);
         QCOMPARE(t->glyphs.GlyphCount, 8);
         QVERIFY(w->mnuExtended->isChecked()); // the option leaves the menu marks alone
-        QVERIFY(t->store.ExtendedChosen);     // never cleared here
+        QVERIFY(w->ExtendedChosen());         // never cleared here
         QCOMPARE(t->prompt.Beeps(), 1);
     }
 
