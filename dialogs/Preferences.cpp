@@ -3,6 +3,7 @@
 #include "dialogs/Preferences.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,6 +37,20 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     return frame;
 }
 
+// The letter and its code point, as the user meets them in other programs.
+QString YodCaption(YodLetter yod) {
+    const QString letter = QString::fromUtf8(YodText(yod).data(), qsizetype(YodText(yod).size()));
+    switch (yod) {
+    case YodLetter::IWithHookAbove:
+        return letter + "  (U+1EC9)";
+    case YodLetter::GlottalI:
+        return letter + "  (U+A7BD)";
+    case YodLetter::IWithRightHalfRing:
+        return letter + "  (i + U+0357)";
+    }
+    return letter;
+}
+
 } // namespace
 
 Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent)
@@ -65,11 +80,22 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     chkShowAbout_ = new QCheckBox("Show &About Screen", this);
     chkShowAbout_->setObjectName("chkShowAbout");
     connect(chkShowAbout_, &QCheckBox::clicked, this,
-            [this](bool ticked) { context_.store.ShowAbout = ticked; });
+            [this](bool ticked) { context_.settings.ShowAbout = ticked; });
     chkShowInfo_ = new QCheckBox("Show Dictionary &Info", this);
     chkShowInfo_->setObjectName("chkShowInfo");
     connect(chkShowInfo_, &QCheckBox::clicked, this,
-            [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
+            [this](bool ticked) { context_.settings.ShowDictionaryInfo = ticked; });
+
+    // The yod of Copy as Unicode transliteration, the exports and printed cards.
+    cboYod_ = new QComboBox(this);
+    cboYod_->setObjectName("cboYod");
+    for (const YodLetter yod :
+         {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing})
+        cboYod_->addItem(YodCaption(yod), static_cast<int>(yod));
+    cboYod_->setToolTip(tr("The letter the transliteration's i becomes in Unicode text: many "
+                           "fonts have only \u1EC9; \uA7BD is Unicode's own Egyptological yod"));
+    auto* yodRow = new QFormLayout;
+    yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
 
     auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
@@ -82,7 +108,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this,
-            [this] { WriteSettings(context_.store, context_.store.SettingsFile); });
+            [this] { WriteSettings(context_.settings, context_.settings.SettingsFile); });
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(library);
@@ -97,6 +123,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     layout->addLayout(frames);
     if (hooks_.review.read)
         layout->addWidget(ReviewFrame());
+    layout->addLayout(yodRow);
     layout->addWidget(chkShowAbout_);
     layout->addWidget(chkShowInfo_);
     layout->addLayout(buttons);
@@ -104,11 +131,12 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
 }
 
 void Preferences::showEvent(QShowEvent* event) {
-    const DictionaryStore& store = context_.store;
-    (store.LibraryIsBasic ? optBasic_ : optExtended_)->setChecked(true);
-    (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
-    chkShowAbout_->setChecked(store.ShowAbout);
-    chkShowInfo_->setChecked(store.ShowDictionaryInfo);
+    const ProgramSettings& settings = context_.settings;
+    (settings.LibraryIsBasic ? optBasic_ : optExtended_)->setChecked(true);
+    (settings.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
+    chkShowAbout_->setChecked(settings.ShowAbout);
+    chkShowInfo_->setChecked(settings.ShowDictionaryInfo);
+    cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(settings.Remembered.Yod)));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -162,14 +190,13 @@ void Preferences::ConfirmReview() {
 // use stays, with the program and its work.
 void Preferences::Confirm() {
     ConfirmReview();
-    DictionaryStore& store = context_.store;
-    store.DirectionIsLeft = optLeft_->isChecked();
-    if (hooks_.setPrinterQuality)
-        hooks_.setPrinterQuality(context_.state.PrintQuality);
+    ProgramSettings& settings = context_.settings;
+    settings.DirectionIsLeft = optLeft_->isChecked();
+    settings.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
     const bool basic = optBasic_->isChecked();
-    if (SwitchGlyphList(context_.glyphs, store.AppFolder, basic, store.LibraryIsBasic,
+    if (SwitchGlyphList(context_.glyphs, settings.AppFolder, basic, settings.LibraryIsBasic,
                         context_.prompt))
-        store.LibraryIsBasic = basic;
+        settings.LibraryIsBasic = basic;
     if (hooks_.destroyLookupWindow)
         hooks_.destroyLookupWindow();
     accept();

@@ -8,6 +8,7 @@
 #include "ui/AppContext.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QRadioButton;
@@ -17,9 +18,8 @@ namespace glyphora {
 
 /// What confirming the window does outside the dictionary core.
 struct PreferencesHooks {
-    std::function<void(int quality)> setPrinterQuality; ///< may be empty
-    std::function<void()> destroyLookupWindow;          ///< may be empty
-    ReviewPreferenceHooks review; ///< the review choices; unset: none are shown
+    std::function<void()> destroyLookupWindow; ///< may be empty
+    ReviewPreferenceHooks review;              ///< the review choices; unset: none are shown
 };
 
 /// Modal. The caller destroys it after Cancel (rejected) and keeps it hidden after OK
@@ -48,6 +48,7 @@ private:
     QRadioButton* optRight_;
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
+    QComboBox* cboYod_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;

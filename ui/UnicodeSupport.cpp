@@ -51,7 +51,9 @@ QString ValueList(const std::vector<std::string>& values, const UnicodeTables* t
             shown << typed;
             continue;
         }
-        const QString letters = FromUtf8(UnicodeTransliteration(value, *tables)).toHtmlEscaped();
+        const QString letters =
+            FromUtf8(UnicodeTransliteration(value, *tables, YodLetter::IWithHookAbove))
+                .toHtmlEscaped();
         shown << (letters == typed ? letters : letters + " (" + typed + ")");
     }
     return shown.join(", ");
