@@ -49,6 +49,7 @@ private:
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
     QComboBox* cboYod_;
+    QComboBox* cboLanguage_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;
