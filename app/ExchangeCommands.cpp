@@ -165,7 +165,8 @@ void RegisterExchangeCommands(MainWindow& main) {
     main.SetCommandHandler(Command::ExportDictionary, [&main] { Export(main); });
 }
 
-bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
+bool PasteNotationAfterCurrent(MainWindow& main, const QString& text, std::string& approximated) {
+    approximated.clear();
     AppContext& context = main.Context();
     DictionaryStore& store = context.store;
     const auto invalid = [&context](const std::string& reason) {
@@ -203,7 +204,6 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
         }
     }
     std::string problem;
-    std::string approximated;
     const std::optional<WordRecord> word =
         WordFromNotation(notation, context.glyphs, context.tables, store.LibraryIsBasic,
                          store.DirectionIsLeft, PictureSizes(context), problem, &approximated);
@@ -214,8 +214,6 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
         return false;
     store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
     store.DictionaryChanged = true;
-    if (!approximated.empty())
-        context.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
     return true;
 }
 

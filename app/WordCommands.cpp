@@ -281,10 +281,14 @@ void WordCommands::Paste() {
     // (a notation offers it once it is read).
     if (record && ParsePasteItem(FromQt(clipboardText)) && !main_.OfferToStoreShownWord())
         return;
+    std::string approximated;
     if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
-               : PasteNotationAfterCurrent(main_, clipboardText)) {
+               : PasteNotationAfterCurrent(main_, clipboardText, approximated)) {
         main_.ShowWord();
         main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+        // Said over the word pasted, so that the user sees what it draws otherwise.
+        if (!approximated.empty())
+            ctx_.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
     }
 }
 
