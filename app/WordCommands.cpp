@@ -280,8 +280,7 @@ void WordCommands::Paste() {
         return;
     case Kind::NoRecords:
         // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
-        if (std::string approximated;
-            PasteNotationAfterCurrent(main_, found.text, approximated)) {
+        if (std::string approximated; PasteNotationAfterCurrent(main_, found.text, approximated)) {
             main_.ShowWord();
             main_.ShowStatus("Pasted the word as word " +
                              std::to_string(ctx_.dictionary.CurrentWord()));
