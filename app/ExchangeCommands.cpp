@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 
 #include "app/MainWindow.h"
+#include "core/ExportTarget.h"
 #include "core/FileIO.h"
 #include "core/WordEditing.h"
+#include "dialogs/ExportWindow.h"
 #include "export/DictionaryExport.h"
 #include "glyphs/NotationWord.h"
 #include "glyphs/UnicodeText.h"
@@ -56,7 +58,8 @@ void CopyAs(MainWindow& main, CopyForm form) {
         return;
     const WordRecord& word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
     if (form == CopyForm::Transliteration) {
-        SetClipboardText(FromUtf8(UnicodeTransliteration(word[Transliteration], *tables)));
+        SetClipboardText(
+            FromUtf8(UnicodeTransliteration(word[Transliteration], *tables, store.Remembered.Yod)));
         return;
     }
     const Quadrats grouping = ExportedGrouping(ViewOf(word), PictureSizes(context));
@@ -81,23 +84,30 @@ void CopyAs(MainWindow& main, CopyForm form) {
     SetClipboardText(FromUtf8(*text));
 }
 
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
+// The dictionary's name without its extension: the offered file name and Anki's deck.
+std::string DictionaryBaseName(const DictionaryStore& store) {
+    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
+    if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos)
+        name.erase(0, slash + 1);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
 }
 
 // Next to the dictionary, under its own name.
-std::string OfferedExportPath(const DictionaryStore& store) {
+std::string OfferedExportPath(const DictionaryStore& store, const char* extension) {
     const std::string& path = store.DictionaryPath;
     const std::size_t slash = path.find_last_of('/');
     std::string folder =
         slash == std::string::npos ? store.DictionariesFolder : path.substr(0, slash + 1);
-    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
-    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
-        name.erase(dot);
-    return folder + name + ".tsv";
+    return folder + DictionaryBaseName(store) + extension;
+}
+
+// Built once and afterwards only hidden, so that it offers the last choices again.
+ExportWindow& ExportWindowOf(MainWindow& main) {
+    if (auto* window = main.findChild<ExportWindow*>("frmExport", Qt::FindDirectChildrenOnly))
+        return *window;
+    return *new ExportWindow(&main);
 }
 
 void Export(MainWindow& main) {
@@ -106,17 +116,20 @@ void Export(MainWindow& main) {
     const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
     if (!tables)
         return;
+    ExportOptions base;
+    base.yod = store.Remembered.Yod;
+    base.name = DictionaryBaseName(store);
+    const std::optional<ExportOptions> options = ExportWindowOf(main).Ask(base);
+    if (!options)
+        return;
+    const ExportFileKind kind = FileKindOf(options->format);
     const auto chosen =
-        context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
-                                "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
-                                OfferedExportPath(store));
+        ChooseExportTarget(context.prompt, kind.filter, OfferedExportPath(store, kind.extension),
+                           store.DictionaryPath, "Export");
     if (!chosen)
         return;
-    const std::string lowered = Lowered(*chosen);
-    const bool mdc = lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".mdc") == 0;
 
-    DictionaryExport exported(mdc ? ExportFormat::Mdc : ExportFormat::Tsv, *tables,
-                              PictureSizes(context));
+    DictionaryExport exported(*options, *tables, PictureSizes(context));
     // A dictionary without words exports none: its blank row is no word.
     const int lastRow = store.IsEmpty() ? -1 : store.WordCount;
     for (int row = 0; row <= lastRow && row < kTableRows; ++row)

@@ -2,6 +2,7 @@
 #include "cli/CliSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstring>
@@ -22,8 +23,13 @@ namespace {
 
 constexpr std::size_t kLineWidth = 79;
 
+int firstOutputFailure = 0;
+
 void Print(std::FILE* out, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), out);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() && out == stdout &&
+        firstOutputFailure == 0)
+        firstOutputFailure = errno != 0 ? errno : EIO;
 }
 
 // `text` folded at blanks into lines of at most kLineWidth, each after `indent` blanks but the
@@ -77,6 +83,14 @@ std::string Sentence(std::string_view summary) {
 }
 
 } // namespace
+
+void PrintOutput(std::string_view text) {
+    Print(stdout, text);
+}
+
+int OutputFailure() {
+    return firstOutputFailure;
+}
 
 void PrintUsage(std::FILE* out) {
     Print(out, "glyphora-cli " + std::string(ProgramVersion()) +
@@ -273,9 +287,13 @@ namespace {
 // Fills `file` in place, so that views of its text stay valid.
 bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow, bool keepFailure,
               const std::function<void(const RecordView&)>& onRecord) {
-    const ReadResult read = file.contents.Open(path);
+    const ReadResult read = file.contents.Open(path, kLargestDictionaryBytes);
     if (read.status == ReadResult::Status::NotFound) {
         InputError(path, "not found");
+        return false;
+    }
+    if (read.tooLarge || read.holdsNul) {
+        InputError(path, read.tooLarge ? TooLargeProblem(read.fileSize) : kBinaryDataProblem);
         return false;
     }
     if (read.status == ReadResult::Status::Failed) {

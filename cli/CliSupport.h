@@ -27,6 +27,12 @@ inline constexpr int kExitUsage = 2;
 /// "major.minor.revision" of the build.
 std::string_view ProgramVersion();
 
+/// Writes `text` to standard output. A write that fails is remembered with the system's reason,
+/// which the program reports (and exits 1 for) when it ends: see OutputFailure.
+void PrintOutput(std::string_view text);
+/// The reason (an errno value) of the first write to standard output that failed, 0 if none did.
+int OutputFailure();
+
 /// The program's help: what it is, how it is called, one line per command, the exit statuses.
 void PrintUsage(std::FILE* out);
 /// A command's help: its usage line, what it does, and every argument and option.

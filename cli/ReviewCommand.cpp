@@ -109,7 +109,7 @@ int Due(const Options& options, Seconds now) {
         out += std::to_string(row) + "\t" + word[Transliteration] + "\t" + word[Meaning] + "\t" +
                FormatDay(LocalDay(when)) + "\n";
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     if (due.empty())
         std::fprintf(stderr, "No word is due.\n");
     return kExitOk;
@@ -180,7 +180,7 @@ int Stats(const Options& options, Seconds now) {
     out += "true retention: " + Percent(Retention(stats->recalledReviews, stats->seenReviews)) +
            " (" + std::to_string(stats->recalledReviews) + " of " +
            std::to_string(stats->seenReviews) + " ratings of words seen on an earlier day)\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     return kExitOk;
 }
 

@@ -44,10 +44,10 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
     heading->setAlignment(Qt::AlignCenter);
 
     auto* grid = new QGridLayout;
-    const std::array<std::pair<const char*, const char*>, 4> labels{{{"Label2", "Dictionary Name"},
-                                                                     {"Label1", "Author"},
-                                                                     {"Label3", "Modified"},
-                                                                     {"Label4", "e-mail"}}};
+    const std::array<std::pair<const char*, const char*>, 4> labels{{{"Label2", "Dictionary &Name"},
+                                                                     {"Label1", "&Author"},
+                                                                     {"Label3", "&Modified"},
+                                                                     {"Label4", "&e-mail"}}};
     for (int i = 0; i < kFieldCount; ++i) {
         // Header texts have any length, and a cut one would go back into the header with OK.
         auto* box = new FieldBox(this);
@@ -64,13 +64,13 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         grid->addWidget(box, i, 1);
     }
 
-    auto* chkShowInfo = new QCheckBox("Show this again (may change in Preferences)", this);
+    auto* chkShowInfo = new QCheckBox("&Show this again (may change in Preferences)", this);
     chkShowInfo->setObjectName("chkShowInfo");
     chkShowInfo->setChecked(store.ShowDictionaryInfo);
     connect(chkShowInfo, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("Command1");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &DictionaryInfo::Confirm);

@@ -3,6 +3,7 @@
 #include "dialogs/Preferences.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,6 +37,20 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     return frame;
 }
 
+// The letter and its code point, as the user meets them in other programs.
+QString YodCaption(YodLetter yod) {
+    const QString letter = QString::fromUtf8(YodText(yod).data(), qsizetype(YodText(yod).size()));
+    switch (yod) {
+    case YodLetter::IWithHookAbove:
+        return letter + "  (U+1EC9)";
+    case YodLetter::GlottalI:
+        return letter + "  (U+A7BD)";
+    case YodLetter::IWithRightHalfRing:
+        return letter + "  (i + U+0357)";
+    }
+    return letter;
+}
+
 } // namespace
 
 Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent)
@@ -43,16 +58,16 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     setObjectName("Preferences");
     setWindowTitle("Preferences");
 
-    auto* library = Frame(this, "Frame1", "Library");
+    auto* library = Frame(this, "Frame1", "&Library");
     optBasic_ = Option(library, "OptBasic", "Basic");
     optExtended_ = Option(library, "OptExtended", "Extended");
 
-    auto* direction = Frame(this, "Frame2", "Direction");
+    auto* direction = Frame(this, "Frame2", "&Direction");
     optLeft_ = Option(direction, "optLeft", "Left");
     optRight_ = Option(direction, "optRight", "Right");
 
     // The quality options start at Draft, whatever PrintQuality holds.
-    auto* quality = Frame(this, "Frame3", "Print Quality");
+    auto* quality = Frame(this, "Frame3", "Print &Quality");
     for (const auto& [name, caption, code] :
          {std::tuple{"optHigh", "High", -4}, std::tuple{"optMedium", "Medium", -3},
           std::tuple{"optLow", "Low", -2}, std::tuple{"optDraft", "Draft", -1}}) {
@@ -62,23 +77,34 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
                 [this, code = code] { context_.state.PrintQuality = code; });
     }
 
-    chkShowAbout_ = new QCheckBox("Show About Screen", this);
+    chkShowAbout_ = new QCheckBox("Show &About Screen", this);
     chkShowAbout_->setObjectName("chkShowAbout");
     connect(chkShowAbout_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowAbout = ticked; });
-    chkShowInfo_ = new QCheckBox("Show Dictionary Info", this);
+    chkShowInfo_ = new QCheckBox("Show Dictionary &Info", this);
     chkShowInfo_->setObjectName("chkShowInfo");
     connect(chkShowInfo_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
 
-    auto* cmdOK = new QPushButton("OK", this);
+    // The yod of Copy as Unicode transliteration, the exports and printed cards.
+    cboYod_ = new QComboBox(this);
+    cboYod_->setObjectName("cboYod");
+    for (const YodLetter yod :
+         {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing})
+        cboYod_->addItem(YodCaption(yod), static_cast<int>(yod));
+    cboYod_->setToolTip(tr("The letter the transliteration's i becomes in Unicode text: many "
+                           "fonts have only \u1EC9; \uA7BD is Unicode's own Egyptological yod"));
+    auto* yodRow = new QFormLayout;
+    yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
+
+    auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &Preferences::Confirm);
-    auto* cmdCancel = new QPushButton("Cancel", this);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
     cmdCancel->setObjectName("CmdCancel");
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* cmdSave = new QPushButton("Save", this);
+    auto* cmdSave = new QPushButton("&Save", this);
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this,
@@ -97,6 +123,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     layout->addLayout(frames);
     if (hooks_.review.read)
         layout->addWidget(ReviewFrame());
+    layout->addLayout(yodRow);
     layout->addWidget(chkShowAbout_);
     layout->addWidget(chkShowInfo_);
     layout->addLayout(buttons);
@@ -109,6 +136,7 @@ void Preferences::showEvent(QShowEvent* event) {
     (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
     chkShowAbout_->setChecked(store.ShowAbout);
     chkShowInfo_->setChecked(store.ShowDictionaryInfo);
+    cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(store.Remembered.Yod)));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -129,8 +157,8 @@ QGroupBox* Preferences::ReviewFrame() {
     retention_->setDecimals(2);
     retention_->setToolTip("The share of words you want to recall when they come due: higher "
                            "means more reviews");
-    form->addRow("New words a day", newWords_);
-    form->addRow("Desired retention", retention_);
+    form->addRow("&New words a day", newWords_);
+    form->addRow("Desired re&tention", retention_);
     reviewFrame_ = frame;
     return frame;
 }
@@ -164,6 +192,7 @@ void Preferences::Confirm() {
     ConfirmReview();
     DictionaryStore& store = context_.store;
     store.DirectionIsLeft = optLeft_->isChecked();
+    store.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
     if (hooks_.setPrinterQuality)
         hooks_.setPrinterQuality(context_.state.PrintQuality);
     const bool basic = optBasic_->isChecked();

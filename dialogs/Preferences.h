@@ -8,6 +8,7 @@
 #include "ui/AppContext.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QRadioButton;
@@ -48,6 +49,7 @@ private:
     QRadioButton* optRight_;
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
+    QComboBox* cboYod_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;

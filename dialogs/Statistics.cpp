@@ -227,7 +227,7 @@ Statistics::Statistics(const review::ReviewStatistics& stats, double desiredRete
     pages_->addTab(RetentionPage(stats, desiredRetention), "Retention");
     pages_->addTab(WordsPage(stats), "Words");
 
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton("&Close", this);
     close->setObjectName("cmdClose");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);

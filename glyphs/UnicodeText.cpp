@@ -92,11 +92,14 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
-                                          std::string& missing) {
+                                          std::string& missing, GroupJoining joining) {
+    const bool joiners = joining == GroupJoining::Joiners;
     std::string text;
-    for (const Quadrat& quadrat : quadrats)
+    for (const Quadrat& quadrat : quadrats) {
+        if (!joiners && !text.empty())
+            text += ' ';
         for (std::size_t r = 0; r < quadrat.rows.size(); ++r) {
-            if (r > 0)
+            if (r > 0 && joiners)
                 AppendUtf8(text, kVerticalJoiner);
             for (std::size_t s = 0; s < quadrat.rows[r].size(); ++s) {
                 const UnicodeSign* sign = tables.SignOfCode(quadrat.rows[r][s]);
@@ -104,20 +107,24 @@ std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const Unicod
                     missing = quadrat.rows[r][s];
                     return std::nullopt;
                 }
-                if (s > 0)
+                if (s > 0 && joiners)
                     AppendUtf8(text, kHorizontalJoiner);
                 AppendUtf8(text, sign->point);
             }
         }
+    }
     return text;
 }
 
-std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables) {
+std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables,
+                                   YodLetter yod) {
     std::string text;
     for (const char c : letters) {
         const auto byte = static_cast<unsigned char>(c);
         const std::string& letter = tables.Letter(byte);
-        if (letter.empty())
+        if (c == 'i')
+            text += YodText(yod);
+        else if (letter.empty())
             AppendUtf8(text, byte);
         else
             text += letter;

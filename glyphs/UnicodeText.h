@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TransliterationYod.h"
 #include "glyphs/QuadratLayout.h"
 #include "glyphs/UnicodeTables.h"
 
@@ -20,15 +21,27 @@ void AppendUtf8(std::string& out, char32_t point);
 /// The code points of a UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
-/// The quadrats as Unicode hieroglyphs in UTF-8, in reading order: the rows of a group joined by
-/// the vertical joiner, the signs of a row by the horizontal joiner, groups one after the other.
+/// How the signs of a group stand together in Unicode text.
+enum class GroupJoining {
+    /// The rows of a group joined by the vertical joiner, the signs of a row by the horizontal
+    /// joiner, groups one after the other: for fonts that lay quadrats out.
+    Joiners,
+    /// The signs of a group one after the other, groups apart by a blank: for fonts that show
+    /// the joiners as boxes.
+    Blanks,
+};
+
+/// The quadrats as Unicode hieroglyphs in UTF-8, in reading order, joined as `joining` says.
 /// nullopt, with `missing` the code, when a sign has no code point.
 std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
-                                          std::string& missing);
+                                          std::string& missing,
+                                          GroupJoining joining = GroupJoining::Joiners);
 
 /// A transliteration of MdC letters in Unicode (UTF-8): each character as the letter table
-/// gives it, characters the table lacks as themselves (their Latin-1 meaning).
-std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables);
+/// gives it, the yod "i" as `yod`, characters the table lacks as themselves (their Latin-1
+/// meaning).
+std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables,
+                                   YodLetter yod);
 
 /// True when the text holds a character of the hieroglyph blocks (a sign or a format control).
 bool HoldsHieroglyphs(std::u32string_view text);

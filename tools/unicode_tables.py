@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The program's Unicode tables: the name and the annotations of every sign of the Egyptian
-Hieroglyphs block, and the Unicode letters of the transliteration.
+Hieroglyphs block, its description and function in Unicode's Unikemet database, and the Unicode
+letters of the transliteration.
 
 Writes <lists>/UnicodeSigns.csv ("code","code point","name","notes" per sign, the notes being the
-annotations of the Unicode names list joined by "; ") and <lists>/UnicodeLetters.csv ("letter",
-"text" per transliteration letter), both in UTF-8 and in the field syntax of the program's lists.
+annotations of the Unicode names list joined by "; "), <lists>/SignDescriptions.csv ("code",
+"description","function" per sign that Unikemet describes, its typing errors mended) and
+<lists>/UnicodeLetters.csv ("letter","text" per transliteration letter), all in UTF-8 and in the
+field syntax of the program's lists.
 """
 
 import argparse
@@ -16,6 +19,7 @@ import unicodedata
 # The build runs this from the source tree, which it must not write into.
 sys.dont_write_bytecode = True
 from sign_catalogue import BLOCK_FIRST, BLOCK_LAST, NAME_PREFIX, gardiner_code
+from unikemet import read_unikemet
 
 # The 27 letters of the transliteration, each of which the letter table must give.
 LETTERS = "AiyjawbpfmnrhHxXzsSqokgtTdD"
@@ -111,6 +115,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--unicode-data", required=True)
     parser.add_argument("--names-list", required=True)
+    parser.add_argument("--unikemet", required=True, help="the extract data/Unikemet.txt")
+    parser.add_argument("--mends", required=True, help="its mends, data/UnikemetMends.txt")
     parser.add_argument("--letters", required=True, help="the readable letter table")
     parser.add_argument("--lists", required=True, help="the program's Lists folder")
     args = parser.parse_args()
@@ -121,10 +127,18 @@ def main():
     write_text(os.path.join(args.lists, "UnicodeSigns.csv"), "".join(
         f"{field(code)},{field(f'{point:X}')},{field(name)},{field('; '.join(notes.get(point, [])))}\r\n"
         for point, (code, name) in sorted(signs.items())))
+    unikemet = read_unikemet(args.unikemet, args.mends)
+    described = [(signs[point][0], fields.get("kEH_Desc", ""), fields.get("kEH_Func", ""))
+                 for point, fields in sorted(unikemet.items())
+                 if point in signs and ("kEH_Desc" in fields or "kEH_Func" in fields)]
+    write_text(os.path.join(args.lists, "SignDescriptions.csv"), "".join(
+        f"{field(code)},{field(description)},{field(function)}\r\n"
+        for code, description, function in described))
     letters = letter_table(args.letters)
     write_text(os.path.join(args.lists, "UnicodeLetters.csv"), "".join(
         f"{field(letter)},{field(letters[letter])}\r\n" for letter in LETTERS))
-    print(f"Unicode: {len(signs)} signs, {sum(1 for p in signs if p in notes)} with notes")
+    print(f"Unicode: {len(signs)} signs, {sum(1 for p in signs if p in notes)} with notes, "
+          f"{len(described)} described")
 
 
 if __name__ == "__main__":
