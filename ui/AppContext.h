@@ -56,7 +56,9 @@ struct AppContext {
 };
 
 /// The glyph slots of a context, for code that sees Qt's `slots` macro.
-inline GlyphSlots& SlotsOf(AppContext& context) { return context.slots; }
+inline GlyphSlots& SlotsOf(AppContext& context) {
+    return context.slots;
+}
 #pragma pop_macro("slots")
 
 } // namespace glyphora
