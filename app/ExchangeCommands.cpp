@@ -10,6 +10,7 @@
 #include "core/WordEditing.h"
 #include "dialogs/ExportWindow.h"
 #include "export/DictionaryExport.h"
+#include "glyphs/MdcReader.h"
 #include "glyphs/NotationWord.h"
 #include "glyphs/UnicodeText.h"
 #include "ui/Latin1.h"
@@ -185,21 +186,27 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
                            " is no sign of the glyph lists");
         points = std::move(reading.notation);
     }
-    // Blanks of any kind separate groups; anything else beyond the notation's characters makes
-    // the text no notation at all.
+    // Blanks of any kind (line breaks too) separate groups; a character beyond the notation's
+    // makes the text no notation, and the message says where.
     std::string notation;
-    for (const char32_t c : points) {
-        if (c == '\t' || c == '\r' || c == '\n' || c == 0xA0 || c == 0x3000)
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const char32_t c = points[i];
+        if (c == '\t' || c == '\r' || c == '\n' || c == 0xA0 || c == 0x3000) {
             notation += ' ';
-        else if (c < 0x80)
+        } else if (c < 0x80) {
             notation += static_cast<char>(c);
-        else
-            return invalid("");
+        } else {
+            MdcReading refused;
+            AppendUtf8(refused.unreadable, c);
+            refused.unreadablePosition = i + 1;
+            return invalid(UnreadableMessage(refused));
+        }
     }
     std::string problem;
+    std::string approximated;
     const std::optional<WordRecord> word =
         WordFromNotation(notation, context.glyphs, context.tables, store.LibraryIsBasic,
-                         store.DirectionIsLeft, PictureSizes(context), problem);
+                         store.DirectionIsLeft, PictureSizes(context), problem, &approximated);
     if (!word)
         return invalid(problem);
     // The pasted word is shown in place of the one in progress, which is offered first.
@@ -207,6 +214,8 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
         return false;
     store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
     store.DictionaryChanged = true;
+    if (!approximated.empty())
+        context.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
     return true;
 }
 

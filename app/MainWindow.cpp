@@ -28,6 +28,7 @@
 #include "dialogs/About.h"
 #include "dialogs/Preferences.h"
 #include "ui/PlaceTwips.h"
+#include "ui/StorableTextValidator.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -195,6 +196,7 @@ void MainWindow::BuildControls() {
         PlaceTwips(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
+        KeepStorable(box, row.field == Transliteration, store_.AppFolder, context_.prompt);
         auto* hide = new QCheckBox(surface_);
         hide->setObjectName(row.hideName);
         hide->setToolTip(row.hideTip);

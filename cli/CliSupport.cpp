@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/DictionaryCommands.h"
+#include "core/DictionaryLock.h"
 #include "core/FileIO.h"
 
 namespace glyphora::cli {
@@ -368,10 +369,21 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
     return true;
 }
 
+bool WriteDictionaryFile(const std::string& path, std::string_view content) {
+    DictionaryLock lock;
+    if (lock.Acquire(path, "glyphora-cli") == DictionaryLock::Result::HeldElsewhere) {
+        InputError(path, "is open in " + DescribeHolder(lock.Holder()) +
+                             ": it is not written while it is open there (close it there first, "
+                             "or write to another file)");
+        return false;
+    }
+    return WriteOutputFile(path, content);
+}
+
 bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    return WriteOutputFile(path,
-                           SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
-                                               store.Words, store.WordCount));
+    return WriteDictionaryFile(
+        path, SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words,
+                                  store.WordCount));
 }
 
 std::string_view RecordTable::Keep(std::string text) {
@@ -387,8 +399,8 @@ bool LoadRecordTable(RecordTable& table, const std::string& path) {
 
 bool SaveRecordTable(const RecordTable& table, const std::string& path) {
     const DictionaryReadResult& read = table.file.read;
-    return WriteOutputFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
-                                                     table.rows, table.LastRow()));
+    return WriteDictionaryFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
+                                                         table.rows, table.LastRow()));
 }
 
 } // namespace glyphora::cli

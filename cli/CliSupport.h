@@ -108,6 +108,11 @@ bool WriteOutputFile(const std::string& path, std::string_view content);
 /// Prints the message of a failed write of `path`.
 void ReportWriteFailure(const std::string& path, const WriteResult& result);
 
+/// Writes a dictionary's bytes in place of `path` as WriteOutputFile does, holding the
+/// dictionary's lock meanwhile (core/DictionaryLock.h): a dictionary open in Glyphora is not
+/// written, with a message naming who has it open.
+bool WriteDictionaryFile(const std::string& path, std::string_view content);
+
 /// Writes the store's header and rows 0 to WordCount to `path` with the program's writer.
 /// Prints one line and returns false on failure.
 bool SaveStore(const DictionaryStore& store, const std::string& path);

@@ -13,6 +13,7 @@
 
 #include "ui/GlyphFrieze.h"
 #include "ui/Latin1.h"
+#include "ui/StorableTextValidator.h"
 
 namespace glyphora {
 
@@ -53,6 +54,7 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         auto* box = new FieldBox(this);
         ShowFromStart(*box, ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
+        KeepStorable(box, false, store.AppFolder, context_.prompt);
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
         if (i < static_cast<int>(labels.size())) {

@@ -113,14 +113,9 @@ Quadrats ExportedGrouping(const RecordView& word, const FolderPictureSizeOf& siz
         return std::move(*grouping);
     std::vector<std::string> codes;
     std::vector<SignJoin> joins;
-    SignJoin pending = SignJoin::NewGroup;
-    for (NotationToken& token : TokenizeGroupedNotation(std::string(word[GardinerNotation]))) {
-        pending = StrongerJoin(pending, token.join);
-        if (token.text.empty())
-            continue;
-        codes.push_back(std::move(token.text));
-        joins.push_back(pending);
-        pending = SignJoin::Beside;
+    for (MdcSign& sign : ReadMdc(word[GardinerNotation]).signs) {
+        codes.push_back(std::move(sign.text));
+        joins.push_back(sign.join);
     }
     return QuadratsOfJoins(codes, joins);
 }

@@ -182,11 +182,12 @@ private slots:
             main.RunCommand(Command::PasteWord);
         }
         QCOMPARE(f->prompt.Messages(),
-                 (std::vector<std::string>{"Invalid Paste Item\nhello was not found",
-                                           "Invalid Paste Item\nU+13441 is no sign of the glyph "
-                                           "lists",
-                                           "Invalid Paste Item", "Invalid Paste Item",
-                                           "Invalid Paste Item"}));
+                 (std::vector<std::string>{
+                     "Invalid Paste Item\nhello at position 1 was not found",
+                     "Invalid Paste Item\nU+13441 is no sign of the glyph lists",
+                     "Invalid Paste Item\nThe notation cannot be read from position 5 on: "
+                     "\"\u00E9\"",
+                     "Invalid Paste Item", "Invalid Paste Item"}));
         QCOMPARE(Store().WordCount, 2);
         QVERIFY(!Store().DictionaryChanged);
     }
