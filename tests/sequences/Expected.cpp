@@ -17,6 +17,78 @@ void Expected::ShowRow(int row) {
     shown = ShownOf(words[static_cast<std::size_t>(row)]);
 }
 
+void Expected::BeginStep(bool movesFile) {
+    EndStep();
+    history.resize(static_cast<std::size_t>(done));
+    if (clean > done)
+        clean = -1;
+    HistoryEntry entry;
+    entry.words = words;
+    entry.header = header;
+    entry.hasHeader = hasHeader;
+    entry.movesFile = movesFile;
+    entry.file = file;
+    entry.currentBefore = current;
+    history.push_back(std::move(entry));
+    ++done;
+    stepOpen = true;
+}
+
+void Expected::EndStep() {
+    if (!stepOpen)
+        return;
+    history.back().currentAfter = current;
+    stepOpen = false;
+}
+
+void Expected::MarkClean() {
+    EndStep();
+    clean = done;
+}
+
+void Expected::ResetHistory() {
+    history.clear();
+    done = 0;
+    clean = 0;
+    stepOpen = false;
+}
+
+bool Expected::UndoStep() {
+    EndStep();
+    if (done == 0)
+        return false;
+    HistoryEntry& entry = history[static_cast<std::size_t>(--done)];
+    entry.wordsAfter = words;
+    entry.headerAfter = header;
+    entry.hasHeaderAfter = hasHeader;
+    entry.fileAfter = file;
+    words = entry.words;
+    header = entry.header;
+    hasHeader = entry.hasHeader;
+    if (entry.movesFile)
+        file = entry.file;
+    changed = done != clean;
+    current = entry.currentBefore;
+    ShowRow(current);
+    return true;
+}
+
+bool Expected::RedoStep() {
+    EndStep();
+    if (done == static_cast<int>(history.size()))
+        return false;
+    const HistoryEntry& entry = history[static_cast<std::size_t>(done++)];
+    words = entry.wordsAfter;
+    header = entry.headerAfter;
+    hasHeader = entry.hasHeaderAfter;
+    if (entry.movesFile)
+        file = entry.fileAfter;
+    changed = done != clean;
+    current = entry.currentAfter;
+    ShowRow(current);
+    return true;
+}
+
 std::string ClipboardText(const WordRecord& word) {
     std::string text = word[0];
     for (std::size_t k = 1; k < word.size(); ++k)
