@@ -23,11 +23,8 @@ void Expected::BeginStep(bool movesFile) {
     if (clean > done)
         clean = -1;
     HistoryEntry entry;
-    entry.words = words;
-    entry.header = header;
-    entry.hasHeader = hasHeader;
+    entry.before = Now();
     entry.movesFile = movesFile;
-    entry.file = file;
     entry.currentBefore = current;
     history.push_back(std::move(entry));
     ++done;
@@ -53,23 +50,24 @@ void Expected::ResetHistory() {
     stepOpen = false;
 }
 
+void Expected::Take(const Texts& texts, bool movesFile, int row) {
+    words = texts.words;
+    header = texts.header;
+    hasHeader = texts.hasHeader;
+    if (movesFile)
+        file = texts.file;
+    changed = done != clean;
+    current = row;
+    ShowRow(row);
+}
+
 bool Expected::UndoStep() {
     EndStep();
     if (done == 0)
         return false;
     HistoryEntry& entry = history[static_cast<std::size_t>(--done)];
-    entry.wordsAfter = words;
-    entry.headerAfter = header;
-    entry.hasHeaderAfter = hasHeader;
-    entry.fileAfter = file;
-    words = entry.words;
-    header = entry.header;
-    hasHeader = entry.hasHeader;
-    if (entry.movesFile)
-        file = entry.file;
-    changed = done != clean;
-    current = entry.currentBefore;
-    ShowRow(current);
+    entry.after = Now();
+    Take(entry.before, entry.movesFile, entry.currentBefore);
     return true;
 }
 
@@ -78,14 +76,7 @@ bool Expected::RedoStep() {
     if (done == static_cast<int>(history.size()))
         return false;
     const HistoryEntry& entry = history[static_cast<std::size_t>(done++)];
-    words = entry.wordsAfter;
-    header = entry.headerAfter;
-    hasHeader = entry.hasHeaderAfter;
-    if (entry.movesFile)
-        file = entry.fileAfter;
-    changed = done != clean;
-    current = entry.currentAfter;
-    ShowRow(current);
+    Take(entry.after, entry.movesFile, entry.currentAfter);
     return true;
 }
 

@@ -54,12 +54,15 @@ struct Expected {
 
     /// The history of changes as the program keeps it: each step with the dictionary before it
     /// (and after it, once undone), the row shown before and after.
+    struct Texts {
+        std::vector<WordRecord> words;
+        HeaderTexts header{};
+        bool hasHeader = false;
+        std::string file;
+    };
     struct HistoryEntry {
-        std::vector<WordRecord> words, wordsAfter;
-        HeaderTexts header{}, headerAfter{};
-        bool hasHeader = false, hasHeaderAfter = false;
+        Texts before, after;    ///< `after` is kept once the step is undone
         bool movesFile = false; ///< a merge: Undo gives the old file back
-        std::string file, fileAfter;
         int currentBefore = 0;
         int currentAfter = 0;
     };
@@ -78,6 +81,9 @@ struct Expected {
     /// Undo and Redo as the program does them; false when there is nothing to take back.
     bool UndoStep();
     bool RedoStep();
+    Texts Now() const { return {words, header, hasHeader, file}; }
+    /// The texts of a step undone or done again, and the row it showed then.
+    void Take(const Texts& texts, bool movesFile, int row);
 
     bool Pending() const { return newWord || edited; }
     int LastRow() const { return static_cast<int>(words.size()) - 1; }
