@@ -2,6 +2,7 @@
 #include "compose/Compose.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,8 +25,10 @@
 #include "glyphs/ComposedOutput.h"
 #include "glyphs/GlyphListFile.h"
 #include "glyphs/NotationToGlyphs.h"
+#include "glyphs/QuadratGrouper.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -106,6 +109,11 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     cmdGet->setAutoDefault(false);
     // Enter in the notation box gets the glyphs typed there instead of pressing OK.
     txtMdC->installEventFilter(this);
+    chkGroupQuadrats = MakeAt<QCheckBox>(client, "chkGroupQuadrats", 120, 6420, 2300, 255,
+                                         tr("Group into &quadrats"));
+    chkGroupQuadrats->setToolTip(
+        tr("Get groups signs typed in a row into quadrats, as their proportions suggest"));
+    chkGroupQuadrats->setChecked(ctx_.settings.Remembered.GroupTypedSigns);
     Gardinerlbl = MakeAt<LongTextLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255);
     Gardinerlbl->setText("Gardiner:");
     OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "&OK");
@@ -115,6 +123,8 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
 
     connect(cmdDelLast, &QPushButton::clicked, this, &Compose::DeleteLast);
     connect(cmdGet, &QPushButton::clicked, this, &Compose::Get);
+    connect(chkGroupQuadrats, &QCheckBox::toggled, this,
+            [this](bool ticked) { ctx_.settings.Remembered.GroupTypedSigns = ticked; });
     connect(OkCmd, &QPushButton::clicked, this, &Compose::Ok);
     connect(cmdCancel, &QPushButton::clicked, this, &Compose::Cancel);
     // Selecting an option runs its handler, whether the user or the program selects it.
@@ -319,7 +329,10 @@ void Compose::Pick(int slot) {
     state.TypewriterTarget = lookup_->txtTrans;
     client->setEnabled(false);
     menuBar->setEnabled(false);
+    // Twice the scale makes it taller than many screens: it scrolls there.
+    ScrollWhenLargerThanScreen(*lookup_);
     lookup_->show();
+    KeepOnScreen(*lookup_, *this);
     lookup_->raise();
     lookup_->activateWindow();
     WaitWhileVisible(lookup_);
@@ -445,10 +458,17 @@ void Compose::Get() {
     std::vector<PictureSize> boxes;
     for (int i = 0; i < std::max(placed, 1); ++i)
         boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
+    // Signs typed in a row, without ":" or "*", are grouped as their pictures' proportions
+    // suggest when the box asks for it; a grouping typed by hand stands as typed.
+    std::vector<SignJoin> joins = found->joins;
+    if (chkGroupQuadrats->isChecked() &&
+        std::all_of(joins.begin(), joins.end(), [](SignJoin j) { return j == SignJoin::NewGroup; }))
+        joins = GroupingJoins(std::span(boxes).first(static_cast<std::size_t>(placed)),
+                              ctx_.pictures.HeightTwips(basic, left, "A1"));
     const auto arrange = [&] {
         const QRect area = ComposeAreaTwips();
         return ArrangeGroups(ComposeArea{area.left(), area.top(), area.width(), area.height()},
-                             boxes, found->joins, placed, left);
+                             boxes, joins, placed, left);
     };
     std::vector<SlotPoint> points = arrange();
     int rowLeft = std::numeric_limits<int>::max();

@@ -13,6 +13,7 @@
 #include "ui/LongTextLabel.h"
 
 class QAction;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -93,6 +94,8 @@ public:
     QLabel* MdC;
     QLineEdit* txtMdC;
     QPushButton* cmdGet;
+    /// Get groups codes typed in a row into quadrats by the signs' proportions (remembered).
+    QCheckBox* chkGroupQuadrats;
     LongTextLabel* Gardinerlbl;
     QPushButton* OkCmd;
     QPushButton* cmdCancel;

@@ -24,6 +24,8 @@ struct RememberedSettings {
     std::string MainWindowGeometry;
     /// The yod of Unicode transliterations (Copy as, the exports, printed cards).
     YodLetter Yod = YodLetter::IWithHookAbove;
+    /// The Compose window's Get groups signs typed in a row into quadrats.
+    bool GroupTypedSigns = false;
 };
 
 /// The settings and folders, owned by the main window and passed by reference. The dictionary

@@ -74,6 +74,13 @@ const std::vector<OwnLine>& OwnLines() {
              [](ProgramSettings& s, const std::string& v) {
                  s.Remembered.Yod = YodNamed(v).value_or(YodLetter::IWithHookAbove);
              }},
+            {"Group Typed Signs",
+             [](const ProgramSettings& s) {
+                 return std::string(s.Remembered.GroupTypedSigns ? "True" : "");
+             },
+             [](ProgramSettings& s, const std::string& v) {
+                 s.Remembered.GroupTypedSigns = UpperCase(v) == "TRUE";
+             }},
         };
         // One line each, so that a path may hold any character but a line end.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)

@@ -1,5 +1,6 @@
 // The Compose window: slots, resize rule, Get, pick, drag, Delete key, Delete Last, OK, library.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -125,6 +126,60 @@ private slots:
         QVERIFY(t->prompt.Messages().empty());
         QCOMPARE(t->state.PickedGlyphCode, std::string());
         QCOMPARE(t->state.PickedGlyphPosition, 1);
+    }
+
+    // With "Group into quadrats" ticked, signs typed in a row are grouped by their proportions:
+    // two flat signs stack, a tall one stands alone; a grouping typed by hand is kept as typed.
+    void getGroupsSignsTypedInARowWhenAsked_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("ticked: flat signs stack") << true << "N35 D21" << true;
+        QTest::newRow("ticked: hyphens are a row too") << true << "N35-D21" << true;
+        QTest::newRow("not ticked: a row") << false << "N35 D21" << false;
+        QTest::newRow("ticked: typed groups stand") << true << "N35*D21" << false;
+        QTest::newRow("not ticked: typed groups stand") << false << "N35:D21" << true;
+    }
+    void getGroupsSignsTypedInARowWhenAsked() {
+        QFETCH(bool, ticked);
+        QFETCH(QString, typed);
+        QFETCH(bool, stacked);
+        // Water and mouth as flat as the Basic library draws them, under the seated man's square.
+        t->folder.WriteGlyph("N35", 47, 11);
+        t->folder.WriteGlyph("D21", 47, 15);
+        t->settings.Remembered.GroupTypedSigns = ticked;
+        OpenNew();
+        QCOMPARE(w->chkGroupQuadrats->isChecked(), ticked);
+        Get(typed);
+        QCOMPARE(Codes(), (std::vector<std::string>{"N35", "D21"}));
+        const GlyphSlot& water = Slots().slot[0];
+        const GlyphSlot& mouth = Slots().slot[1];
+        if (stacked) {
+            QCOMPARE(mouth.left, water.left);
+            QCOMPARE(mouth.top, water.top + 11 * 15);
+        } else {
+            QCOMPARE(mouth.left, water.left + 47 * 15);
+        }
+    }
+
+    void aTallSignStandsAloneWhenGrouping() {
+        t->folder.WriteGlyph("N35", 47, 11);
+        t->settings.Remembered.GroupTypedSigns = true;
+        OpenNew();
+        Get("A1 N35");
+        QCOMPARE(Slots().slot[1].left, Slots().slot[0].left + 40 * 15);
+    }
+
+    void theGroupingBoxIsRemembered() {
+        OpenNew();
+        QVERIFY(!w->chkGroupQuadrats->isChecked());
+        w->chkGroupQuadrats->click();
+        QVERIFY(t->settings.Remembered.GroupTypedSigns);
+        w.reset();
+        OpenNew();
+        QVERIFY(w->chkGroupQuadrats->isChecked());
+        w->chkGroupQuadrats->click();
+        QVERIFY(!t->settings.Remembered.GroupTypedSigns);
     }
 
     void getWithNothingFoundMovesSlotZeroToTheCentre() {

@@ -268,6 +268,7 @@ TEST(RememberedSettings, RoundTripAfterTheFive) {
                                            "/mnt/a=b, \"c\"/Library = Extended.gld",
                                            "/home/u/Dictionaries/Words.gld"};
     store.Remembered.MainWindowGeometry = "AdnQywADAAAAAAAA+w==";
+    store.Remembered.GroupTypedSigns = true;
     const std::string text = SettingsText(store);
     // The layout of the five and the zoom stays, ours follow it, and the file still ends with an
     // empty line.
@@ -286,6 +287,7 @@ TEST(RememberedSettings, RoundTripAfterTheFive) {
     EXPECT_EQ(back.Remembered.DictionaryPath, store.Remembered.DictionaryPath);
     EXPECT_EQ(back.Remembered.RecentDictionaries, store.Remembered.RecentDictionaries);
     EXPECT_EQ(back.Remembered.MainWindowGeometry, store.Remembered.MainWindowGeometry);
+    EXPECT_TRUE(back.Remembered.GroupTypedSigns);
 }
 
 TEST(RememberedSettings, TheYodChosenComesBackAndAnUnknownOneIsTheHook) {
@@ -313,6 +315,7 @@ TEST(RememberedSettings, ThePlainDefaultsWriteNoLineOfOurs) {
     EXPECT_EQ(SettingsText(ProgramSettings()).find("Dictionary Path"), std::string::npos);
     EXPECT_EQ(SettingsText(ProgramSettings()).find("Recent"), std::string::npos);
     EXPECT_EQ(SettingsText(ProgramSettings()).find("Yod"), std::string::npos);
+    EXPECT_EQ(SettingsText(ProgramSettings()).find("Group Typed Signs"), std::string::npos);
 }
 
 TEST(RememberedSettings, APathWithALineEndIsNotWritten) {
