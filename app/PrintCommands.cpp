@@ -14,9 +14,11 @@
 #include "print/PrintDestination.h"
 #include "print/PrintOptions.h"
 #include "print/Printers.h"
+#include "print/RecordCard.h"
 #include "print/WordImageExport.h"
 #include "ui/Latin1.h"
 #include "ui/Twips.h"
+#include "ui/UnicodeSupport.h"
 
 namespace glyphora {
 
@@ -60,7 +62,9 @@ PrintedWord PrintCommands::ShownWord() const {
                 {glyph.left, glyph.top, glyph.width, glyph.height, glyph.picture});
     }
     const auto shown = main_.CurrentShownWord();
-    word.transliteration = shown.transliteration;
+    const DictionaryStore& store = main_.Context().store;
+    word.transliteration = PrintedTransliteration(
+        shown.transliteration, UnicodeTablesOf(store.AppFolder, nullptr), store.Remembered.Yod);
     word.meaning = shown.meaning;
     word.comment = shown.comment;
     word.gardiner = shown.gardinerNotation;

@@ -9,12 +9,12 @@
 #include "cli/RuntimeFolder.h"
 #include "core/ExportTarget.h"
 #include "core/TextCounts.h"
-#include "glyphs/EnrichedNotation.h"
 #include "print/CardPrinter.h"
 #include "print/NumericValue.h"
 #include "print/PrintFonts.h"
 #include "print/PrintQuality.h"
 #include "print/PrinterSurface.h"
+#include "print/RecordCard.h"
 #include "ui/GlyphPictureCache.h"
 
 namespace glyphora::cli {
@@ -44,36 +44,13 @@ bool SetFields(PrintSettings& s, const std::string& list) {
     return true;
 }
 
-// The card of one row, with the sharpest pictures of the row's own library and direction.
-PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
-    PrintedWord card;
-    card.transliteration = word[Transliteration];
-    card.meaning = word[Meaning];
-    card.comment = word[Comment];
-    card.gardiner = word[GardinerNotation];
-    GlyphSlots arrangement;
-    // A notation that does not parse prints the word without glyphs, as the window shows it.
-    ReadEnrichedNotation(word[EnrichedNotation], arrangement);
-    const bool basic = word[Library] == "B";
-    const bool left = word[Direction] == "L";
-    for (const GlyphSlot& slot : arrangement.slot) {
-        if (!slot.Filled())
-            continue;
-        const QImage& picture = pictures.SharpPicture(basic, left, slot.code);
-        if (!picture.isNull())
-            card.glyphs.push_back({slot.left, slot.top, pictures.WidthTwips(basic, left, slot.code),
-                                   pictures.HeightTwips(basic, left, slot.code), picture});
-    }
-    return card;
-}
-
 } // namespace
 
 int RunPrint(const Args& args) {
     const auto options = ParseOptions(
         kCommand, args,
-        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields"}, 1,
-        {"--one-column"});
+        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields", "--yod"},
+        1, {"--one-column"});
     if (!options)
         return kExitUsage;
     const auto value = [&](std::string_view name) -> const std::string* {
@@ -107,6 +84,13 @@ int RunPrint(const Args& args) {
     if (const std::string* fields = value("--fields"); fields && !SetFields(settings, *fields))
         return UsageError(kCommand, "--fields takes a list of glyphs, transliteration, meaning, "
                                     "comment and gardiner separated by commas");
+    YodLetter yod = YodLetter::IWithHookAbove;
+    if (const std::string* name = value("--yod")) {
+        const auto letter = YodNamed(*name);
+        if (!letter)
+            return UsageError(kCommand, "unknown yod '" + *name + "' (hook, glottal or ring)");
+        yod = *letter;
+    }
 
     const std::string& path = options->positional[0];
     if (const auto problem = ExportTargetProblem(*value("-o"), path)) {
@@ -145,6 +129,18 @@ int RunPrint(const Args& args) {
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     LoadTransliterationFont(appFolder);
     GlyphPictureCache pictures(appFolder);
+    UnicodeTables tables;
+    std::string tablesError;
+    const bool haveTables = LoadUnicodeTables(tables, appFolder, tablesError);
+    if (!haveTables)
+        std::fprintf(stderr, "glyphora-cli: %s; transliterations print in MdC letters\n",
+                     tablesError.c_str());
+    // The sharpest pictures of each row's own library and direction.
+    const CardPictureOf pictureOf = [&pictures](bool basic, bool left, const std::string& code) {
+        return CardPicture{pictures.SharpPicture(basic, left, code),
+                           pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
 
     // The document replaces the output file only once every page of it was written.
     const std::string out = *value("-o");
@@ -161,8 +157,10 @@ int RunPrint(const Args& args) {
         return UsageError(kCommand, problem->message);
     }
     CardPrinter printer(*document);
-    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
-                       [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); });
+    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings, [&](int row) {
+        return RecordCard(store.Words[std::size_t(row)], pictureOf, haveTables ? &tables : nullptr,
+                          yod);
+    });
     if (!document->EndDocument()) {
         const std::string failure = document->FailureMessage();
         std::fprintf(stderr, "glyphora-cli: %s\n",

@@ -7,7 +7,7 @@
     X(print, RunPrint,                                                                             \
       "print FILE -o OUT.pdf [--from N] [--to N] [--one-column] [--spacing PERCENT] "              \
       "[--left-margin TWIPS] [--top-margin TWIPS] "                                                \
-      "[--fields glyphs,transliteration,meaning,comment,gardiner]",                                \
+      "[--fields glyphs,transliteration,meaning,comment,gardiner] [--yod hook|glottal|ring]",      \
       "print word cards into a PDF file, as Print Multiple does",                                  \
       "FILE\tthe dictionary printed\n"                                                             \
       "-o OUT.pdf\tthe PDF file written\n"                                                         \
@@ -18,7 +18,9 @@
       "--left-margin TWIPS\tthe left margin in twips, 1/1440 inch, from -32768 to 32767\n"         \
       "--top-margin TWIPS\tthe top margin in twips, from -32768 to 32767\n"                        \
       "--fields LIST\tthe parts of each card printed, separated by commas: glyphs, "               \
-      "transliteration, meaning, comment and gardiner (all unless given)\n")
+      "transliteration, meaning, comment and gardiner (all unless given)\n"                        \
+      "--yod LETTER\tthe yod of the transliteration: hook (U+1EC9, unless given), glottal "        \
+      "(U+A7BD) or ring (i and U+0357)\n")
 #else
 #define GLYPHORA_CLI_PRINT_COMMAND(X)
 #endif

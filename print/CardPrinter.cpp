@@ -21,17 +21,31 @@ bool SameLayout(const PrintSettings& a, const PrintSettings& b) {
            a.PrintGlyphs == b.PrintGlyphs;
 }
 
+std::string Utf8OfLatin1(std::string_view latin1) {
+    std::string text;
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 std::vector<TextRun> CardRuns(const PrintedWord& word, const PrintSettings& settings) {
     // Each text is set off by two blanks, which a line start drops.
     std::vector<TextRun> runs;
     if (settings.PrintTransliteration)
         runs.push_back({CardFont::Transliteration, "  " + word.transliteration});
     if (settings.PrintMeaning)
-        runs.push_back({CardFont::Plain, "  " + word.meaning});
+        runs.push_back({CardFont::Plain, "  " + Utf8OfLatin1(word.meaning)});
     if (settings.PrintComment)
-        runs.push_back({CardFont::Plain, "  " + word.comment});
+        runs.push_back({CardFont::Comment, "  " + Utf8OfLatin1(word.comment)});
     if (settings.PrintGardiner)
-        runs.push_back({CardFont::Plain, "  " + word.gardiner + " "});
+        runs.push_back({CardFont::Plain, "  " + Utf8OfLatin1(word.gardiner) + " "});
     return runs;
 }
 
@@ -192,9 +206,9 @@ void CardPrinter::SetFont(CardFont font) const {
         return;
     font_ = font;
     if (font == CardFont::Transliteration)
-        surface_.SetFont(kTransliterationFont, 12);
+        surface_.SetFont(kTransliterationFont, 12, false);
     else
-        surface_.SetFont(kPlainFont, 10);
+        surface_.SetFont(kPlainFont, 10, font == CardFont::Comment);
 }
 
 void CardPrinter::Place(Card card) {

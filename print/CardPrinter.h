@@ -13,7 +13,8 @@
 
 namespace glyphora {
 
-inline constexpr const char* kTransliterationFont = "Transliteration";
+/// The transliteration's letters at their Unicode code points (Fonts/TransliterationLetters.ttf).
+inline constexpr const char* kTransliterationFont = "Transliteration Letters";
 inline constexpr const char* kPlainFont = "MS Sans Serif";
 /// The band at the foot of the page that holds the page number, below every card.
 inline constexpr double kFootMargin = 500;

@@ -13,6 +13,11 @@ bool IsBlank(char c) {
     return c == ' ';
 }
 
+// The bytes after the first of a UTF-8 character.
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 // A word or a stretch of blanks of one run.
 struct Token {
     std::size_t run;
@@ -144,6 +149,12 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
                     (line.Fits(line.EndWith({part(done, middle)})) ? take : tooLong) = middle;
                 }
             }
+            // A character of several bytes stays whole.
+            while (take > 1 && done + take < token.text.size() &&
+                   IsContinuation(token.text[done + take]))
+                --take;
+            while (done + take < token.text.size() && IsContinuation(token.text[done + take]))
+                ++take;
             line.Add(part(done, take));
             done += take;
             if (done < token.text.size())

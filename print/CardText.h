@@ -8,8 +8,9 @@
 
 namespace glyphora {
 
-/// The two fonts of a card: the transliteration in its own font, everything else plain.
-enum class CardFont { Transliteration, Plain };
+/// The fonts of a card: the transliteration in its own font, the comment in italics, set apart
+/// from the meaning, everything else plain.
+enum class CardFont { Transliteration, Plain, Comment };
 
 /// A text of a card in one font, with the blanks that set it off from the text before it.
 struct TextRun {
@@ -35,11 +36,12 @@ struct TextLine {
 /// The width in twips of a text in a font.
 using MeasureText = std::function<double(CardFont font, const std::string& text)>;
 
-/// Breaks the runs into lines no wider than `width`: at blanks where it can, inside a word that
-/// is wider than a whole line where it must. Blanks at the start of a line and at a break are
-/// dropped; pieces of one font that follow each other on a line are one piece. Every other byte
-/// of the runs is on exactly one line, in order. Runs of blanks only give no line. Breaking
-/// stops once `maxLines` lines are made: the lines of a very long text that fit a column.
+/// Breaks the runs (UTF-8) into lines no wider than `width`: at blanks where it can, inside a
+/// word that is wider than a whole line where it must, never inside a character. Blanks at the
+/// start of a line and at a break are dropped; pieces of one font that follow each other on a line
+/// are one piece. Every other byte of the runs is on exactly one line, in order. Runs of blanks
+/// only give no line. Breaking stops once `maxLines` lines are made: the lines of a very long text
+/// that fit a column.
 std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
                                const MeasureText& measure,
                                std::size_t maxLines = static_cast<std::size_t>(-1));

@@ -134,12 +134,15 @@ double PrinterSurface::PageHeight() {
     return Twips(device_->height());
 }
 
-void PrinterSurface::SetFont(const std::string& name, int points) {
-    painter_.setFont(PrintFont(name, points));
+void PrinterSurface::SetFont(const std::string& name, int points, bool italic) {
+    QFont font = PrintFont(name, points);
+    font.setItalic(italic);
+    painter_.setFont(font);
 }
 
 double PrinterSurface::TextWidth(const std::string& text) {
-    return Twips(QFontMetricsF(painter_.font(), device_).horizontalAdvance(ToQt(text)));
+    return Twips(
+        QFontMetricsF(painter_.font(), device_).horizontalAdvance(QString::fromUtf8(text)));
 }
 
 double PrinterSurface::LineHeight() {
@@ -152,7 +155,7 @@ double PrinterSurface::Ascent() {
 
 void PrinterSurface::DrawText(double x, double baseline, const std::string& text) {
     painter_.setPen(Colour(kBlack));
-    painter_.drawText(QPointF(Dots(x), Dots(baseline)), ToQt(text));
+    painter_.drawText(QPointF(Dots(x), Dots(baseline)), QString::fromUtf8(text));
 }
 
 void PrinterSurface::DrawLine(double x1, double y1, double x2, double y2, unsigned colour) {

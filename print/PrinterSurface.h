@@ -44,7 +44,7 @@ public:
 
     double PageWidth() override;
     double PageHeight() override;
-    void SetFont(const std::string& name, int points) override;
+    void SetFont(const std::string& name, int points, bool italic) override;
     double TextWidth(const std::string& text) override;
     double LineHeight() override;
     double Ascent() override;

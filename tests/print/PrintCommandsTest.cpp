@@ -94,14 +94,14 @@ private slots:
         QCOMPARE(drawn[0], Picture(500, 531.5, 150, 225));
         QCOMPARE(drawn[1], Picture(650, 531.5, 75, 225));
         QCOMPARE(drawn[2], Text(1025, 716, "nfr", 12));
-        QCOMPARE(drawn[3], Text(1325, 716, "  good  first"));
+        QCOMPARE(drawn[3], Text(1325, 716, "  good"));
         // Each row's meaning and comment, in order, and the page number.
         std::vector<std::string> plain;
         for (const DrawCall& call : drawn)
             if (call.kind == DrawCall::Kind::Text && call.points == 10)
                 plain.push_back(call.text);
-        QCOMPARE(plain, (std::vector<std::string>{"  good  first", "  owl  second",
-                                                  "  mouth  third", "1"}));
+        QCOMPARE(plain, (std::vector<std::string>{"  good", "  first", "  owl", "  second",
+                                                  "  mouth", "  third", "1"}));
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
         // The last row printed is the word shown.
@@ -171,7 +171,7 @@ private slots:
         Main().RunCommand(Command::FormFeed);
         bool found = false;
         for (const DrawCall& call : log)
-            found |= call.kind == DrawCall::Kind::Text && call.text == "  river  third";
+            found |= call.kind == DrawCall::Kind::Text && call.text == "  river";
         QVERIFY(found);
     }
 

@@ -236,6 +236,33 @@ private slots:
         }
     }
 
+    // The PDF's text holds the Egyptological letters themselves, so that a teacher can search
+    // and copy them: not the MdC codes the transliteration is stored in ("Htp"), with the yod
+    // chosen.
+    void theTextHoldsTheUnicodeLetters_data() {
+        QTest::addColumn<QString>("yod");
+        QTest::addColumn<QString>("heart");
+        QTest::newRow("hook") << "hook" << QString::fromUtf8("\u1EC9b");
+        QTest::newRow("glottal") << "glottal" << QString::fromUtf8("\uA7BDb");
+    }
+    void theTextHoldsTheUnicodeLetters() {
+        QFETCH(QString, yod);
+        QFETCH(QString, heart);
+        const QString pdf = dir.filePath("letters.pdf");
+        int status = -1;
+        Run(cli, {"print", GLYPHORA_TEST_DATA "/print/letters.gld", "-o", pdf, "--yod", yod},
+            &status);
+        QCOMPARE(status, 0);
+        const QString text = PdfText(pdf);
+        for (const char* word : {"\u1E25tp", "\u1E0F\u1E25wty", "\uA725n\u1E2B", "m\uA723\uA725t",
+                                 "\u1E2Bpr", "\u1E96\uA723t", "\u0161ms", "\u1E33d", "\u1E6Fw"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)),
+                     qPrintable(QString::fromUtf8(word) + " missing in:\n" + text));
+        QVERIFY2(text.contains(heart), qPrintable(text));
+        for (const char* code : {"Htp", "DHwty", "anx", "mAat"})
+            QVERIFY2(!text.contains(code), code);
+    }
+
     void aFileThatCannotBeWrittenIsReported() {
         std::string error;
         const QString pdf = dir.filePath("missing-folder/cards.pdf");
