@@ -22,10 +22,11 @@
 
 namespace glyphora {
 
-PrintCommands::PrintCommands(MainWindow& main, DocumentOpener open)
+PrintCommands::PrintCommands(MainWindow& main, DocumentOpener open, DocumentOpener measure)
     : QObject(&main), main_(main),
       job_(settings_, main.Context().prompt,
-           open ? std::move(open) : DocumentOpener([this] { return OpenOnPrinter(); })) {}
+           open ? std::move(open) : DocumentOpener([this] { return OpenOnPrinter(); }),
+           measure ? std::move(measure) : DocumentOpener([this] { return MeasureOnPrinter(); })) {}
 
 void PrintCommands::Register() {
     main_.SetCommandHandler(Command::PrintOne, [this] { PrintOne(); });
@@ -40,14 +41,46 @@ void PrintCommands::Register() {
     }
 }
 
+QString PrintCommands::DictionaryTitle() const {
+    const QString name =
+        QFileInfo(QString::fromLocal8Bit(main_.Context().store.DictionaryName.c_str()))
+            .completeBaseName();
+    return name.isEmpty() ? "Words" : name;
+}
+
 std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
     AppContext& context = main_.Context();
-    const QString dictionary =
-        QFileInfo(QString::fromLocal8Bit(context.store.DictionaryName.c_str())).completeBaseName();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = folder + "/" + (dictionary.isEmpty() ? "Words" : dictionary) + ".pdf";
-    return OpenPrintDocument(currentPrinter_, context.state.PrintQuality, context.prompt,
+    const QString proposed = folder + "/" + DictionaryTitle() + ".pdf";
+    PrintTarget target;
+    target.printerName = currentPrinter_;
+    target.paper = settings_.Paper;
+    target.title = DictionaryTitle() + " - Glyphora word cards";
+    return OpenPrintDocument(target, context.state.PrintQuality, context.prompt,
                              proposed.toLocal8Bit().toStdString(), context.store.DictionaryPath);
+}
+
+std::unique_ptr<PrintSurface> PrintCommands::MeasureOnPrinter() {
+    PrintTarget target;
+    target.printerName = ChosenPrinter(currentPrinter_);
+    if (target.printerName.isEmpty())
+        target.pdfPath = "page.pdf"; // measured only: no file is written
+    target.paper = settings_.Paper;
+    return PrinterSurface::ForMeasuring(target, main_.Context().state.PrintQuality);
+}
+
+// The card of a stored row as the window would show it, without showing it: the texts of the
+// row, the glyphs at the sizes of their pictures (only their sizes: a count draws nothing).
+PrintedWord PrintCommands::CountedWord(int row) const {
+    AppContext& context = main_.Context();
+    GlyphPictureCache& pictures = context.pictures;
+    const CardPictureOf sizes = [&pictures](bool basic, bool left, const std::string& code) {
+        return CardPicture{QImage(), pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
+    return RecordCard(context.store.Words[std::size_t(row)], sizes,
+                      UnicodeTablesOf(context.store.AppFolder, nullptr),
+                      context.store.Remembered.Yod);
 }
 
 // The card prints what the window shows: the glyphs of the display at their offsets in the
@@ -98,13 +131,22 @@ void PrintCommands::PrintMultiple() {
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
                                        context.store, context.prompt, InstalledPrinters(),
-                                       PrinterQuality, PrintablePage, &main_);
+                                       PrinterQuality, PrintablePage, PaperChoices, &main_);
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;
     // The blank row of a new dictionary is no word to print.
-    const int wordCount = context.store.IsEmpty() ? -1 : context.store.WordCount;
-    job_.PrintMultiple(wordCount, [this](int row) { return ShowRow(row); });
+    DictionaryStore& store = context.store;
+    const int wordCount = store.IsEmpty() ? -1 : store.WordCount;
+    const int shownBefore = store.CurrentWord;
+    job_.PrintMultiple(
+        wordCount, [this](int row) { return ShowRow(row); },
+        [this](int row) { return CountedWord(row); });
+    // The print showed word after word: the user goes on with the word they were on.
+    if (store.CurrentWord != shownBefore && shownBefore >= 0 && shownBefore <= store.WordCount) {
+        store.CurrentWord = shownBefore;
+        main_.ShowWord();
+    }
 }
 
 void PrintCommands::CopyImage() {

@@ -11,8 +11,10 @@
 #include "core/TextCounts.h"
 #include "print/CardPrinter.h"
 #include "print/NumericValue.h"
+#include "print/Paper.h"
 #include "print/PrintFonts.h"
 #include "print/PrintQuality.h"
+#include "print/PrintWords.h"
 #include "print/PrinterSurface.h"
 #include "print/RecordCard.h"
 #include "ui/GlyphPictureCache.h"
@@ -47,10 +49,11 @@ bool SetFields(PrintSettings& s, const std::string& list) {
 } // namespace
 
 int RunPrint(const Args& args) {
-    const auto options = ParseOptions(
-        kCommand, args,
-        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields", "--yod"},
-        1, {"--one-column"});
+    const auto options =
+        ParseOptions(kCommand, args,
+                     {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin",
+                      "--fields", "--yod", "--paper", "--glyph-size", "--blank"},
+                     1, {"--one-column", "--sheet"});
     if (!options)
         return kExitUsage;
     const auto value = [&](std::string_view name) -> const std::string* {
@@ -62,6 +65,19 @@ int RunPrint(const Args& args) {
 
     PrintSettings settings = FirstShownOptions();
     settings.TwoColumns = !value("--one-column");
+    settings.Layout = value("--sheet") ? PrintLayout::Sheet : PrintLayout::Cards;
+    if (const std::string* blank = value("--blank")) {
+        const std::pair<const char*, SheetColumn> columns[] = {
+            {"hieroglyphs", SheetColumn::Hieroglyphs},
+            {"transliteration", SheetColumn::Transliteration},
+            {"meaning", SheetColumn::Meaning}};
+        const auto column = std::find_if(std::begin(columns), std::end(columns),
+                                         [&](const auto& c) { return *blank == c.first; });
+        if (column == std::end(columns) || settings.Layout != PrintLayout::Sheet)
+            return UsageError(kCommand, "--blank takes hieroglyphs, transliteration or meaning, "
+                                        "with --sheet");
+        settings.HiddenColumn = column->second;
+    }
     if (const std::string* spacing = value("--spacing")) {
         const auto number = glyphora::ParseNumber(*spacing);
         if (!number || *number <= 0 || *number > FLT_MAX)
@@ -84,6 +100,20 @@ int RunPrint(const Args& args) {
     if (const std::string* fields = value("--fields"); fields && !SetFields(settings, *fields))
         return UsageError(kCommand, "--fields takes a list of glyphs, transliteration, meaning, "
                                     "comment and gardiner separated by commas");
+    if (const std::string* text = value("--glyph-size")) {
+        const auto percent = ParseNumber(*text, kSmallestGlyphSize, kLargestGlyphSize);
+        if (!percent)
+            return UsageError(kCommand, "--glyph-size must be a whole number of percent from " +
+                                            std::to_string(kSmallestGlyphSize) + " to " +
+                                            std::to_string(kLargestGlyphSize));
+        settings.GlyphSize = static_cast<int>(*percent);
+    }
+    if (const std::string* paper = value("--paper")) {
+        if (!PaperNamed(*paper))
+            return UsageError(kCommand, "unknown paper '" + *paper +
+                                            "' (a4, letter, legal, a5, or another size's name)");
+        settings.Paper = *paper;
+    }
     YodLetter yod = YodLetter::IWithHookAbove;
     if (const std::string* name = value("--yod")) {
         const auto letter = YodNamed(*name);
@@ -145,8 +175,10 @@ int RunPrint(const Args& args) {
     // The document replaces the output file only once every page of it was written.
     const std::string out = *value("-o");
     std::string error;
-    auto document =
-        PrinterSurface::Open({{}, QString::fromLocal8Bit(out.c_str())}, kHighQuality, error);
+    PrintTarget target;
+    target.pdfPath = QString::fromLocal8Bit(out.c_str());
+    target.paper = settings.Paper;
+    auto document = PrinterSurface::Open(target, kHighQuality, error);
     if (!document) {
         std::fprintf(stderr, "glyphora-cli: %s\n", error.c_str());
         return kExitBadInput;
@@ -156,18 +188,20 @@ int RunPrint(const Args& args) {
         document.reset(); // discards the unfinished document: the output stays as it was
         return UsageError(kCommand, problem->message);
     }
-    CardPrinter printer(*document);
-    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings, [&](int row) {
-        return RecordCard(store.Words[std::size_t(row)], pictureOf, haveTables ? &tables : nullptr,
-                          yod);
-    });
+    CardPrinter cards(*document);
+    const int pages = PrintWords(*document, cards, static_cast<int>(first), static_cast<int>(to),
+                                 settings, [&](int row) {
+                                     return RecordCard(store.Words[std::size_t(row)], pictureOf,
+                                                       haveTables ? &tables : nullptr, yod);
+                                 });
     if (!document->EndDocument()) {
         const std::string failure = document->FailureMessage();
         std::fprintf(stderr, "glyphora-cli: %s\n",
                      failure.empty() ? ("Could not save " + out).c_str() : failure.c_str());
         return kExitBadInput;
     }
-    std::printf("printed %s to %s\n", Counted(to - first + 1, "word").c_str(), out.c_str());
+    std::printf("printed %s on %s to %s\n", Counted(to - first + 1, "word").c_str(),
+                Counted(pages, "page").c_str(), out.c_str());
     return kExitOk;
 }
 

@@ -166,6 +166,20 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
     return lines;
 }
 
+std::string Utf8OfLatin1(std::string_view latin1) {
+    std::string text;
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 std::vector<TextRun> RunsFrom(const std::vector<TextRun>& runs, const TextLine& line) {
     std::vector<TextRun> rest;
     for (std::size_t r = line.firstRun; r < runs.size(); ++r)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glyphora {
@@ -45,6 +46,9 @@ using MeasureText = std::function<double(CardFont font, const std::string& text)
 std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
                                const MeasureText& measure,
                                std::size_t maxLines = static_cast<std::size_t>(-1));
+
+/// An 8-bit text of the dictionary (Latin-1) in UTF-8, as the print surfaces take texts.
+std::string Utf8OfLatin1(std::string_view latin1);
 
 /// The runs from the start of `line` to the end: the text still to print when a card carries
 /// on into another column from that line.

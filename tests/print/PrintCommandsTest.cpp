@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,8 +27,10 @@ class PrintCommandsTest : public QObject {
 
     std::unique_ptr<AppFixture> app;
     std::vector<DrawCall> log;
+    std::vector<DrawCall> measured; // the page the sheets are counted on
     std::vector<QImage> pictures;
     int opened = 0;
+    double pageHeight = 15120;
     PrintCommands* commands = nullptr;
 
     MainWindow& Main() { return *app->main; }
@@ -55,12 +58,19 @@ private slots:
         app = std::make_unique<AppFixture>();
         QVERIFY(app->Start());
         log.clear();
+        measured.clear();
         opened = 0;
+        pageHeight = 15120;
         // The program's own print commands, on a recording printer.
-        commands = new PrintCommands(Main(), [this]() -> std::unique_ptr<PrintSurface> {
-            ++opened;
-            return std::make_unique<RecordingSurface>(log, 11520, 15120, &pictures);
-        });
+        commands = new PrintCommands(
+            Main(),
+            [this]() -> std::unique_ptr<PrintSurface> {
+                ++opened;
+                return std::make_unique<RecordingSurface>(log, 11520, pageHeight, &pictures);
+            },
+            [this]() -> std::unique_ptr<PrintSurface> {
+                return std::make_unique<RecordingSurface>(measured, 11520, pageHeight);
+            });
         commands->Register();
     }
     void cleanup() { app.reset(); }
@@ -104,12 +114,37 @@ private slots:
                                                   "  mouth", "  third", "1"}));
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
-        // The last row printed is the word shown.
-        QCOMPARE(Store().CurrentWord, 2);
-        QCOMPARE(Main().MeaningTxt()->text(), QString("mouth"));
+        // The word the user was on is shown again, not the last row printed.
+        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Main().MeaningTxt()->text(), QString("good"));
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Are you sure you want to print?\n(this will require "
                                           "about 1 sheet of paper)"});
+    }
+
+    // The question counts the sheets on the printer's page with the layout the print then makes,
+    // here on a page that holds few cards.
+    void theQuestionSaysThePagesThePrintMakes() {
+        pageHeight = 1500;
+        Store().CurrentWord = 1;
+        Main().ShowWord();
+        PrintMultiple([](QDialog& window) {
+            window.findChild<QRadioButton*>("optOneColumn")->click();
+            window.findChild<QLineEdit*>("txtTopMargin")->setText("200");
+            PrintAll()(window);
+        });
+        int pages = 1;
+        for (const DrawCall& call : log)
+            pages += call.kind == DrawCall::Kind::NewPage;
+        QVERIFY(pages > 1);
+        QCOMPARE(app->prompt.Messages(),
+                 std::vector<std::string>{"Are you sure you want to print?\n(this will require "
+                                          "about " +
+                                          std::to_string(pages) + " sheets of paper)"});
+        for (const DrawCall& call : measured)
+            QCOMPARE(call.kind, DrawCall::Kind::Font); // counted without drawing
+        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Main().MeaningTxt()->text(), QString("owl"));
     }
 
     void cancelOrNoPrintsNothing() {
