@@ -23,11 +23,13 @@
 
 #include "app/CommandRegistration.h"
 #include "app/CommandTable.h"
+#include "app/DisplayArea.h"
 #include "app/MainLayout.h"
 #include "app/ToolbarIcons.h"
 #include "dialogs/About.h"
 #include "dialogs/Preferences.h"
 #include "ui/PlaceTwips.h"
+#include "ui/StorableTextValidator.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -69,10 +71,11 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, i
 
 MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments, Prompter& prompt,
                        Clock& clock, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), pictures_(appFolder), context_{store_, glyphs_, slots_, tables_,  state_,
-                                                          prompt, clock,   random, pictures_},
+    : QMainWindow(parent),
+      pictures_(appFolder), context_{dictionary_, settings_, glyphs_, slots_, tables_,
+                                     state_,      prompt,    clock,   random, pictures_},
       arguments_(std::move(arguments)) {
-    store_.AppFolder = std::move(appFolder);
+    settings_.AppFolder = std::move(appFolder);
     setObjectName("Main");
     // "[*]" is where the caption shows unsaved work (setWindowModified).
     setWindowTitle("Glyphora[*]");
@@ -94,6 +97,7 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
 
     ShowFieldEditMenu = [this](QPoint globalPos) { fieldEditMenu_->popup(globalPos); };
 
+    FollowDocument();
     RegisterOwnCommands();
     RegisterAllCommands(*this);
     AddWindowKeys();
@@ -106,7 +110,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::LoadTransliterationFont() {
-    const QDir fonts(QString::fromLocal8Bit((store_.AppFolder + "/Fonts").c_str()));
+    const QDir fonts(QString::fromLocal8Bit((settings_.AppFolder + "/Fonts").c_str()));
     for (const QString& file : fonts.entryList({"*.ttf", "*.otf", "*.TTF", "*.OTF"}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
     transliterationFont_ = std::make_unique<QFont>(font());
@@ -125,12 +129,15 @@ void MainWindow::BuildControls() {
     surface_->setObjectName("MainSurface");
     setCentralWidget(surface_);
 
-    // Drawn first so that the glyph pictures lie above it; presses go through to the surface.
-    dispAreaShp_ = new QFrame(surface_);
-    dispAreaShp_->setObjectName("DispAreaShp");
-    dispAreaShp_->setStyleSheet("QFrame#DispAreaShp { background: white; border: 1px solid "
-                                "#8c8c8c; }");
-    dispAreaShp_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The glyph boxes stand on its canvas, which scrolls for a word larger than the area; its
+    // presses are the surface's.
+    auto* display = new DisplayArea(surface_);
+    display->pressed = [this](Qt::MouseButton button, QPoint globalPos) {
+        if (button == Qt::RightButton && ShowFieldEditMenu)
+            ShowFieldEditMenu(globalPos);
+    };
+    display->doubleClicked = [this] { SurfaceDoubleClicked(); };
+    dispAreaShp_ = display;
 
     // The guide lines of the window design cross the display area; start-up hides them.
     for (const auto& [name, shape, left, top, width, height] :
@@ -148,7 +155,7 @@ void MainWindow::BuildControls() {
     }
 
     for (int i = 0; i < kSlotCount; ++i) {
-        auto* box = new QLabel(surface_);
+        auto* box = new QLabel(display->Canvas());
         box->setObjectName(QString("mainGlyphPic_%1").arg(i));
         box->setFrameShape(QFrame::NoFrame);
         box->setAttribute(Qt::WA_NoMousePropagation);
@@ -195,6 +202,7 @@ void MainWindow::BuildControls() {
         PlaceTwips(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
+        KeepStorable(box, row.field == Transliteration, settings_.AppFolder, context_.prompt);
         auto* hide = new QCheckBox(surface_);
         hide->setObjectName(row.hideName);
         hide->setToolTip(row.hideTip);
@@ -521,12 +529,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The window follows the dictionary: the unsaved mark, and the name the settings keep.
+void MainWindow::FollowDocument() {
+    connect(&documentSignals_, &DictionarySignals::ModifiedChanged, this,
+            [this] { UpdateModifiedMark(); });
+    connect(&documentSignals_, &DictionarySignals::PathChanged, this, [this] {
+        if (!dictionary_.DictionaryPath().empty())
+            settings_.DictionaryName = dictionary_.DictionaryName();
+    });
+}
+
 void MainWindow::SurfaceDoubleClicked() {
     RunCommand(Command::EditWord);
 }
 
 void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos) {
-    if (button != Qt::RightButton || surface_->childAt(localPos))
+    // The display area's frame and canvas are the surface's, its glyphs and scroll bars not.
+    const QWidget* child = surface_->childAt(localPos);
+    const auto* display = static_cast<DisplayArea*>(dispAreaShp_);
+    const bool surface = !child || child == dispAreaShp_ || child == display->viewport() ||
+                         child == display->Canvas();
+    if (button != Qt::RightButton || !surface)
         return;
     const QRect area = dispAreaShp_->geometry();
     // Bounds included on every side.
@@ -538,15 +561,9 @@ void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint 
 
 void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::NewDictionary, [this] { NewDictionary(); });
-    SetCommandHandler(Command::OpenDictionary, [this] {
-        store_.Merge = false;
-        LoadCommand();
-    });
-    SetCommandHandler(Command::LoadDictionary, [this] { LoadCommand(); });
-    SetCommandHandler(Command::MergeDictionary, [this] {
-        store_.Merge = true;
-        LoadCommand();
-    });
+    SetCommandHandler(Command::OpenDictionary, [this] { LoadCommand(LoadMode::Replace); });
+    SetCommandHandler(Command::LoadDictionary, [this] { LoadCommand(LoadMode::Replace); });
+    SetCommandHandler(Command::MergeDictionary, [this] { LoadCommand(LoadMode::Merge); });
     SetCommandHandler(Command::SaveDictionary, [this] { SaveDictionary(); });
     SetCommandHandler(Command::SaveDictionaryAs, [this] { SaveDictionaryAs(); });
     SetCommandHandler(Command::Quit, [this] { Quit(); });

@@ -43,7 +43,7 @@ void PrintCommands::Register() {
 
 QString PrintCommands::DictionaryTitle() const {
     const QString name =
-        QFileInfo(QString::fromLocal8Bit(main_.Context().store.DictionaryName.c_str()))
+        QFileInfo(QString::fromLocal8Bit(main_.Context().dictionary.DictionaryName().c_str()))
             .completeBaseName();
     return name.isEmpty() ? "Words" : name;
 }
@@ -57,7 +57,8 @@ std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
     target.paper = settings_.Paper;
     target.title = DictionaryTitle() + " - Glyphora word cards";
     return OpenPrintDocument(target, context.state.PrintQuality, context.prompt,
-                             proposed.toLocal8Bit().toStdString(), context.store.DictionaryPath);
+                             proposed.toLocal8Bit().toStdString(),
+                             context.dictionary.DictionaryPath());
 }
 
 std::unique_ptr<PrintSurface> PrintCommands::MeasureOnPrinter() {
@@ -78,9 +79,9 @@ PrintedWord PrintCommands::CountedWord(int row) const {
         return CardPicture{QImage(), pictures.WidthTwips(basic, left, code),
                            pictures.HeightTwips(basic, left, code)};
     };
-    return RecordCard(context.store.Words[std::size_t(row)], sizes,
-                      UnicodeTablesOf(context.store.AppFolder, nullptr),
-                      context.store.Remembered.Yod);
+    return RecordCard(context.dictionary.Word(row), sizes,
+                      UnicodeTablesOf(context.settings.AppFolder, nullptr),
+                      context.settings.Remembered.Yod);
 }
 
 // The card prints what the window shows: the glyphs of the display at their offsets in the
@@ -95,9 +96,10 @@ PrintedWord PrintCommands::ShownWord() const {
                 {glyph.left, glyph.top, glyph.width, glyph.height, glyph.picture});
     }
     const auto shown = main_.CurrentShownWord();
-    const DictionaryStore& store = main_.Context().store;
-    word.transliteration = PrintedTransliteration(
-        shown.transliteration, UnicodeTablesOf(store.AppFolder, nullptr), store.Remembered.Yod);
+    const ProgramSettings& settings = main_.Context().settings;
+    word.transliteration =
+        PrintedTransliteration(shown.transliteration, UnicodeTablesOf(settings.AppFolder, nullptr),
+                               settings.Remembered.Yod);
     word.meaning = shown.meaning;
     word.comment = shown.comment;
     word.gardiner = shown.gardinerNotation;
@@ -105,7 +107,7 @@ PrintedWord PrintCommands::ShownWord() const {
 }
 
 PrintedWord PrintCommands::ShowRow(int row) {
-    main_.Context().store.CurrentWord = row;
+    main_.Context().dictionary.SetCurrentWord(row);
     main_.ShowWord();
     QCoreApplication::processEvents();
     return ShownWord();
@@ -130,21 +132,22 @@ void PrintCommands::PrintMultiple() {
         return;
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
-                                       context.store, context.prompt, InstalledPrinters(),
+                                       context.dictionary, context.prompt, InstalledPrinters(),
                                        PrinterQuality, PrintablePage, PaperChoices, &main_);
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;
     // The blank row of a new dictionary is no word to print.
-    DictionaryStore& store = context.store;
-    const int wordCount = store.IsEmpty() ? -1 : store.WordCount;
-    const int shownBefore = store.CurrentWord;
+    Dictionary& dictionary = context.dictionary;
+    const int wordCount = dictionary.IsEmpty() ? -1 : dictionary.WordCount();
+    const int shownBefore = dictionary.CurrentWord();
     job_.PrintMultiple(
         wordCount, [this](int row) { return ShowRow(row); },
         [this](int row) { return CountedWord(row); });
     // The print showed word after word: the user goes on with the word they were on.
-    if (store.CurrentWord != shownBefore && shownBefore >= 0 && shownBefore <= store.WordCount) {
-        store.CurrentWord = shownBefore;
+    if (dictionary.CurrentWord() != shownBefore && shownBefore >= 0 &&
+        shownBefore <= dictionary.WordCount()) {
+        dictionary.SetCurrentWord(shownBefore);
         main_.ShowWord();
     }
 }
@@ -157,7 +160,8 @@ void PrintCommands::CopyImage() {
 void PrintCommands::SaveImage() {
     AppContext& context = main_.Context();
     SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()),
-                  context.store.ImagesFolder, context.store.DictionaryPath, context.prompt);
+                  context.settings.ImagesFolder, context.dictionary.DictionaryPath(),
+                  context.prompt);
 }
 
 void PrintCommands::ShowBorders() {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/DictionaryCommands.h"
+#include "core/DictionaryLock.h"
 #include "core/FileIO.h"
 
 namespace glyphora::cli {
@@ -357,21 +358,28 @@ std::optional<LoadedFile> ScanDictionary(const std::string& path,
     return Read(path, kTableRows, 0, keepFailure, onRecord);
 }
 
-bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
-    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false, nullptr);
+bool LoadIntoDictionary(Dictionary& dictionary, const std::string& path, LoadMode mode) {
+    auto file =
+        Read(path, RoomToFill(dictionary, mode), FirstRowToFill(dictionary, mode), false, nullptr);
     if (!file)
         return false;
-    TakeRecords(store, std::move(file->read));
-    store.DictionaryPath = path;
-    store.DictionaryName = FileNameOf(path);
-    store.DictionaryChanged = store.Merge;
+    TakeRecords(dictionary, std::move(file->read), path, mode);
     return true;
 }
 
-bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    return WriteOutputFile(path,
-                           SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
-                                               store.Words, store.WordCount));
+bool WriteDictionaryFile(const std::string& path, std::string_view content) {
+    DictionaryLock lock;
+    if (lock.Acquire(path, "glyphora-cli") == DictionaryLock::Result::HeldElsewhere) {
+        InputError(path, "is open in " + DescribeHolder(lock.Holder()) +
+                             ": it is not written while it is open there (close it there first, "
+                             "or write to another file)");
+        return false;
+    }
+    return WriteOutputFile(path, content);
+}
+
+bool SaveDictionaryTo(const Dictionary& dictionary, const std::string& path) {
+    return WriteDictionaryFile(path, SerializeDictionary(dictionary));
 }
 
 std::string_view RecordTable::Keep(std::string text) {
@@ -387,8 +395,8 @@ bool LoadRecordTable(RecordTable& table, const std::string& path) {
 
 bool SaveRecordTable(const RecordTable& table, const std::string& path) {
     const DictionaryReadResult& read = table.file.read;
-    return WriteOutputFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
-                                                     table.rows, table.LastRow()));
+    return WriteDictionaryFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
+                                                         table.rows, table.LastRow()));
 }
 
 } // namespace glyphora::cli

@@ -1,16 +1,15 @@
-// Opening, duplicating and deleting rows of the word table, and the clipboard's paste item.
+// Duplicating, deleting and pasting words, and the clipboard's paste item.
 #include "core/WordEditing.h"
 
 #include <algorithm>
+
+#include "core/StoreCommand.h"
+#include "core/TextCounts.h"
 
 namespace glyphora {
 namespace {
 
 constexpr char kSeparator = '|';
-
-WordRecord& Row(DictionaryStore& store, int index) {
-    return store.Words[static_cast<std::size_t>(index)];
-}
 
 void Warn(Prompter& prompt, const std::string& text, Icon icon) {
     prompt.Message(text, "", Buttons::OK, icon);
@@ -18,54 +17,49 @@ void Warn(Prompter& prompt, const std::string& text, Icon icon) {
 
 } // namespace
 
-bool HasCurrentRow(const DictionaryStore& store) {
-    return !store.IsEmpty() && store.CurrentWord >= 0 && store.CurrentWord <= store.WordCount;
+std::string FullDictionaryMessage() {
+    return "The dictionary is full: it holds " + std::to_string(kTableRows) +
+           " words. No word can be added.";
 }
 
-bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt) {
-    if (store.IsEmpty()) {
-        store.WordCount = 0;
-        store.CurrentWord = 0;
-        Row(store, 0) = WordRecord{};
+void PutIntoEmptyDictionary(Dictionary& dictionary, WordRecord word) {
+    const Dictionary::Step step(dictionary, "Add word 0");
+    dictionary.RemoveWords(0, dictionary.WordCount() + 1);
+    dictionary.InsertWord(0, std::move(word));
+    dictionary.SetCurrentWord(0);
+}
+
+bool InsertAfterCurrent(Dictionary& dictionary, WordRecord word, Prompter& prompt) {
+    if (dictionary.IsEmpty()) {
+        PutIntoEmptyDictionary(dictionary, std::move(word));
         return true;
     }
-    if (!HasCurrentRow(store))
+    if (!dictionary.HasCurrentRow())
         return false;
-    if (store.WordCount >= kLastRow) {
-        Warn(prompt,
-             "The dictionary is full: it holds " + std::to_string(kTableRows) +
-                 " words. No word can be added.",
-             Icon::Exclamation);
+    if (dictionary.WordCount() >= kLastRow) {
+        Warn(prompt, FullDictionaryMessage(), Icon::Exclamation);
         return false;
     }
-    auto first = store.Words.begin() + store.CurrentWord + 1;
-    auto last = store.Words.begin() + store.WordCount + 1;
-    std::move_backward(first, last, last + 1);
-    ++store.WordCount;
-    Row(store, store.CurrentWord + 1) = Row(store, store.CurrentWord);
-    ++store.CurrentWord;
+    const int row = dictionary.CurrentWord() + 1;
+    const Dictionary::Step step(dictionary, StepName("Add", row));
+    dictionary.InsertWord(row, std::move(word));
+    dictionary.SetCurrentWord(row);
     return true;
 }
 
-bool DuplicateCurrentRow(DictionaryStore& store, Prompter& prompt) {
-    if (!HasCurrentRow(store) || !OpenRowAfterCurrent(store, prompt))
+bool DuplicateCurrentRow(Dictionary& dictionary, Prompter& prompt) {
+    if (!dictionary.HasCurrentRow())
         return false;
-    store.DictionaryChanged = true;
-    return true;
+    const Dictionary::Step step(dictionary, StepName("Duplicate", dictionary.CurrentWord()));
+    return InsertAfterCurrent(dictionary, dictionary.Word(dictionary.CurrentWord()), prompt);
 }
 
-bool DeleteCurrentRow(DictionaryStore& store, bool ask, Prompter& prompt) {
-    if (!HasCurrentRow(store))
+bool DeleteCurrentRow(Dictionary& dictionary, const std::string& stepName) {
+    if (!dictionary.HasCurrentRow())
         return false;
-    if (ask && prompt.Message("Do you want to delete the current item?", "Confirm Delete",
-                              Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return false;
-    auto removed = store.Words.begin() + store.CurrentWord;
-    std::move(removed + 1, store.Words.begin() + store.WordCount + 1, removed);
-    --store.WordCount;
-    if (store.CurrentWord > store.WordCount)
-        store.CurrentWord = store.WordCount;
-    store.DictionaryChanged = true;
+    const Dictionary::Step step(dictionary, stepName);
+    dictionary.RemoveWords(dictionary.CurrentWord());
+    dictionary.SetCurrentWord(std::min(dictionary.CurrentWord(), dictionary.WordCount()));
     return true;
 }
 
@@ -91,21 +85,66 @@ std::optional<WordRecord> ParsePasteItem(const std::string& text) {
     return word;
 }
 
-bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText, Prompter& prompt) {
+std::optional<std::vector<WordRecord>> ParsePasteItems(std::string_view text) {
+    std::vector<WordRecord> words;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(begin, end - begin);
+        if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            std::optional<WordRecord> word = ParsePasteItem(std::string(line));
+            if (!word)
+                return std::nullopt;
+            words.push_back(std::move(*word));
+        }
+        begin = end + 1;
+    }
+    if (words.empty())
+        return std::nullopt;
+    return words;
+}
+
+bool PasteWordsAfterCurrent(Dictionary& dictionary, std::vector<WordRecord> words,
+                            Prompter& prompt) {
+    const int count = static_cast<int>(words.size());
+    if (count == 0)
+        return false;
+    const bool empty = dictionary.IsEmpty();
+    if (!empty && !dictionary.HasCurrentRow())
+        return false;
+    const int room = kTableRows - dictionary.Words();
+    if (count > room) {
+        Warn(prompt,
+             room == 0
+                 ? FullDictionaryMessage()
+                 : "The dictionary has room for " + Counted(room, "more word") + ", not for the " +
+                       std::to_string(count) + " pasted. Nothing was pasted.",
+             Icon::Exclamation);
+        return false;
+    }
+    // The words go in after the current one, which they move down all at once.
+    const int first = empty ? 0 : dictionary.CurrentWord() + 1;
+    const Dictionary::Step step(dictionary, StepName("Paste", first));
+    if (empty)
+        dictionary.RemoveWords(0, dictionary.WordCount() + 1);
+    dictionary.InsertWords(first, std::move(words));
+    dictionary.SetCurrentWord(first);
+    return true;
+}
+
+bool PasteAfterCurrent(Dictionary& dictionary, const std::string& clipboardText, Prompter& prompt) {
     if (clipboardText.empty()) {
         Warn(prompt, "Nothing to Paste", Icon::Warning);
         return false;
     }
-    const std::optional<WordRecord> word = ParsePasteItem(clipboardText);
-    if (!word) {
+    std::optional<std::vector<WordRecord>> words = ParsePasteItems(clipboardText);
+    if (!words) {
         Warn(prompt, "Invalid Paste Item", Icon::Warning);
         return false;
     }
-    if (!OpenRowAfterCurrent(store, prompt))
-        return false;
-    Row(store, store.CurrentWord) = *word;
-    store.DictionaryChanged = true;
-    return true;
+    return PasteWordsAfterCurrent(dictionary, std::move(*words), prompt);
 }
 
 } // namespace glyphora

@@ -15,15 +15,10 @@ void WordSigns::ReadArrangement(std::span<const PictureSize, kSlotCount> picture
 }
 
 void WordSigns::ReadGardinerNotation(std::string_view notation) {
-    tokens_ = TokenizeGroupedNotation(std::string(notation));
-    SignJoin pending = SignJoin::NewGroup;
-    for (const NotationToken& token : tokens_) {
-        pending = StrongerJoin(pending, token.join);
-        if (token.text.empty())
-            continue;
-        codes_.push_back(token.text);
-        joins_.push_back(codes_.size() == 1 ? SignJoin::NewGroup : pending);
-        pending = SignJoin::Beside;
+    gardiner_ = ReadMdc(notation);
+    for (const MdcSign& sign : gardiner_.signs) {
+        codes_.push_back(sign.text);
+        joins_.push_back(codes_.size() == 1 ? SignJoin::NewGroup : sign.join);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "glyphs/EnrichedNotation.h"
 #include "glyphs/FlipWord.h"
 #include "glyphs/GlyphSlots.h"
+#include "glyphs/MdcReader.h"
 #include "glyphs/NotationToGlyphs.h"
 #include "glyphs/QuadratLayout.h"
 
@@ -22,7 +23,7 @@ class WordSigns {
 public:
     /// The signs as the word's arrangement groups them (GroupingOfLayout, with the pictures of
     /// its own library and direction), or, when the arrangement holds no glyph, as its Gardiner
-    /// notation does, read as Get reads a typed one ("A1-G17", "N35:D21").
+    /// notation does, read as Get reads a typed one (ReadMdc: "A1-G17", "N35:D21").
     /// `sizeOf(basicLibrary, leftDirection, code)` gives the size of a picture.
     template <typename SizeOf> void Read(const RecordView& word, SizeOf&& sizeOf) {
         codes_.clear();
@@ -56,7 +57,7 @@ private:
     void ReadGardinerNotation(std::string_view notation);
 
     GlyphSlots slots_;
-    std::vector<NotationToken> tokens_;
+    MdcReading gardiner_;
     std::vector<std::string_view> codes_;
     std::vector<SignJoin> joins_;
 };

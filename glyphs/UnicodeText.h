@@ -67,10 +67,10 @@ struct HieroglyphReading {
     std::vector<char32_t> unknown;
 };
 
-/// Reads hieroglyphs as Get and Paste take them. The insertions at a corner and the overlay,
-/// which a grouping of rows and columns cannot show, place a sign beside the one before it;
-/// segments, enclosures, mirroring, damage marks and variation selectors are left out and their
-/// signs read as if they stood alone.
+/// Reads hieroglyphs as Get and Paste take them, as MdC. The insertions and the overlay, which a
+/// grouping of rows and columns cannot show, become "&" (drawn side by side); segments become
+/// "(" ")", enclosures a cartouche "<" ">", mirroring and the variation selectors "\", damage
+/// marks shading "#1234": the MdC reader then says once what it draws otherwise.
 HieroglyphReading NotationOfHieroglyphs(std::u32string_view text, const UnicodeTables& tables);
 
 /// "U+1308B" for a code point.

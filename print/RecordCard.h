@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "core/TransliterationYod.h"
 #include "glyphs/UnicodeTables.h"
 #include "print/PrintedWord.h"

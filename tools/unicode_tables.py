@@ -6,8 +6,10 @@ letters of the transliteration.
 Writes <lists>/UnicodeSigns.csv ("code","code point","name","notes" per sign, the notes being the
 annotations of the Unicode names list joined by "; "), <lists>/SignDescriptions.csv ("code",
 "description","function" per sign that Unikemet describes, its typing errors mended) and
-<lists>/UnicodeLetters.csv ("letter","text" per transliteration letter), all in UTF-8 and in the
-field syntax of the program's lists.
+<lists>/CodeAliases.csv ("their code","our code": the codes that other hieroglyph tools write for
+our signs, from Unikemet's kEH_JSesh and kEH_HG, where they differ from ours by more than letter
+case) and <lists>/UnicodeLetters.csv ("letter","text" per transliteration letter), all in UTF-8
+and in the field syntax of the program's lists.
 """
 
 import argparse
@@ -104,6 +106,27 @@ def letter_table(source):
     return letters
 
 
+def code_aliases(signs, unikemet):
+    """Their code -> our code, for the codes other tools give our signs. A code that two of our
+    signs would share (in any letter case) says nothing and is left out."""
+    ours = {code for code, _ in signs.values()}
+    aliases = {}
+    clashing = set()
+    for point, fields in unikemet.items():
+        if point not in signs:
+            continue
+        code = signs[point][0]
+        for source in ("kEH_JSesh", "kEH_HG"):
+            for theirs in fields.get(source, "").split():
+                if theirs.lower() == code.lower() or not re.fullmatch(r"[A-Za-z0-9]+", theirs):
+                    continue
+                if aliases.get(theirs.lower(), code) != code:
+                    clashing.add(theirs.lower())
+                aliases.setdefault(theirs.lower(), code)
+    return {theirs: code for theirs, code in sorted(aliases.items())
+            if theirs not in clashing and code in ours}
+
+
 def write_text(path, text):
     temporary = path + ".tmp"
     with open(temporary, "w", encoding="utf-8", newline="") as handle:
@@ -134,11 +157,14 @@ def main():
     write_text(os.path.join(args.lists, "SignDescriptions.csv"), "".join(
         f"{field(code)},{field(description)},{field(function)}\r\n"
         for code, description, function in described))
+    aliases = code_aliases(signs, unikemet)
+    write_text(os.path.join(args.lists, "CodeAliases.csv"), "".join(
+        f"{field(theirs)},{field(code)}\r\n" for theirs, code in aliases.items()))
     letters = letter_table(args.letters)
     write_text(os.path.join(args.lists, "UnicodeLetters.csv"), "".join(
         f"{field(letter)},{field(letters[letter])}\r\n" for letter in LETTERS))
     print(f"Unicode: {len(signs)} signs, {sum(1 for p in signs if p in notes)} with notes, "
-          f"{len(described)} described")
+          f"{len(described)} described, {len(aliases)} other tools' codes")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/DictionaryLock.h"
 #include "tests/cli/RunCli.h"
 #include "tests/core/SmallDisk.h"
 #include "tests/core/TempFolder.h"
@@ -61,6 +62,36 @@ TEST_F(CliSafety, OutputsOfAnotherFormatNeverReplaceADictionary) {
     EXPECT_EQ(Cli({"sort", words, "--key", "meaning", "-o", words}).status, 0);
 }
 
+// A dictionary open in Glyphora is not written by the tool: its commands that write a
+// dictionary say who has it open and leave it as it is; one that is not open is written.
+TEST_F(CliSafety, ADictionaryOpenInTheProgramIsNotWritten) {
+    const std::string words = Copy("Words.gld");
+    const std::string before = TempFolder::Read(words);
+    DictionaryLock program;
+    ASSERT_EQ(program.Acquire(words, "Glyphora"), DictionaryLock::Result::Taken);
+    const std::string holder = DescribeHolder(*HeldLockOf(words));
+    const std::vector<std::vector<std::string>> commands = {
+        {"sort", words, "--key", "meaning", "-o", words},
+        {"shuffle", words, "--seed", "3", "-o", words},
+        {"flip", words, "--mode", "left", "-o", words},
+        {"merge", kTwoWords, kTwoWords, "-o", words},
+        {"synth", "--words", "3", "--seed", "1", "-o", words},
+    };
+    for (const auto& command : commands) {
+        const CliRun r = Cli(command);
+        EXPECT_EQ(r.status, 1) << command[0];
+        EXPECT_EQ(r.err, "glyphora-cli: " + words + ": is open in " + holder +
+                             ": it is not written while it is open there (close it there "
+                             "first, or write to another file)\n")
+            << command[0];
+        EXPECT_EQ(TempFolder::Read(words), before);
+    }
+    program.Release();
+    for (const auto& command : commands)
+        EXPECT_EQ(Cli(command).status, 0) << command[0];
+    EXPECT_FALSE(HeldLockOf(words));
+}
+
 // Standard output that takes nothing (a full disk): every command that prints fails with a
 // message instead of passing a truncated output off as whole.
 TEST_F(CliSafety, OutputThatCannotBeWrittenIsAFailure) {
@@ -110,6 +141,9 @@ TEST_F(CliSafety, ADumpOntoAFullDiskFails) {
 // A file too large to be a dictionary, or binary from its start, is refused before it is read:
 // with far less memory than the file's size the refusal is the same.
 TEST_F(CliSafety, HugeAndBinaryFilesAreRefusedBeforeReading) {
+#ifdef GLYPHORA_SANITIZED
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
     const struct {
         const char* name;
         long long size;

@@ -34,7 +34,9 @@ class PrintCommandsTest : public QObject {
     PrintCommands* commands = nullptr;
 
     MainWindow& Main() { return *app->main; }
-    DictionaryStore& Store() { return Main().Context().store; }
+    Dictionary& Doc() { return Main().Document(); }
+    WordInProgress& Progress() { return Main().Progress(); }
+    ProgramSettings& Settings() { return Main().Context().settings; }
 
     // Print Multiple, answering the options window with `step` and the estimate, if it comes,
     // with `answer`.
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
         // The word the user was on is shown again, not the last row printed.
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         QCOMPARE(Main().MeaningTxt()->text(), QString("good"));
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Are you sure you want to print?\n(this will require "
@@ -126,7 +128,7 @@ private slots:
     // here on a page that holds few cards.
     void theQuestionSaysThePagesThePrintMakes() {
         pageHeight = 1500;
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         PrintMultiple([](QDialog& window) {
             window.findChild<QRadioButton*>("optOneColumn")->click();
@@ -143,7 +145,7 @@ private slots:
                                           std::to_string(pages) + " sheets of paper)"});
         for (const DrawCall& call : measured)
             QCOMPARE(call.kind, DrawCall::Kind::Font); // counted without drawing
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(Main().MeaningTxt()->text(), QString("owl"));
     }
 
@@ -182,7 +184,7 @@ private slots:
         std::vector<std::vector<DrawCall>> cards;
         for (int zoom : {100, 300}) {
             Main().SetWordZoom(zoom);
-            Store().CurrentWord = 0;
+            Doc().SetCurrentWord(0);
             Main().ShowWord();
             log.clear();
             pictures.clear();
@@ -221,7 +223,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, widthTwips);
         QFETCH(int, heightTwips);
-        Store().CurrentWord = row;
+        Doc().SetCurrentWord(row);
         Main().ShowWord();
         QGuiApplication::clipboard()->setText("something else");
 
@@ -240,7 +242,7 @@ private slots:
     }
 
     void saveWritesABitmapWithTheProposedName() {
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         Main().GardinerTxt()->setText("A1:D21*X1");
         QTemporaryDir dir;
@@ -311,7 +313,7 @@ private slots:
         // The border goes around the picture.
         QCOMPARE(Main().mainGlyphPic(0)->size(), before + QSize(2, 2));
         // Later words keep it.
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         QCOMPARE(Main().mainGlyphPic(0)->frameShape(), QFrame::Box);
 

@@ -18,6 +18,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintOptions.h"
 #include "print/Printers.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
@@ -85,8 +86,8 @@ private slots:
         QFETCH(QString, pageSize);
         // The options window lists the queue with its driver; clicking it makes it current and
         // offers its paper first.
-        DictionaryStore store;
-        store.WordCount = 2;
+        Dictionary store;
+        testing::Fill(store, std::vector<WordRecord>(3));
         PrintSettings settings;
         int quality = -1;
         QString printer;
@@ -135,7 +136,7 @@ private slots:
             word.meaning = "card " + std::to_string(row);
             return word;
         };
-        job.PrintMultiple(store.WordCount, card, card);
+        job.PrintMultiple(store.WordCount(), card, card);
         QCOMPARE(prompt.Messages().size(), std::size_t(1)); // the estimate only, no error
 
         // cups-pdf writes the file once the job has gone through its filters.

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
@@ -17,8 +18,8 @@ namespace {
 
 struct Fixture {
     explicit Fixture(std::vector<PrinterEntry> printers = {}, int printerQuality = -1) {
-        store.WordCount = 119;
-        window = std::make_unique<frmPrintOptions>(settings, quality, printer, store, prompt,
+        testing::Fill(dictionary, std::vector<WordRecord>(120));
+        window = std::make_unique<frmPrintOptions>(settings, quality, printer, dictionary, prompt,
                                                    std::move(printers),
                                                    [this, printerQuality](const QString& name) {
                                                        asked.push_back(name);
@@ -41,7 +42,7 @@ struct Fixture {
     }
     void Click(const char* name) { Get<QAbstractButton>(name)->click(); }
 
-    DictionaryStore store;
+    Dictionary dictionary;
     PrintSettings settings;
     int quality = -3;
     QString printer;
@@ -319,8 +320,8 @@ private slots:
     // The papers are those of the printer clicked, its own first; the one chosen reaches the
     // settings and the check of the margins, which measures the page on it.
     void thePaperIsThePrintersOrTheOneChosen() {
-        DictionaryStore store;
-        store.WordCount = 3;
+        Dictionary store;
+        testing::Fill(store, std::vector<WordRecord>(4));
         PrintSettings settings;
         int quality = -1;
         QString printer;

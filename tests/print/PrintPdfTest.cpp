@@ -508,9 +508,9 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         const QString peace = "peace"; // "offering" prints with a ligature
         const QString hotep = QString::fromUtf8("\u1E25tp");
-        QTest::newRow("every column") << QStringList{"--sheet"}
-                                      << QStringList{"Hieroglyphs", "Meaning", hotep, peace, "god"}
-                                      << QStringList{};
+        QTest::newRow("every column")
+            << QStringList{"--sheet"} << QStringList{"Hieroglyphs", "Meaning", hotep, peace, "god"}
+            << QStringList{};
         QTest::newRow("the meaning blank for a test")
             << QStringList{"--sheet", "--blank", "meaning"} << QStringList{"Meaning", hotep}
             << QStringList{peace, "Thoth"};
@@ -524,10 +524,9 @@ private slots:
         QFETCH(QStringList, absent);
         const QString pdf = dir.filePath("sheet.pdf");
         int status = -1;
-        const QString out =
-            Run(cli, QStringList{"print", GLYPHORA_TEST_DATA "/print/letters.gld", "-o", pdf} +
-                         options,
-                &status);
+        const QString out = Run(
+            cli, QStringList{"print", GLYPHORA_TEST_DATA "/print/letters.gld", "-o", pdf} + options,
+            &status);
         QCOMPARE(status, 0);
         const QString text = PdfText(pdf);
         for (const QString& word : present)
@@ -542,8 +541,7 @@ private slots:
     void cliSaysThePagesItPrinted() {
         const QString pdf = dir.filePath("pages.pdf");
         const QString big = dir.filePath("pages.gld");
-        QVERIFY(QProcess::execute(cli, {"synth", "--words", "300", "--seed", "4", "-o", big}) ==
-                0);
+        QVERIFY(QProcess::execute(cli, {"synth", "--words", "300", "--seed", "4", "-o", big}) == 0);
         for (const QStringList& options :
              {QStringList{}, QStringList{"--one-column"}, QStringList{"--sheet"}}) {
             int status = -1;
@@ -551,8 +549,8 @@ private slots:
             QCOMPARE(status, 0);
             const int pages = PdfPages(pdf);
             QVERIFY(pages > 1);
-            QCOMPARE(out, "printed 300 words on " + QString::number(pages) + " pages to " + pdf +
-                              "\n");
+            QCOMPARE(out,
+                     "printed 300 words on " + QString::number(pages) + " pages to " + pdf + "\n");
         }
     }
 
