@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,8 @@ public:
     Answer Message(const std::string& text, const std::string& title, Buttons buttons,
                    Icon icon) override {
         records.push_back({PromptRecord::Kind::Message, text, title, buttons, icon});
+        if (whileShown)
+            whileShown();
         if (answers_.empty())
             return DefaultAnswer(buttons);
         const Answer a = answers_.front();
@@ -38,7 +41,8 @@ public:
     }
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& offered) override {
-        records.push_back({PromptRecord::Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
+        records.push_back(
+            {PromptRecord::Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
         if (inputs_.empty())
             return offered;
         auto t = inputs_.front();
@@ -74,15 +78,21 @@ public:
     bool AllAnswersUsed() const { return answers_.empty() && inputs_.empty() && files_.empty(); }
 
     std::vector<PromptRecord> records;
+    /// Called while each message is up, for tests that look at what the windows show then.
+    std::function<void()> whileShown;
 
 private:
     // Unscripted questions get the answer that changes nothing.
     static Answer DefaultAnswer(Buttons b) {
         switch (b) {
-        case Buttons::OK: return Answer::OK;
-        case Buttons::OKCancel: return Answer::Cancel;
-        case Buttons::YesNo: return Answer::No;
-        case Buttons::YesNoCancel: return Answer::Cancel;
+        case Buttons::OK:
+            return Answer::OK;
+        case Buttons::OKCancel:
+            return Answer::Cancel;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
         }
         return Answer::Cancel;
     }
