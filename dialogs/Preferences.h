@@ -8,8 +8,10 @@
 #include "ui/AppContext.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
@@ -50,7 +52,12 @@ private:
     QCheckBox* chkShowInfo_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
+    QSpinBox* reviews_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;
+    QLineEdit* steps_ = nullptr;
+    QSpinBox* rollover_ = nullptr;
+    QComboBox* directions_ = nullptr;
+    QCheckBox* loadBalance_ = nullptr;
     std::optional<review::ReviewSettings> reviewSettings_; ///< as read or last saved
 };
 

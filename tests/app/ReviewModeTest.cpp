@@ -98,6 +98,14 @@ class ReviewModeTest : public QObject {
         }
     }
 
+    // The intervals as the formulas give them, without the spread of the load balance.
+    void ExactIntervals(int newWords = 10) {
+        review::ReviewSettings exact;
+        exact.newWordsPerDay = newWords;
+        exact.loadBalance = false;
+        QVERIFY(Main().ReviewPreferences.write(exact));
+    }
+
     std::int64_t firstDay = 0;
 
 private slots:
@@ -115,6 +123,7 @@ private slots:
     void cleanup() { app.reset(); }
 
     void aWholeReviewAsksRevealsRatesAndGivesTheWindowBack() {
+        ExactIntervals();
         const std::string fileBefore = app->ReadFile("Dictionaries/Words.gld");
         Store().CurrentWord = 2;
         Main().ShowWord();
@@ -145,7 +154,7 @@ private slots:
         const auto rest = ReviewAll([](int, int) { return 3; });
         QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
         QCOMPARE(Page(), 2);
-        QCOMPARE(review->Bar()->format(), QString("Done: 7 rated"));
+        QCOMPARE(review->Bar()->format(), QString("Done: 7 ratings of 6 words"));
         QVERIFY(Button("cmdReviewMissed")->isEnabled());
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
@@ -249,7 +258,7 @@ private slots:
 
     void dayAfterDayTheWordsComeBackWhenDue() {
         // Two new words a day.
-        Main().ReviewPreferences.write({2, 0.9, false});
+        ExactIntervals(2);
         for (int day = 0; day < 3; ++day) {
             SetDay(day);
             Main().RunCommand(Command::Review);
@@ -320,6 +329,7 @@ private slots:
     }
 
     void aWordEditedThroughStoreKeepsItsHistory() {
+        ExactIntervals();
         Main().RunCommand(Command::Review);
         ReviewAll([](int, int) { return 4; });
         Key(Qt::Key_Escape);
@@ -333,21 +343,24 @@ private slots:
         auto store = review::ReviewStore::Open(review->DatabasePath(), error);
         const auto dictionary =
             store->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
-        const auto edited = store->Card(*dictionary, review::KeyOf(Store().Words[0]));
+        const auto edited = store->Card(*dictionary, {review::KeyOf(Store().Words[0]),
+                                                      review::CardDirection::WritingToMeaning});
         QVERIFY(edited && *edited);
         QCOMPARE((*edited)->schedule.scheduledDays, 16);
         QCOMPARE(store->Cards(*dictionary)->size(), std::size_t{6});
     }
 
     void statisticsShowTheChartsAndTheirNumbers() {
+        ExactIntervals();
         Main().RunCommand(Command::Review);
         ReviewAll([](int row, int showing) { return row == 0 && showing == 0 ? 1 : 3; });
         Key(Qt::Key_Escape);
         Main().RunCommand(Command::Statistics);
         auto* window = Main().findChild<Statistics*>();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->Pages()->count(), 4);
-        for (const char* chart : {"chartReviews", "chartDue", "chartRetention", "chartWords"})
+        QCOMPARE(window->Pages()->count(), 5);
+        for (const char* chart :
+             {"chartReviews", "chartTime", "chartDue", "chartRetention", "chartWords"})
             QVERIFY2(window->findChild<QWidget*>(chart), chart);
         auto* reviews = window->findChild<QTableWidget*>("tblReviews");
         QCOMPARE(reviews->rowCount(), 30);
@@ -378,8 +391,8 @@ private slots:
         Main().RunCommand(Command::Review);
         QCOMPARE(review->Bar()->format(), QString("3 left"));
         Key(Qt::Key_Space);
-        // At 0.9, Good gave a new word three days.
-        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n2 days"));
+        // At 0.9, Good gave a new word three days; at 0.95 two, spread by the card to one.
+        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n1 day"));
     }
 
     void theToolbarButtonStartsAReview() {
