@@ -63,7 +63,7 @@ bool FillReviewDatabase(const std::string& path, const std::string& identity, st
                        -1, &review, nullptr);
     for (int row = 0; row < kBenchCards; ++row) {
         const WordKey key = KeyOfRow(row);
-        const int days = row < kBenchDue ? -(row % 7) : 1 + row % 365;
+        const int days = row < kBenchDue ? -(row % 7) : 2 + row % 365;
         const Seconds due = kBenchNow + days * kSecondsPerDay - 3600;
         const Seconds last = kBenchNow - (row % 30 + 1) * kSecondsPerDay;
         sqlite3_bind_int64(card, 1, static_cast<std::int64_t>(StableKeyHash(key)));
@@ -88,7 +88,9 @@ bool FillReviewDatabase(const std::string& path, const std::string& identity, st
     }
     sqlite3_finalize(card);
     sqlite3_finalize(review);
-    const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // As a database that has been in use: its pages in the file, not in the write-ahead log.
+    const bool ok = sqlite3_exec(db, "COMMIT; PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
     if (!ok)
         error = sqlite3_errmsg(db);
     sqlite3_close(db);

@@ -74,7 +74,7 @@ void BM_BareCardRead(benchmark::State& state) {
         sqlite3_prepare_v2(db,
                            "SELECT id, key_hash, direction, state, stability, difficulty, due, "
                            "last_review, scheduled_days, reps, lapses, introduced, buried_day, "
-                           "suspended FROM cards WHERE dictionary = 1",
+                           "suspended FROM cards NOT INDEXED WHERE dictionary = 1",
                            -1, &query, nullptr);
         std::vector<Row> rows;
         while (sqlite3_step(query) == SQLITE_ROW) {

@@ -11,9 +11,9 @@
 #include <ctime>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 
 #include "cli/CliSupport.h"
+#include "review/FirstRows.h"
 #include "review/ReviewLocations.h"
 #include "review/ReviewStatistics.h"
 
@@ -88,17 +88,16 @@ std::string DatabasePath(const Options& options) {
 struct ScannedDictionary {
     std::optional<LoadedFile> file;
     std::vector<std::uint64_t> hashes;
-    std::vector<RecordView> rows;
+    std::vector<std::pair<std::string_view, std::string_view>> texts;
 };
 
 bool Scan(ScannedDictionary& scanned, const std::string& path) {
+    scanned.hashes.reserve(kTableRows);
+    scanned.texts.reserve(kTableRows);
     scanned.file = ScanDictionary(path, [&](const RecordView& record) {
-        const bool blank =
-            KeyOf(record[GardinerNotation], record[Transliteration], record[Meaning]).Empty();
-        scanned.hashes.push_back(blank ? 0
-                                       : StableKeyHash(record[GardinerNotation],
-                                                       record[Transliteration], record[Meaning]));
-        scanned.rows.push_back(record);
+        scanned.hashes.push_back(
+            RowKeyHash(record[GardinerNotation], record[Transliteration], record[Meaning]));
+        scanned.texts.emplace_back(record[Transliteration], record[Meaning]);
     });
     return scanned.file.has_value();
 }
@@ -177,11 +176,7 @@ int Due(const Options& options, Seconds now) {
     const std::optional<CardDirection>& asked = reading.direction;
 
     // The first row of each key, as a review finds a card's word.
-    std::unordered_map<std::uint64_t, int> rowOf;
-    rowOf.reserve(dictionary.hashes.size());
-    for (std::size_t row = 0; row < dictionary.hashes.size(); ++row)
-        if (dictionary.hashes[row] != 0)
-            rowOf.emplace(dictionary.hashes[row], static_cast<int>(row));
+    const FirstRows rowOf(dictionary.hashes);
     const ReviewDays days(deck->settings.rolloverHour);
     const Seconds end = days.EndOfDayOf(now);
     const std::int64_t today = days.DayOf(now);
@@ -199,18 +194,28 @@ int Due(const Options& options, Seconds now) {
         if (card.schedule.state == CardState::New || card.schedule.due >= end || card.suspended ||
             card.buriedDay == today || (asked && *asked != card.direction))
             continue;
-        if (const auto row = rowOf.find(card.keyHash); row != rowOf.end())
-            due.push_back({card.schedule.due, row->second, card.direction});
+        if (const int row = rowOf.Find(card.keyHash); row >= 0)
+            due.push_back({card.schedule.due, row, card.direction});
     }
     std::sort(due.begin(), due.end());
     std::string out;
+    out.reserve(due.size() * 48);
+    // The due times come in order: the day's name changes only where a day ends.
+    Seconds dayStart = 1, dayEnd = 0;
+    std::string dayName;
     for (const Due& d : due) {
-        const RecordView& word = dictionary.rows[static_cast<std::size_t>(d.row)];
-        out += std::to_string(d.row) + "\t" + std::string(word[Transliteration]) + "\t" +
-               std::string(word[Meaning]) + "\t" + FormatDay(days.DayOf(d.when));
+        if (d.when < dayStart || d.when >= dayEnd) {
+            const std::int64_t day = days.DayOf(d.when);
+            dayStart = days.StartOf(day);
+            dayEnd = days.StartOf(day + 1);
+            dayName = FormatDay(day);
+        }
+        const auto& [transliteration, meaning] = dictionary.texts[static_cast<std::size_t>(d.row)];
+        out.append(std::to_string(d.row)).append(1, '\t').append(transliteration);
+        out.append(1, '\t').append(meaning).append(1, '\t').append(dayName);
         if (!asked)
-            out += d.direction == CardDirection::WritingToMeaning ? "\twriting" : "\tmeaning";
-        out += "\n";
+            out.append(d.direction == CardDirection::WritingToMeaning ? "\twriting" : "\tmeaning");
+        out.append(1, '\n');
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (due.empty())

@@ -2,6 +2,8 @@
 // directions of a word after the new words), missed cards again at the end.
 #include "review/ReviewSession.h"
 
+#include "review/FirstRows.h"
+
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
@@ -29,12 +31,7 @@ ReviewSession::ReviewSession(const std::vector<std::uint64_t>& rowHashes,
         asked |= Bit(direction);
 
     // The first row of each key; later rows with the same key are the same word again.
-    std::unordered_map<std::uint64_t, int> rowOf;
-    rowOf.reserve(rowHashes.size());
-    std::vector<char> firstOfKey(rowHashes.size(), 0);
-    for (std::size_t row = 0; row < rowHashes.size(); ++row)
-        if (rowHashes[row] != 0)
-            firstOfKey[row] = rowOf.emplace(rowHashes[row], static_cast<int>(row)).second;
+    const FirstRows rowOf(rowHashes);
 
     const std::unordered_set<std::int64_t> missed(options_.missedCards.begin(),
                                                   options_.missedCards.end());
@@ -42,12 +39,12 @@ ReviewSession::ReviewSession(const std::vector<std::uint64_t>& rowHashes,
     // The directions of each row that have a card of their own, or are left out today.
     std::vector<unsigned char> carded(rowHashes.size(), 0);
     for (const CardSummary& card : cards) {
-        const auto found = rowOf.find(card.keyHash);
+        const int found = rowOf.Find(card.keyHash);
         // A card whose word is no longer in the dictionary keeps its history for the day the
         // word comes back, but takes no part in the review.
-        if (found == rowOf.end())
+        if (found < 0)
             continue;
-        const auto row = static_cast<std::size_t>(found->second);
+        const auto row = static_cast<std::size_t>(found);
         const bool leftOut = card.suspended || card.buriedDay == today;
         if (leftOut || card.schedule.state != CardState::New)
             carded[row] |= static_cast<unsigned char>(Bit(card.direction));
@@ -61,7 +58,7 @@ ReviewSession::ReviewSession(const std::vector<std::uint64_t>& rowHashes,
             missedEntry.emplace(card.id, entries_.size());
         else
             dueOrder_.emplace_back(card.schedule.due, entries_.size());
-        entries_.push_back({card.keyHash, found->second, card.direction, card.id, card.schedule,
+        entries_.push_back({card.keyHash, found, card.direction, card.id, card.schedule,
                             card.introduced, card.buriedDay, card.suspended});
     }
 
@@ -89,7 +86,7 @@ ReviewSession::ReviewSession(const std::vector<std::uint64_t>& rowHashes,
         return;
     for (std::size_t row = 0; row < rowHashes.size(); ++row) {
         const unsigned missing = asked & ~static_cast<unsigned>(carded[row]);
-        if (firstOfKey[row] && missing) {
+        if (missing && rowOf.Find(rowHashes[row]) == static_cast<int>(row)) {
             newRows_.emplace_back(static_cast<int>(row), missing);
             newCardsBefore_.push_back(newCardsBefore_.back() + std::popcount(missing));
         }

@@ -1,7 +1,7 @@
 // Counting the store's ratings and the deck's cards by review day and week.
 #include "review/ReviewStatistics.h"
 
-#include <unordered_set>
+#include "review/FirstRows.h"
 
 namespace glyphora::review {
 
@@ -75,15 +75,11 @@ std::optional<ReviewStatistics> ComputeStatistics(ReviewStore& store, const Deck
     }
 
     // Each word of the dictionary counts once, however many rows hold it.
-    std::unordered_set<std::uint64_t> words;
-    words.reserve(rowHashes.size());
-    for (std::uint64_t hash : rowHashes)
-        if (hash != 0)
-            words.insert(hash);
+    const FirstRows words(rowHashes);
     int rated = 0;
     for (const CardSummary& card : deck.cards) {
         if (!counts(card.direction) || card.schedule.state == CardState::New ||
-            !words.contains(card.keyHash))
+            words.Find(card.keyHash) < 0)
             continue;
         ++rated;
         const CardSchedule& s = card.schedule;
@@ -98,7 +94,7 @@ std::optional<ReviewStatistics> ComputeStatistics(ReviewStore& store, const Deck
             ++stats.duePerDay[static_cast<std::size_t>(dueDay - today)].count;
     }
     const int directions = direction ? 1 : 2;
-    stats.newCards = static_cast<int>(words.size()) * directions - rated;
+    stats.newCards = words.Words() * directions - rated;
     return stats;
 }
 

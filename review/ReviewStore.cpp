@@ -719,6 +719,12 @@ std::optional<std::vector<CardSummary>> ReviewStore::Cards(std::int64_t dictiona
         return std::nullopt;
     query.Bind(dictionary);
     std::vector<CardSummary> cards;
+    // Room for the cards at once: one allocation, not a growing copy of a large vector.
+    {
+        Query count(Statement("SELECT count(*) FROM cards WHERE dictionary = ?"));
+        if (count.Valid() && count.Bind(dictionary).Step() == SQLITE_ROW)
+            cards.reserve(static_cast<std::size_t>(count.Int(0)));
+    }
     int step = 0;
     while ((step = query.Step()) == SQLITE_ROW) {
         CardSummary& card = cards.emplace_back();

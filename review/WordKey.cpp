@@ -107,6 +107,14 @@ std::uint64_t StableKeyHash(std::string_view gardinerNotation, std::string_view 
     return HashOfParts(hash, TrimmedView(transliteration), TrimmedView(meaning));
 }
 
+std::uint64_t RowKeyHash(std::string_view gardinerNotation, std::string_view transliteration,
+                         std::string_view meaning) {
+    const bool blank =
+        TrimmedView(transliteration).empty() && TrimmedView(meaning).empty() &&
+        std::none_of(gardinerNotation.begin(), gardinerNotation.end(), IsCodeCharacter);
+    return blank ? 0 : StableKeyHash(gardinerNotation, transliteration, meaning);
+}
+
 std::vector<std::uint64_t> KeyHashesOfRows(const DictionaryStore& store) {
     std::vector<std::uint64_t> hashes;
     if (store.IsEmpty())
@@ -114,12 +122,7 @@ std::vector<std::uint64_t> KeyHashesOfRows(const DictionaryStore& store) {
     hashes.resize(static_cast<std::size_t>(store.WordCount) + 1);
     for (std::size_t row = 0; row < hashes.size(); ++row) {
         const WordRecord& word = store.Words[row];
-        const bool blank = TrimmedView(word[Transliteration]).empty() &&
-                           TrimmedView(word[Meaning]).empty() &&
-                           std::none_of(word[GardinerNotation].begin(),
-                                        word[GardinerNotation].end(), IsCodeCharacter);
-        hashes[row] =
-            blank ? 0 : StableKeyHash(word[GardinerNotation], word[Transliteration], word[Meaning]);
+        hashes[row] = RowKeyHash(word[GardinerNotation], word[Transliteration], word[Meaning]);
     }
     return hashes;
 }

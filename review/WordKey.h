@@ -43,6 +43,9 @@ std::uint64_t StableKeyHash(const WordKey& key);
 /// StableKeyHash(KeyOf(...)) without building the key.
 std::uint64_t StableKeyHash(std::string_view gardinerNotation, std::string_view transliteration,
                             std::string_view meaning);
+/// StableKeyHash of a row's fields, or 0 for a blank row (whose key is Empty()).
+std::uint64_t RowKeyHash(std::string_view gardinerNotation, std::string_view transliteration,
+                         std::string_view meaning);
 /// The hash of every row of the dictionary, 0 for a row whose key is Empty().
 std::vector<std::uint64_t> KeyHashesOfRows(const DictionaryStore& store);
 
