@@ -3,8 +3,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
+#include "review/ReviewDays.h"
 #include "review/ReviewStore.h"
 
 namespace glyphora::bench {
@@ -95,6 +98,36 @@ bool FillReviewDatabase(const std::string& path, const std::string& identity, st
         error = sqlite3_errmsg(db);
     sqlite3_close(db);
     return ok;
+}
+
+std::size_t BareCardRead(sqlite3* db) {
+    struct Row {
+        std::int64_t id, hash, direction, state;
+        double stability, difficulty;
+        std::int64_t due, last, days, reps, lapses, introduced, buried, suspended;
+    };
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT id, key_hash, direction, state, stability, difficulty, due, "
+                       "last_review, scheduled_days, reps, lapses, introduced, buried_day, "
+                       "suspended FROM cards NOT INDEXED WHERE dictionary = 1",
+                       -1, &query, nullptr);
+    std::vector<Row> rows;
+    rows.reserve(kBenchCards);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const auto at = [&](int column) { return sqlite3_column_int64(query, column); };
+        rows.push_back({at(0), at(1), at(2), at(3), sqlite3_column_double(query, 4),
+                        sqlite3_column_double(query, 5), at(6), at(7), at(8), at(9), at(10), at(11),
+                        at(12), at(13)});
+    }
+    sqlite3_finalize(query);
+    const Seconds end = ReviewDays().EndOfDayOf(kBenchNow);
+    std::vector<std::pair<std::int64_t, std::size_t>> due;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].due < end)
+            due.emplace_back(rows[i].due, i);
+    std::sort(due.begin(), due.end());
+    return due.size();
 }
 
 } // namespace glyphora::bench

@@ -64,45 +64,8 @@ void BM_BareCardRead(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(g_database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
-    struct Row {
-        std::int64_t id, hash, direction, state;
-        double stability, difficulty;
-        std::int64_t due, last, days, reps, lapses, introduced, buried, suspended;
-    };
-    for (auto _ : state) {
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT id, key_hash, direction, state, stability, difficulty, due, "
-                           "last_review, scheduled_days, reps, lapses, introduced, buried_day, "
-                           "suspended FROM cards NOT INDEXED WHERE dictionary = 1",
-                           -1, &query, nullptr);
-        std::vector<Row> rows;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            Row row{};
-            row.id = sqlite3_column_int64(query, 0);
-            row.hash = sqlite3_column_int64(query, 1);
-            row.direction = sqlite3_column_int64(query, 2);
-            row.state = sqlite3_column_int64(query, 3);
-            row.stability = sqlite3_column_double(query, 4);
-            row.difficulty = sqlite3_column_double(query, 5);
-            row.due = sqlite3_column_int64(query, 6);
-            row.last = sqlite3_column_int64(query, 7);
-            row.days = sqlite3_column_int64(query, 8);
-            row.reps = sqlite3_column_int64(query, 9);
-            row.lapses = sqlite3_column_int64(query, 10);
-            row.introduced = sqlite3_column_int64(query, 11);
-            row.buried = sqlite3_column_int64(query, 12);
-            row.suspended = sqlite3_column_int64(query, 13);
-            rows.push_back(row);
-        }
-        sqlite3_finalize(query);
-        std::vector<std::pair<std::int64_t, std::size_t>> due;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].due < kBenchNow + kSecondsPerDay)
-                due.emplace_back(rows[i].due, i);
-        std::sort(due.begin(), due.end());
-        benchmark::DoNotOptimize(due.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(glyphora::bench::BareCardRead(db));
     sqlite3_close(db);
 }
 BENCHMARK(BM_BareCardRead)->Unit(benchmark::kMillisecond);

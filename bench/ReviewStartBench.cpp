@@ -18,6 +18,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ReviewMode.h"
+#include "bench/ProgramFolder.h"
 #include "bench/ReviewFixture.h"
 #include "core/UnattendedPrompter.h"
 #include "review/ReviewLocations.h"
@@ -48,22 +49,6 @@ private:
     }
 };
 
-// A program folder of our own beside the real one: its lists, pictures and fonts, the settings
-// with neither start window, the dictionary and the review database.
-bool MakeProgramFolder(const fs::path& given, const fs::path& folder) {
-    const fs::path real = fs::absolute(given);
-    std::error_code error;
-    for (const char* part : {"Lists", "Basic", "Extended", "Fonts", "Images"})
-        fs::create_directory_symlink(real / part, folder / part, error);
-    fs::create_directories(folder / "System");
-    fs::create_directories(folder / "Dictionaries");
-    std::ofstream(folder / "System/Settings.gls", std::ios::binary)
-        << "Glyphora Settings: \r\n\r\nLibrary = Basic\r\nDirection = Left\r\n"
-           "Dictionary Name = Words.gld\r\nShow About = False\r\nShow Dictionary Info = False\r\n"
-           "\r\n";
-    return !error;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -73,40 +58,17 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The floor: the card rows read into plain structs by one statement, the due ones sorted.
+// The floor, timed.
 double BareRead(const std::string& database) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     const auto start = Clock::now();
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT id, key_hash, direction, state, stability, difficulty, due, "
-                       "last_review, scheduled_days, reps, lapses, introduced, buried_day, "
-                       "suspended FROM cards NOT INDEXED WHERE dictionary = 1",
-                       -1, &query, nullptr);
-    struct Row {
-        std::int64_t values[14];
-    };
-    std::vector<Row> rows;
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        Row row{};
-        for (int c = 0; c < 14; ++c)
-            row.values[c] = c == 4 || c == 5
-                                ? static_cast<std::int64_t>(sqlite3_column_double(query, c))
-                                : sqlite3_column_int64(query, c);
-        rows.push_back(row);
-    }
-    sqlite3_finalize(query);
-    std::vector<std::pair<std::int64_t, std::size_t>> due;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].values[6] < kBenchNow + glyphora::review::kSecondsPerDay)
-            due.emplace_back(rows[i].values[6], i);
-    std::sort(due.begin(), due.end());
+    const std::size_t due = glyphora::bench::BareCardRead(db);
     const auto took = Clock::now() - start;
     sqlite3_close(db);
-    if (due.size() != static_cast<std::size_t>(glyphora::bench::kBenchDue))
-        std::fprintf(stderr, "bench_review_start: %zu due, not %d\n", due.size(),
+    if (due != static_cast<std::size_t>(glyphora::bench::kBenchDue))
+        std::fprintf(stderr, "bench_review_start: %zu due, not %d\n", due,
                      glyphora::bench::kBenchDue);
     return Milliseconds(took);
 }
@@ -125,7 +87,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgs.data());
     QTemporaryDir temporary;
     const fs::path folder = temporary.path().toStdString();
-    if (!temporary.isValid() || !MakeProgramFolder(argv[1], folder)) {
+    if (!temporary.isValid() || !glyphora::bench::MakeProgramFolder(argv[1], folder, false)) {
         std::fprintf(stderr, "bench_review_start: no program folder\n");
         return 1;
     }
