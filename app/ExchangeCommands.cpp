@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 
 #include "app/MainWindow.h"
+#include "core/ExportTarget.h"
 #include "core/FileIO.h"
 #include "core/WordEditing.h"
+#include "dialogs/ExportWindow.h"
 #include "export/DictionaryExport.h"
+#include "glyphs/MdcReader.h"
 #include "glyphs/NotationWord.h"
 #include "glyphs/UnicodeText.h"
 #include "ui/Latin1.h"
@@ -56,7 +59,8 @@ void CopyAs(MainWindow& main, CopyForm form) {
         return;
     const WordRecord& word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
     if (form == CopyForm::Transliteration) {
-        SetClipboardText(FromUtf8(UnicodeTransliteration(word[Transliteration], *tables)));
+        SetClipboardText(
+            FromUtf8(UnicodeTransliteration(word[Transliteration], *tables, store.Remembered.Yod)));
         return;
     }
     const Quadrats grouping = ExportedGrouping(ViewOf(word), PictureSizes(context));
@@ -81,23 +85,30 @@ void CopyAs(MainWindow& main, CopyForm form) {
     SetClipboardText(FromUtf8(*text));
 }
 
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
+// The dictionary's name without its extension: the offered file name and Anki's deck.
+std::string DictionaryBaseName(const DictionaryStore& store) {
+    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
+    if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos)
+        name.erase(0, slash + 1);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
 }
 
 // Next to the dictionary, under its own name.
-std::string OfferedExportPath(const DictionaryStore& store) {
+std::string OfferedExportPath(const DictionaryStore& store, const char* extension) {
     const std::string& path = store.DictionaryPath;
     const std::size_t slash = path.find_last_of('/');
     std::string folder =
         slash == std::string::npos ? store.DictionariesFolder : path.substr(0, slash + 1);
-    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
-    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
-        name.erase(dot);
-    return folder + name + ".tsv";
+    return folder + DictionaryBaseName(store) + extension;
+}
+
+// Built once and afterwards only hidden, so that it offers the last choices again.
+ExportWindow& ExportWindowOf(MainWindow& main) {
+    if (auto* window = main.findChild<ExportWindow*>("frmExport", Qt::FindDirectChildrenOnly))
+        return *window;
+    return *new ExportWindow(&main);
 }
 
 void Export(MainWindow& main) {
@@ -106,17 +117,20 @@ void Export(MainWindow& main) {
     const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
     if (!tables)
         return;
+    ExportOptions base;
+    base.yod = store.Remembered.Yod;
+    base.name = DictionaryBaseName(store);
+    const std::optional<ExportOptions> options = ExportWindowOf(main).Ask(base);
+    if (!options)
+        return;
+    const ExportFileKind kind = FileKindOf(options->format);
     const auto chosen =
-        context.prompt.SaveFile("Tab-separated text for flash-card programs (*.tsv)|*.tsv|"
-                                "Manuel de Codage text (*.mdc)|*.mdc| All Files (*.*)|*.*",
-                                OfferedExportPath(store));
+        ChooseExportTarget(context.prompt, kind.filter, OfferedExportPath(store, kind.extension),
+                           store.DictionaryPath, "Export");
     if (!chosen)
         return;
-    const std::string lowered = Lowered(*chosen);
-    const bool mdc = lowered.size() >= 4 && lowered.compare(lowered.size() - 4, 4, ".mdc") == 0;
 
-    DictionaryExport exported(mdc ? ExportFormat::Mdc : ExportFormat::Tsv, *tables,
-                              PictureSizes(context));
+    DictionaryExport exported(*options, *tables, PictureSizes(context));
     // A dictionary without words exports none: its blank row is no word.
     const int lastRow = store.IsEmpty() ? -1 : store.WordCount;
     for (int row = 0; row <= lastRow && row < kTableRows; ++row)
@@ -172,21 +186,27 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
                            " is no sign of the glyph lists");
         points = std::move(reading.notation);
     }
-    // Blanks of any kind separate groups; anything else beyond the notation's characters makes
-    // the text no notation at all.
+    // Blanks of any kind (line breaks too) separate groups; a character beyond the notation's
+    // makes the text no notation, and the message says where.
     std::string notation;
-    for (const char32_t c : points) {
-        if (c == '\t' || c == '\r' || c == '\n' || c == 0xA0 || c == 0x3000)
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const char32_t c = points[i];
+        if (c == '\t' || c == '\r' || c == '\n' || c == 0xA0 || c == 0x3000) {
             notation += ' ';
-        else if (c < 0x80)
+        } else if (c < 0x80) {
             notation += static_cast<char>(c);
-        else
-            return invalid("");
+        } else {
+            MdcReading refused;
+            AppendUtf8(refused.unreadable, c);
+            refused.unreadablePosition = i + 1;
+            return invalid(UnreadableMessage(refused));
+        }
     }
     std::string problem;
+    std::string approximated;
     const std::optional<WordRecord> word =
         WordFromNotation(notation, context.glyphs, context.tables, store.LibraryIsBasic,
-                         store.DirectionIsLeft, PictureSizes(context), problem);
+                         store.DirectionIsLeft, PictureSizes(context), problem, &approximated);
     if (!word)
         return invalid(problem);
     // The pasted word is shown in place of the one in progress, which is offered first.
@@ -194,6 +214,8 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
         return false;
     store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
     store.DictionaryChanged = true;
+    if (!approximated.empty())
+        context.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
     return true;
 }
 

@@ -43,7 +43,9 @@ void MainWindow::SetDataFolders(DataFolders folders) {
 bool MainWindow::Start() {
     // The program folder when it is the user's to write, else the user's own folders.
     const DataFolders folders = dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
-    PrepareUserFolders(folders);
+    // A sample that could not be copied (a full disk) is said before its absence is.
+    if (const std::string problem = PrepareUserFolders(folders); !problem.empty())
+        context_.prompt.Message(problem, "", Buttons::OK, Icon::Warning);
     ApplyDataFolders(store_, folders);
     settingsToReplace_ =
         ApplySettings(store_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +28,7 @@
 #include "dialogs/About.h"
 #include "dialogs/Preferences.h"
 #include "ui/PlaceTwips.h"
+#include "ui/StorableTextValidator.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -77,6 +77,8 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
     setObjectName("Main");
     // "[*]" is where the caption shows unsaved work (setWindowModified).
     setWindowTitle("Glyphora[*]");
+    // A dictionary file dropped anywhere on the window opens (DroppedFiles.cpp).
+    setAcceptDrops(true);
 
     LoadTransliterationFont();
     BuildControls();
@@ -194,6 +196,7 @@ void MainWindow::BuildControls() {
         PlaceTwips(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
+        KeepStorable(box, row.field == Transliteration, store_.AppFolder, context_.prompt);
         auto* hide = new QCheckBox(surface_);
         hide->setObjectName(row.hideName);
         hide->setToolTip(row.hideTip);
@@ -504,21 +507,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+        TakeDrop(event))
+        return true;
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
         IsFieldBox(watched)) {
         FieldFocusChanged(watched, event->type() == QEvent::FocusIn,
                           static_cast<QFocusEvent*>(event)->reason());
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) {
-            // The key still goes on to the control that has the focus.
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (previousKey_ == Qt::Key_Control && key == Qt::Key_G)
-                HideCheck(GardinerNotation)->toggle();
-            else if (previousKey_ == Qt::Key_Control && key == Qt::Key_M)
-                HideCheck(Meaning)->toggle();
-            previousKey_ = key;
-        }
+    } else if (watched->isWidgetType()) {
+        // The key still goes on to the control that has the focus.
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (const auto field = hideKeys_.Observe(*event, widget->window() == this))
+            HideCheck(*field)->toggle();
     }
     return QMainWindow::eventFilter(watched, event);
 }

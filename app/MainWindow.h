@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Command.h"
+#include "app/HideToggleKeys.h"
 #include "core/Clock.h"
 #include "core/DataFolders.h"
 #include "core/DictionaryCommands.h"
@@ -262,6 +263,7 @@ private:
     void RestoreWindowPlace();
     void FillRecentMenu();
     void OpenRecentDictionary();
+    bool TakeDrop(QEvent* event);
     void AddWindowKeys();
     void SetTabOrder();
     void OpenUserGuide();
@@ -322,7 +324,8 @@ private:
     QPointer<QWidget> userGuide_;
 
     std::optional<DataFolders> dataFolders_;
-    std::string recentToOpen_; ///< the dictionary File > Open Recent was asked to open
+    /// The dictionary File > Open Recent, or a file dropped onto the window, asks to open.
+    std::string dictionaryToOpen_;
 
     int layoutWidth_ = 0; ///< the width in twips the controls are laid out for
     // The controls below the display area at their design Top (pixels), which a zoom moves
@@ -332,7 +335,7 @@ private:
     double progressFraction_ = 0;
     bool changed_ = false;
     bool fillingFields_ = false;
-    int previousKey_ = 0;
+    HideToggleKeys hideKeys_;
     bool started_ = false; ///< Start() has finished: loads no longer happen at start-up
     bool ended_ = false;
     bool closing_ = false;

@@ -45,7 +45,7 @@ std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposed = folder + "/" + (dictionary.isEmpty() ? "Words" : dictionary) + ".pdf";
     return OpenPrintDocument(currentPrinter_, context.state.PrintQuality, context.prompt,
-                             proposed.toLocal8Bit().toStdString());
+                             proposed.toLocal8Bit().toStdString(), context.store.DictionaryPath);
 }
 
 // The card prints what the window shows: the glyphs of the display at their offsets in the
@@ -111,7 +111,7 @@ void PrintCommands::CopyImage() {
 void PrintCommands::SaveImage() {
     AppContext& context = main_.Context();
     SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()),
-                  context.store.ImagesFolder, context.prompt);
+                  context.store.ImagesFolder, context.store.DictionaryPath, context.prompt);
 }
 
 void PrintCommands::ShowBorders() {

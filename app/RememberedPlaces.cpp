@@ -58,7 +58,7 @@ void MainWindow::FillRecentMenu() {
         QAction* action = menu->addAction(RecentItemText(i, recent[i]));
         action->setObjectName(QString("mnuRecent_%1").arg(i));
         connect(action, &QAction::triggered, this, [this, path = recent[i]] {
-            recentToOpen_ = path;
+            dictionaryToOpen_ = path;
             RunCommand(Command::OpenRecentDictionary);
         });
     }
@@ -67,7 +67,7 @@ void MainWindow::FillRecentMenu() {
 }
 
 void MainWindow::OpenRecentDictionary() {
-    const std::string path = recentToOpen_;
+    const std::string path = dictionaryToOpen_;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         RemoveRecentDictionary(store_.Remembered.RecentDictionaries, path);

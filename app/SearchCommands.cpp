@@ -354,6 +354,9 @@ void SearchCommands::FlipAll(FlipMode mode) {
 
 void SearchCommands::Guess() {
     AppContext& context = main_.Context();
+    // The fields take nothing while they are read-only (a review).
+    if (main_.TransLitTxt()->isReadOnly())
+        return;
     main_.TransLitTxt()->setText(ToQt(GuessTransliteration(SlotsOf(context), context.tables)));
 }
 

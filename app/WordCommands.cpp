@@ -19,7 +19,10 @@
 #include "core/WordEditing.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
+#include "ui/StorableTextValidator.h"
 #include "ui/Twips.h"
+#include "ui/UnicodeSupport.h"
+#include "ui/WordClipboard.h"
 
 namespace glyphora {
 namespace {
@@ -261,10 +264,8 @@ void WordCommands::Copy() {
     copyWord_ = store.CurrentWord;
     if (!HasCurrentRow(store))
         return;
-    const std::string text = PasteItemText(store.Words[static_cast<std::size_t>(copyWord_)]);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(ToQt(text));
+    PutWordOnClipboard(*QGuiApplication::clipboard(),
+                       store.Words[static_cast<std::size_t>(copyWord_)]);
     if (cutFlag_)
         Delete();
     else
@@ -274,18 +275,41 @@ void WordCommands::Copy() {
 void WordCommands::Paste() {
     if (Busy())
         return;
-    const QString clipboardText = QGuiApplication::clipboard()->text();
-    // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
-    const bool record = clipboardText.isEmpty() || clipboardText.contains('|');
-    // A record that is no word is refused before the word in progress is offered for storing
-    // (a notation offers it once it is read).
-    if (record && ParsePasteItem(FromQt(clipboardText)) && !main_.OfferToStoreShownWord())
+    ClipboardWords found = ReadClipboardWords(QGuiApplication::clipboard()->mimeData(),
+                                              UnicodeTablesOf(ctx_.store.AppFolder, nullptr));
+    using Kind = ClipboardWords::Kind;
+    switch (found.kind) {
+    case Kind::Nothing:
+        ctx_.prompt.Message("Nothing to Paste", "", Buttons::OK, Icon::Warning);
         return;
-    if (record ? PasteAfterCurrent(ctx_.store, FromQt(clipboardText), ctx_.prompt)
-               : PasteNotationAfterCurrent(main_, clipboardText)) {
-        main_.ShowWord();
-        main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+    case Kind::Invalid:
+        ctx_.prompt.Message("Invalid Paste Item", "", Buttons::OK, Icon::Warning);
+        return;
+    case Kind::Refused:
+        ctx_.prompt.Message(UnstorableMessage(found.refused, "Nothing was pasted."), "",
+                            Buttons::OK, Icon::Exclamation);
+        return;
+    case Kind::NoRecords:
+        // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
+        if (PasteNotationAfterCurrent(main_, found.text)) {
+            main_.ShowWord();
+            main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+        }
+        return;
+    case Kind::Words:
+        break;
     }
+    // Words that are no words are refused before the word in progress is offered for storing.
+    const std::size_t count = found.words.size();
+    if (!main_.OfferToStoreShownWord() ||
+        !PasteWordsAfterCurrent(ctx_.store, std::move(found.words), ctx_.prompt))
+        return;
+    main_.ShowWord();
+    const int first = ctx_.store.CurrentWord;
+    main_.ShowStatus(count == 1 ? "Pasted the word as word " + std::to_string(first)
+                                : "Pasted " + std::to_string(count) + " words as words " +
+                                      std::to_string(first) + " to " +
+                                      std::to_string(first + static_cast<int>(count) - 1));
 }
 
 } // namespace

@@ -6,13 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "core/Clock.h"
 #include "ui/QtPrompter.h"
+#include "ui/Version.h"
+
+namespace {
+
+void NameTheProgram() {
+    QCoreApplication::setApplicationName("Glyphora");
+    QCoreApplication::setApplicationVersion(QString::fromStdString(glyphora::ProgramVersion()));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Help and version are answered on the terminal, also where there is no display to open.
+    NameTheProgram();
+    glyphora::AnswerOnTheTerminal(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Glyphora");
     // The windows are laid out in twips for an 8-point dialog font of Arial's widths (Debian
     // maps Arial to Liberation Sans); a wider desktop font would clip their captions.
     QApplication::setFont(QFont("Arial", 8));
@@ -27,10 +40,7 @@ int main(int argc, char* argv[]) {
     const std::string appFolder = appDir.toLocal8Bit().toStdString();
     QApplication::setWindowIcon(
         QIcon::fromTheme("glyphora", QIcon(appDir + "/System/glyphora.png")));
-    std::vector<std::string> arguments;
-    const QStringList args = QApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i)
-        arguments.push_back(args[i].toLocal8Bit().toStdString());
+    std::vector<std::string> arguments = glyphora::ReadCommandLine(app);
 
     glyphora::QtPrompter prompt(nullptr, "Glyphora");
     glyphora::SystemClock clock;

@@ -2,6 +2,7 @@
 #include "cli/CliSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "core/DictionaryCommands.h"
+#include "core/DictionaryLock.h"
 #include "core/FileIO.h"
 
 namespace glyphora::cli {
@@ -22,8 +24,13 @@ namespace {
 
 constexpr std::size_t kLineWidth = 79;
 
+int firstOutputFailure = 0;
+
 void Print(std::FILE* out, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), out);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() && out == stdout &&
+        firstOutputFailure == 0)
+        firstOutputFailure = errno != 0 ? errno : EIO;
 }
 
 // `text` folded at blanks into lines of at most kLineWidth, each after `indent` blanks but the
@@ -77,6 +84,14 @@ std::string Sentence(std::string_view summary) {
 }
 
 } // namespace
+
+void PrintOutput(std::string_view text) {
+    Print(stdout, text);
+}
+
+int OutputFailure() {
+    return firstOutputFailure;
+}
 
 void PrintUsage(std::FILE* out) {
     Print(out, "glyphora-cli " + std::string(ProgramVersion()) +
@@ -273,9 +288,13 @@ namespace {
 // Fills `file` in place, so that views of its text stay valid.
 bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow, bool keepFailure,
               const std::function<void(const RecordView&)>& onRecord) {
-    const ReadResult read = file.contents.Open(path);
+    const ReadResult read = file.contents.Open(path, kLargestDictionaryBytes);
     if (read.status == ReadResult::Status::NotFound) {
         InputError(path, "not found");
+        return false;
+    }
+    if (read.tooLarge || read.holdsNul) {
+        InputError(path, read.tooLarge ? TooLargeProblem(read.fileSize) : kBinaryDataProblem);
         return false;
     }
     if (read.status == ReadResult::Status::Failed) {
@@ -350,10 +369,21 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
     return true;
 }
 
+bool WriteDictionaryFile(const std::string& path, std::string_view content) {
+    DictionaryLock lock;
+    if (lock.Acquire(path, "glyphora-cli") == DictionaryLock::Result::HeldElsewhere) {
+        InputError(path, "is open in " + DescribeHolder(lock.Holder()) +
+                             ": it is not written while it is open there (close it there first, "
+                             "or write to another file)");
+        return false;
+    }
+    return WriteOutputFile(path, content);
+}
+
 bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    return WriteOutputFile(path,
-                           SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr,
-                                               store.Words, store.WordCount));
+    return WriteDictionaryFile(
+        path, SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words,
+                                  store.WordCount));
 }
 
 std::string_view RecordTable::Keep(std::string text) {
@@ -369,8 +399,8 @@ bool LoadRecordTable(RecordTable& table, const std::string& path) {
 
 bool SaveRecordTable(const RecordTable& table, const std::string& path) {
     const DictionaryReadResult& read = table.file.read;
-    return WriteOutputFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
-                                                     table.rows, table.LastRow()));
+    return WriteDictionaryFile(path, SerializeDictionary(read.hasHeader ? &read.header : nullptr,
+                                                         table.rows, table.LastRow()));
 }
 
 } // namespace glyphora::cli

@@ -27,6 +27,12 @@ inline constexpr int kExitUsage = 2;
 /// "major.minor.revision" of the build.
 std::string_view ProgramVersion();
 
+/// Writes `text` to standard output. A write that fails is remembered with the system's reason,
+/// which the program reports (and exits 1 for) when it ends: see OutputFailure.
+void PrintOutput(std::string_view text);
+/// The reason (an errno value) of the first write to standard output that failed, 0 if none did.
+int OutputFailure();
+
 /// The program's help: what it is, how it is called, one line per command, the exit statuses.
 void PrintUsage(std::FILE* out);
 /// A command's help: its usage line, what it does, and every argument and option.
@@ -101,6 +107,11 @@ bool LoadIntoStore(DictionaryStore& store, const std::string& path);
 bool WriteOutputFile(const std::string& path, std::string_view content);
 /// Prints the message of a failed write of `path`.
 void ReportWriteFailure(const std::string& path, const WriteResult& result);
+
+/// Writes a dictionary's bytes in place of `path` as WriteOutputFile does, holding the
+/// dictionary's lock meanwhile (core/DictionaryLock.h): a dictionary open in Glyphora is not
+/// written, with a message naming who has it open.
+bool WriteDictionaryFile(const std::string& path, std::string_view content);
 
 /// Writes the store's header and rows 0 to WordCount to `path` with the program's writer.
 /// Prints one line and returns false on failure.

@@ -98,13 +98,31 @@ using Args = std::vector<std::string>;
       "a rating earlier than the word's last one is refused\n"                                     \
       "--direction D\twriting (from the glyphs to the meaning, unless given), meaning (from the "  \
       "meaning to the writing), or for due and stats both\n")                                      \
-    X(export, RunExport, "export FILE --format tsv|mdc -o OUT",                                    \
+    X(export, RunExport,                                                                           \
+      "export FILE --format tsv|tsv-plain|anki|mdc -o OUT [--no-joiners] [--yod "                  \
+      "hook|glottal|ring] "                                                                        \
+      "[--name NAME]",                                                                             \
       "write the dictionary for other programs, as File > Export does",                            \
       "FILE\tthe dictionary\n"                                                                     \
-      "--format FORMAT\ttsv (a line per word: number, Unicode hieroglyphs, MdC, Unicode "          \
-      "transliteration, meaning and comment, separated by tabs, in UTF-8, with a header line) or " \
-      "mdc (the Manuel de Codage text of every word)\n"                                            \
-      "-o OUT\tthe file written\n")                                                                \
+      "--format FORMAT\ttsv (for spreadsheets: a header line, then a line per word: number, "      \
+      "Unicode hieroglyphs, MdC, Unicode transliteration, meaning and comment, separated by "      \
+      "tabs, "                                                                                     \
+      "in UTF-8; a cell with a tab, a line break or a double quote is put in double quotes, and "  \
+      "a "                                                                                         \
+      "cell that starts with = + - @, a tab or a carriage return starts with an apostrophe, so "   \
+      "that no "                                                                                   \
+      "spreadsheet runs it as a formula), tsv-plain (the same cells as they are, a backslash, "    \
+      "tab "                                                                                       \
+      "and line break written as \\\\ \\t \\r \\n), anki (with the header lines Anki reads, for "  \
+      "its "                                                                                       \
+      "note type Glyphora) or mdc (the Manuel de Codage text of every word)\n"                     \
+      "-o OUT\tthe file written\n"                                                                 \
+      "--no-joiners\tthe hieroglyphs of a group side by side and groups apart by blanks, for "     \
+      "fonts that show the joiners as boxes\n"                                                     \
+      "--yod LETTER\tthe yod of the transliteration: hook (U+1EC9, unless given), glottal "        \
+      "(U+A7BD) or ring (i and U+0357)\n"                                                          \
+      "--name NAME\tfor anki: the deck and tag of the cards (the dictionary's file name unless "   \
+      "given)\n")                                                                                  \
     GLYPHORA_CLI_DRAWING_COMMANDS(X)
 
 // The commands that draw through Qt. Loading Qt's drawing libraries takes longer than reading a

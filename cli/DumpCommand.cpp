@@ -21,7 +21,7 @@ int RunDump(const Args& args) {
     });
     if (!file)
         return kExitBadInput;
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     return kExitOk;
 }
 

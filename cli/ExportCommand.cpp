@@ -1,24 +1,63 @@
-// glyphora-cli export FILE --format tsv|mdc -o OUT: the dictionary for other programs, as
-// File > Export writes it.
+// glyphora-cli export FILE --format tsv|tsv-plain|anki|mdc -o OUT: the dictionary for other
+// programs, as File > Export writes it.
+#include <filesystem>
+
 #include "cli/CliSupport.h"
+#include "core/ExportTarget.h"
 #include "export/DictionaryExport.h"
 #include "glyphs/GifSize.h"
 
 namespace glyphora::cli {
 
+namespace {
+
+constexpr std::string_view kCommand = "export";
+
+} // namespace
+
 int RunExport(const Args& args) {
-    const auto options = ParseOptions("export", args, {"--format", "-o"}, 1);
+    const auto options =
+        ParseOptions(kCommand, args, {"--format", "-o", "--yod", "--name"}, 1, {"--no-joiners"});
     if (!options)
         return kExitUsage;
-    const auto formatName = options->values.find("--format");
-    if (formatName == options->values.end())
-        return UsageError("export", "the format (--format tsv or mdc) is missing");
-    const auto out = options->values.find("-o");
-    if (out == options->values.end())
-        return UsageError("export", "the output file (-o OUT) is missing");
-    const auto format = ExportFormatNamed(formatName->second);
+    const auto value = [&](std::string_view name) -> const std::string* {
+        const auto found = options->values.find(name);
+        return found == options->values.end() ? nullptr : &found->second;
+    };
+    const std::string* formatName = value("--format");
+    if (!formatName)
+        return UsageError(kCommand, "the format (--format tsv, tsv-plain, anki or mdc) is missing");
+    const std::string* out = value("-o");
+    if (!out)
+        return UsageError(kCommand, "the output file (-o OUT) is missing");
+    ExportOptions chosen;
+    const auto format = ExportFormatNamed(*formatName);
     if (!format)
-        return UsageError("export", "unknown format '" + formatName->second + "' (tsv or mdc)");
+        return UsageError(kCommand,
+                          "unknown format '" + *formatName + "' (tsv, tsv-plain, anki or mdc)");
+    chosen.format = *format;
+    if (value("--no-joiners"))
+        chosen.joining = GroupJoining::Blanks;
+    if (const std::string* yod = value("--yod")) {
+        const auto letter = YodNamed(*yod);
+        if (!letter)
+            return UsageError(kCommand, "unknown yod '" + *yod + "' (hook, glottal or ring)");
+        chosen.yod = *letter;
+    }
+    const std::string& path = options->positional[0];
+    if (const std::string* name = value("--name")) {
+        const auto text = TextArgument(*name);
+        if (!text)
+            return UsageError(kCommand, "--name holds a character no dictionary text can hold");
+        chosen.name = *text;
+    } else {
+        chosen.name = std::filesystem::path(path).stem().string();
+    }
+
+    if (const auto problem = ExportTargetProblem(*out, path)) {
+        std::fprintf(stderr, "glyphora-cli: %s\n", problem->c_str());
+        return kExitBadInput;
+    }
 
     const std::string folder = ProgramFolder();
     UnicodeTables tables;
@@ -28,19 +67,19 @@ int RunExport(const Args& args) {
         return kExitBadInput;
     }
     GifSizeCache pictures(folder);
-    DictionaryExport exported(*format, tables,
+    DictionaryExport exported(chosen, tables,
                               [&pictures](bool basic, bool left, const std::string& code) {
                                   return pictures.Size(basic, left, code);
                               });
     int row = 0;
-    const auto file = ScanDictionary(
-        options->positional[0], [&](const RecordView& record) { exported.Add(row++, record); });
+    const auto file =
+        ScanDictionary(path, [&](const RecordView& record) { exported.Add(row++, record); });
     if (!file)
         return kExitBadInput;
     for (const std::string& problem : exported.Problems())
-        std::fprintf(stderr, "glyphora-cli: %s: %s; its hieroglyphs are left empty\n",
-                     options->positional[0].c_str(), problem.c_str());
-    return WriteOutputFile(out->second, exported.Text()) ? kExitOk : kExitBadInput;
+        std::fprintf(stderr, "glyphora-cli: %s: %s; its hieroglyphs are left empty\n", path.c_str(),
+                     problem.c_str());
+    return WriteOutputFile(*out, exported.Text()) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

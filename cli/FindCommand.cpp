@@ -75,7 +75,7 @@ int RunFind(const Args& args) {
         std::fprintf(stderr, "Not Found!\n");
         return kExitBadInput;
     }
-    std::fwrite(rows.data(), 1, rows.size(), stdout);
+    PrintOutput(rows);
     return kExitOk;
 }
 

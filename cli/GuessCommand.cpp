@@ -30,7 +30,7 @@ int RunGuess(const Args& args) {
     });
     if (!file)
         return kExitBadInput;
-    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    PrintOutput(lines);
     return kExitOk;
 }
 

@@ -19,7 +19,7 @@ int RunInfo(const Args& args) {
         for (int i = 0; i < kFieldCount; ++i)
             out +=
                 "header " + std::to_string(i) + ": " + r.header[static_cast<std::size_t>(i)] + "\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     return kExitOk;
 }
 

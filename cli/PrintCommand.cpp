@@ -7,6 +7,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/RuntimeFolder.h"
+#include "core/ExportTarget.h"
 #include "core/TextCounts.h"
 #include "glyphs/EnrichedNotation.h"
 #include "print/CardPrinter.h"
@@ -108,6 +109,10 @@ int RunPrint(const Args& args) {
                                     "comment and gardiner separated by commas");
 
     const std::string& path = options->positional[0];
+    if (const auto problem = ExportTargetProblem(*value("-o"), path)) {
+        std::fprintf(stderr, "glyphora-cli: %s\n", problem->c_str());
+        return kExitBadInput;
+    }
     DictionaryStore store;
     if (!LoadIntoStore(store, path))
         return kExitBadInput;

@@ -103,16 +103,13 @@ bool Scan(ScannedDictionary& scanned, const std::string& path) {
 }
 
 // The store for a command that only reads, which creates nothing: nullptr where there is none
-// yet (a note says so: nothing was rated there); a store that cannot be used is reported.
+// yet (nothing was rated there); a store that cannot be used is reported.
 std::unique_ptr<ReviewStore> OpenToRead(const std::string& path, bool& failed) {
     std::string error;
     auto store = ReviewStore::Open(path, error, ReviewStore::Access::Read);
     failed = !store && error != ReviewStore::kMissing;
     if (failed)
         InputError(path, error);
-    else if (!store)
-        std::fprintf(stderr, "glyphora-cli: %s: %s: nothing was rated yet\n", path.c_str(),
-                     error.c_str());
     return store;
 }
 
@@ -217,7 +214,7 @@ int Due(const Options& options, Seconds now) {
             out.append(d.direction == CardDirection::WritingToMeaning ? "\twriting" : "\tmeaning");
         out.append(1, '\n');
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     if (due.empty())
         std::fprintf(stderr, "No word is due.\n");
     return kExitOk;
@@ -362,7 +359,7 @@ int Stats(const Options& options, Seconds now) {
            " (" + std::to_string(stats->recalledReviews) + " of " +
            std::to_string(stats->seenReviews) + " ratings of words seen on an earlier day)\n";
     out += "answer time: " + std::string(answer) + " a word in 30 days\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     return kExitOk;
 }
 

@@ -127,7 +127,7 @@ int RunSynth(const Args& args) {
     const HeaderTexts header{
         "Synthetic words, seed " + std::to_string(*seed), "glyphora-cli synth", "", "", "", "", ""};
     const std::string& out = values.find("-o")->second;
-    return WriteOutputFile(
+    return WriteDictionaryFile(
                out, SerializeDictionary(&header, records, static_cast<int>(records.size()) - 1))
                ? kExitOk
                : kExitBadInput;

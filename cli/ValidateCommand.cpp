@@ -41,7 +41,7 @@ int RunValidate(const Args& args) {
     if (r.status == DictionaryReadResult::Status::Failed)
         out += path + ": " + Where(*file, r.errorRow, r.errorOffset) + ": " + r.errorProblem +
                "; the file cannot be loaded\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintOutput(out);
     return out.empty() ? kExitOk : kExitBadInput;
 }
 

@@ -1,7 +1,10 @@
 // glyphora-cli: dictionary maintenance from the command line; dispatches to the command table.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <stdio_ext.h>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,8 @@ bool IsHelp(const std::string& arg) {
     return arg == "--help" || arg == "-h";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(const std::vector<std::string>& all) {
     using namespace glyphora::cli;
-    const std::vector<std::string> all(argv + 1, argv + argc);
     if (all.empty()) {
         PrintUsage(stderr);
         return kExitUsage;
@@ -55,4 +55,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "glyphora-cli %s: %s\n", all[0].c_str(), e.what());
         return kExitBadInput;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace glyphora::cli;
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // Output that did not reach its file (a full disk, /dev/full) is a failure, whatever the
+    // command made of it: a truncated dump must not pass for a whole one. The error shows only
+    // once the buffer is flushed, and on some file systems only when the file is closed. A
+    // standard output closed from the start is no failure of a command that wrote nothing.
+    const bool pending = __fpending(stdout) != 0;
+    const bool failedBefore = std::ferror(stdout) != 0;
+    errno = 0;
+    const bool closed = std::fclose(stdout) == 0;
+    const int error = OutputFailure() != 0 ? OutputFailure() : errno;
+    if (!failedBefore && (closed || (!pending && error == EBADF)))
+        return status;
+    std::fprintf(stderr, "glyphora-cli: the output could not be written: %s\n",
+                 error != 0 ? std::strerror(error) : "a write failed");
+    return kExitBadInput;
 }

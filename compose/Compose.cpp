@@ -50,7 +50,7 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     setWindowTitle("Compose");
 
     menuBar = new QMenuBar(this);
-    mnuLibrary = menuBar->addMenu("Library");
+    mnuLibrary = menuBar->addMenu("&Library");
     mnuLibrary->setObjectName("mnuLibrary");
     mnuBasic = mnuLibrary->addAction("Basic");
     mnuBasic->setObjectName("mnuBasic");
@@ -67,12 +67,12 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
 
     Frame1 = MakeAt<QGroupBox>(client, "Frame1", 120, 120, 3612, 495, "Library");
     Frame1->setToolTip("Select Basic or Extended Library");
-    OptBasic = MakeAt<QRadioButton>(Frame1, "OptBasic", 720, 120, 972, 255, "Basic");
+    OptBasic = MakeAt<QRadioButton>(Frame1, "OptBasic", 720, 120, 972, 255, "&Basic");
     OptBasic->setToolTip("Select Basic Library");
     OptBasic->setChecked(true);
-    OptExtended = MakeAt<QRadioButton>(Frame1, "OptExtended", 2040, 120, 1095, 255, "Extended");
+    OptExtended = MakeAt<QRadioButton>(Frame1, "OptExtended", 2040, 120, 1095, 255, "E&xtended");
     OptExtended->setToolTip("Select Extended Library");
-    cmdDelLast = MakeAt<QPushButton>(client, "cmdDelLast", 4200, 240, 1092, 372, "Delete Last");
+    cmdDelLast = MakeAt<QPushButton>(client, "cmdDelLast", 4200, 240, 1092, 372, "&Delete Last");
     cmdDelLast->setAutoDefault(false);
 
     ComposeShp = MakeAt<QFrame>(client, "ComposeShp", 120, 3000, 6372, 2532);
@@ -98,18 +98,19 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     // The notation labels keep a notation of any length whole but lay out only its start.
     RichGardinerlbl = MakeAt<LongTextLabel>(client, "RichGardinerlbl", 120, 5520, 5655, 615);
     RichGardinerlbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "MdC:");
+    MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "&MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
+    MdC->setBuddy(txtMdC);
     AcceptHieroglyphs(txtMdC, ctx_.store.AppFolder, ctx_.prompt);
-    cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "Get");
+    cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "&Get");
     cmdGet->setAutoDefault(false);
     // Enter in the notation box gets the glyphs typed there instead of pressing OK.
     txtMdC->installEventFilter(this);
     Gardinerlbl = MakeAt<LongTextLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255);
     Gardinerlbl->setText("Gardiner:");
-    OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "OK");
+    OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "&OK");
     OkCmd->setDefault(true);
-    cmdCancel = MakeAt<QPushButton>(client, "cmdCancel", 3600, 6360, 732, 372, "Cancel");
+    cmdCancel = MakeAt<QPushButton>(client, "cmdCancel", 3600, 6360, 732, 372, "&Cancel");
     cmdCancel->setAutoDefault(false);
 
     connect(cmdDelLast, &QPushButton::clicked, this, &Compose::DeleteLast);

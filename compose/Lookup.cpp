@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "compose/GlyphBox.h"
+#include "compose/SignPanel.h"
 #include "ui/GlyphPictureCache.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
@@ -58,6 +59,10 @@ constexpr int kCellPitchY = 1200;
 constexpr int kCellGap = 60;
 constexpr int kLastCategoryRow = 27; // Z
 constexpr int kPageStep = 25;
+// The sign panel stands to the right of the page and its buttons.
+constexpr int kPanelLeft = 5400;
+constexpr int kPanelWidth = 3840;
+constexpr int kWindowWidth = kPanelLeft + kPanelWidth + 120;
 
 char UpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -74,11 +79,11 @@ std::string UpperAscii(std::string text) {
 Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(context) {
     setObjectName("Lookup");
     setWindowTitle("Lookup");
-    resize(TwipsToPixels(5460), TwipsToPixels(8832));
+    resize(TwipsToPixels(kWindowWidth), TwipsToPixels(8832));
 
     lblLibrary = MakeAt<QLabel>(this, "lblLibrary", 360, 240, 1800, 192, "Label1");
     chkShowTrans =
-        MakeAt<QCheckBox>(this, "chkShowTrans", 3000, 240, 1812, 252, "Show transliteration");
+        MakeAt<QCheckBox>(this, "chkShowTrans", 3000, 240, 1812, 252, "&Show transliteration");
     chkShowTrans->setChecked(true);
     lblCategory = MakeAt<QLabel>(this, "lblCategory", 360, 600, 4800, 240, "Category");
 
@@ -90,6 +95,7 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
         picGlyph[i]->setObjectName(QString("picGlyph_%1").arg(i));
         picGlyph[i]->SetBackground(palette().color(QPalette::Base));
         connect(picGlyph[i], &GlyphBox::doubleClicked, this, [this, i] { Pick(i); });
+        picGlyph[i]->installEventFilter(this);
         lblGlyph[i] = new QLabel("Glyph", this);
         lblGlyph[i]->setObjectName(QString("lblGlyph_%1").arg(i));
         lblTranslit[i] = new QLabel("Trans", this);
@@ -104,19 +110,27 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
     cmdNext = MakeAt<QPushButton>(this, "cmdNext", 1680, 7200, 372, 372, ">");
     cmdNextCat = MakeAt<QPushButton>(this, "cmdNextCat", 2160, 7200, 372, 372, ">>");
     cmdLast = MakeAt<QPushButton>(this, "cmdLast", 2640, 7200, 372, 372, ">|");
+    // Alt+C reaches the box of a code to go to.
+    auto* codeLabel = MakeAt<QLabel>(this, "lblCode", 3060, 7200, 400, 360, "&Code");
+    codeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtGlyph = MakeAt<QLineEdit>(this, "txtGlyph", 3480, 7200, 852, 360);
-    cmdGo = MakeAt<QPushButton>(this, "cmdGo", 4440, 7200, 495, 375, "GO");
-    MakeAt<QLabel>(this, "Label1", 240, 7680, 1095, 255, "Transliteration");
+    codeLabel->setBuddy(txtGlyph);
+    cmdGo = MakeAt<QPushButton>(this, "cmdGo", 4440, 7200, 495, 375, "&GO");
+    auto* transliterationLabel =
+        MakeAt<QLabel>(this, "Label1", 240, 7680, 1095, 255, "&Transliteration");
     txtTrans = MakeAt<QLineEdit>(this, "txtTrans", 1320, 7680, 1452, 408);
+    transliterationLabel->setBuddy(txtTrans);
     txtTrans->setFont(transliterationFont);
     txtTrans->installEventFilter(this);
-    cmdGoTrans = MakeAt<QPushButton>(this, "cmdGoTrans", 3000, 7680, 495, 492, "GO");
-    cmdTypewriter = MakeAt<QPushButton>(this, "cmdTypewriter", 3600, 7680, 852, 492, "Typewriter");
+    cmdGoTrans = MakeAt<QPushButton>(this, "cmdGoTrans", 3000, 7680, 495, 492, "G&O");
+    cmdTypewriter = MakeAt<QPushButton>(this, "cmdTypewriter", 3600, 7680, 852, 492, "T&ypewriter");
     cmdTypewriter->setToolTip("Show Typewriter");
     cmdTypewriter->setEnabled(false);
     cmbCategory = MakeAt<QComboBox>(this, "cmbCategory", 240, 8280, 3972, 315);
     for (const char* name : kCategoryNames)
         cmbCategory->addItem(ToQt(name));
+    signPanel = new SignPanel(this);
+    PlaceTwips(signPanel, kPanelLeft, 240, kPanelWidth, 8352);
 
     connect(cmbCategory, &QComboBox::activated, this, [this](int item) {
         lblCategory->setText(cmbCategory->itemText(item));
@@ -257,7 +271,8 @@ void Lookup::FillCell(int cell, int position) {
     } else {
         pic->SetPicture(picture);
     }
-    pic->setToolTip(SignToolTip(UnicodeTablesOf(ctx_.store.AppFolder, nullptr), code));
+    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.store.AppFolder, nullptr);
+    pic->setToolTip(SignToolTip(DescribeSign(code, unicode, ctx_.tables), unicode));
     QLabel* code_label = lblGlyph[cell];
     code_label->setText(ToQt(code));
     code_label->adjustSize();
@@ -402,9 +417,19 @@ void Lookup::Pick(int cell) {
     hide();
 }
 
+void Lookup::ShowSignOf(int cell) {
+    const std::string code = FromQt(lblGlyph[cell]->text());
+    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.store.AppFolder, nullptr);
+    signPanel->ShowSign(SignHtml(DescribeSign(code, unicode, ctx_.tables), unicode));
+}
+
 bool Lookup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtTrans && event->type() == QEvent::FocusIn)
         ctx_.state.TypewriterTarget = txtTrans;
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < kLookupCells; ++i)
+            if (watched == picGlyph[i])
+                ShowSignOf(i);
     return QDialog::eventFilter(watched, event);
 }
 

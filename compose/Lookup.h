@@ -16,6 +16,7 @@ class QPushButton;
 namespace glyphora {
 
 class GlyphBox;
+class SignPanel;
 
 inline constexpr int kLookupCells = 25;
 
@@ -57,6 +58,7 @@ public:
     QPushButton* cmdGoTrans;
     QPushButton* cmdTypewriter;
     QComboBox* cmbCategory;
+    SignPanel* signPanel; ///< what the sign last clicked is, beside the page
 
 private:
     void ShowPageFollowingCategory(bool followCategory);
@@ -75,6 +77,7 @@ private:
     void GoToCode();
     void GoToTransliteration();
     void Pick(int cell);
+    void ShowSignOf(int cell);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -53,11 +53,18 @@ DataFolders ChooseDataFolders(const std::string& appFolder, const BaseFolders& b
 /// folder is ~/Pictures here.
 BaseFolders BaseFoldersFromEnvironment();
 
-/// On the first start of a user with their own folders: creates the settings and dictionaries
-/// folders and copies the shipped settings file and dictionaries into them, never replacing a
-/// file the user has. Nothing happens in the portable layout. Failures are silent: the start
-/// then reports the settings or the dictionary as missing, naming the file.
-void PrepareUserFolders(const DataFolders& folders);
+/// The file in the user's data folder that names the shipped dictionaries already copied for
+/// the user, one a line.
+inline constexpr const char* kCopiedDictionariesFile = "CopiedDictionaries.txt";
+
+/// At every start of a user with their own folders: creates the settings and dictionaries
+/// folders and copies into them the shipped settings file when the user has none, and each
+/// shipped dictionary never copied before (kCopiedDictionariesFile remembers them), never
+/// replacing a file the user has: a sample the user deleted stays deleted, one whose copy
+/// failed (a full disk) is copied at a later start. Nothing happens in the portable layout.
+/// Returns the message for the user when a copy failed, naming the files, the folder and the
+/// reason; "" when all went well.
+std::string PrepareUserFolders(const DataFolders& folders);
 
 /// Puts the folders into the store: DictionariesFolder, SettingsFile, ImagesFolder and
 /// UserDataFolder.

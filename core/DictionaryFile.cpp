@@ -154,12 +154,30 @@ bool HoldsBinaryData(std::string_view text) {
     return StartsWithWideMark(text) || std::memchr(text.data(), '\0', text.size()) != nullptr;
 }
 
+bool ReadsAsDictionary(std::string_view text) {
+    if (HoldsBinaryData(text))
+        return false;
+    // Words read before a failure count: a beginning cut off inside a record still shows them.
+    int words = 0;
+    const DictionaryReadResult read =
+        ScanText(text, kTableRows, 0, [&words](const RecordView&) { ++words; });
+    if (words > 0)
+        return true;
+    const std::size_t first = SkipBlankLines(text, FieldReader::ByteOrderMarkLength(text));
+    return read.status == DictionaryReadResult::Status::Ok && read.hasHeader &&
+           !read.stoppedAtBadDirection && first < text.size() && text[first] == '"';
+}
+
 DictionaryReadResult ScanDictionaryText(std::string_view text, int room, int firstRow,
                                         const std::function<void(const RecordView&)>& onRecord) {
     const auto binary = [&] {
         return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
     };
-    if (StartsWithWideMark(text))
+    // Binary files show what they are in their first bytes: a file of zeros (a sparse file, a
+    // disk image) is refused before a first field of gigabytes is read.
+    constexpr std::size_t kLookedAtFirst = 64 * 1024;
+    if (StartsWithWideMark(text) ||
+        std::memchr(text.data(), '\0', std::min(text.size(), kLookedAtFirst)) != nullptr)
         return binary();
     // A read that gets to the end looks for NUL bytes on its way, saving a pass over a large
     // file; one that stops early looks at the rest. What `onRecord` gathered meanwhile is
@@ -188,15 +206,24 @@ DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int fi
 DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int firstRow) {
     // Read, not mapped: a disk that fails midway must give a message, not end the program.
     std::string text;
-    const ReadResult read = ReadFileContents(path, text);
+    const ReadResult read = ReadTextFile(path, text, kLargestDictionaryBytes);
     if (read.status == ReadResult::Status::NotFound) {
         DictionaryReadResult result;
         result.status = DictionaryReadResult::Status::NotFound;
         return result;
     }
+    if (read.tooLarge)
+        return Failure(kLoadErrorUnreadable, TooLargeProblem(read.fileSize), firstRow, 0);
+    if (read.holdsNul)
+        return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
     if (read.status == ReadResult::Status::Failed)
         return Failure(kLoadErrorUnreadable, read.systemDescription, firstRow, 0);
     return ParseDictionaryText(text, room, firstRow);
+}
+
+std::string TooLargeProblem(unsigned long long size) {
+    return "is too large to be a dictionary (" + SizeText(size) + "; a dictionary holds at most " +
+           SizeText(kLargestDictionaryBytes) + ")";
 }
 
 std::string LoadFailureMessage(const DictionaryReadResult& result) {

@@ -72,11 +72,22 @@ std::string LoadFailureMessage(const DictionaryReadResult& result);
 /// The same with the file named in the description, as the program shows it.
 std::string LoadFailureMessage(const DictionaryReadResult& result, const std::string& path);
 
+/// The largest file taken for a dictionary: a full table of 100001 words of some 10 kB each.
+/// A larger file is refused before it is read.
+inline constexpr std::size_t kLargestDictionaryBytes = 1'000'000'000;
+/// What a read reports for a file larger than kLargestDictionaryBytes of `size` bytes.
+std::string TooLargeProblem(unsigned long long size);
+
 /// What a read reports for a file that is not text (HoldsBinaryData).
 inline constexpr const char* kBinaryDataProblem = "holds binary data: not a dictionary file";
 /// True for bytes that are no dictionary text: a NUL byte anywhere (programs, pictures, random
 /// bytes, UTF-16 text), or a UTF-16 or UTF-32 byte-order mark at the start.
 bool HoldsBinaryData(std::string_view text);
+
+/// True when `text` (a whole file or its beginning) holds a dictionary: at least one word, or a
+/// header in double quotes and nothing after it (a dictionary without words, as New writes it).
+/// Text that only happens to parse (a list of lines, an export, prose) is no dictionary.
+bool ReadsAsDictionary(std::string_view text);
 
 /// The file's bytes for a header (when not null) and rows 0 to lastRow of `words`: every field
 /// in double quotes, separated by commas, every line ending in CR LF.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TransliterationYod.h"
+
 namespace glyphora {
 
 /// Number of rows of the word table (rows 0 to 100000).
@@ -41,6 +43,8 @@ struct RememberedSettings {
     std::vector<std::string> RecentDictionaries;
     /// The main window's size and place as the windows save it, in one line of text.
     std::string MainWindowGeometry;
+    /// The yod of Unicode transliterations (Copy as, the exports, printed cards).
+    YodLetter Yod = YodLetter::IWithHookAbove;
 };
 
 /// The whole state about the open dictionary, owned by the main window and passed by reference.

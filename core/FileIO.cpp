@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,12 +49,38 @@ ReadResult OpenForReading(const std::string& path, Descriptor& file, struct stat
     return result;
 }
 
-ReadResult ReadAll(int fd, std::size_t size, std::string& content) {
+ReadResult Binary() {
     ReadResult result;
-    content.resize(size);
+    result.status = ReadResult::Status::Failed;
+    result.holdsNul = true;
+    result.systemDescription = "holds binary data";
+    return result;
+}
+
+// A file that is binary from its first bytes (a picture, a program, a sparse file of zeros)
+// shows it in its first block, read before any memory is set aside for the whole file.
+bool BeginsBinary(int fd, std::size_t size) {
+    char head[64 * 1024];
+    const ssize_t n = ::pread(fd, head, std::min(sizeof head, size), 0);
+    return n > 0 && std::memchr(head, '\0', static_cast<std::size_t>(n)) != nullptr;
+}
+
+// Reads `size` bytes (fewer when the file shrank meanwhile). With `stopAtNul` it reads a block
+// at a time into memory reserved, not yet touched, and gives up at the first block holding a NUL
+// byte: a binary file costs one block, whatever its size.
+ReadResult ReadAll(int fd, std::size_t size, std::string& content, bool stopAtNul = false) {
+    constexpr std::size_t kBlock = std::size_t(4) << 20;
+    ReadResult result;
+    if (stopAtNul)
+        content.reserve(size);
+    else
+        content.resize(size);
     std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+    while (done < size) {
+        const std::size_t want = stopAtNul ? std::min(kBlock, size - done) : size - done;
+        if (stopAtNul)
+            content.resize(done + want);
+        const ssize_t n = ::read(fd, content.data() + done, want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -63,10 +91,40 @@ ReadResult ReadAll(int fd, std::size_t size, std::string& content) {
         }
         if (n == 0)
             break; // the file shrank while it was read
+        if (stopAtNul && std::memchr(content.data() + done, '\0', static_cast<std::size_t>(n))) {
+            content = std::string(); // gives back the memory reserved for the whole file
+            return Binary();
+        }
         done += static_cast<std::size_t>(n);
     }
     content.resize(done);
     return result;
+}
+
+ReadResult TooLarge(std::size_t size, std::size_t maxBytes) {
+    ReadResult result;
+    result.status = ReadResult::Status::Failed;
+    result.tooLarge = true;
+    result.fileSize = size;
+    result.systemDescription =
+        "the file is too large (" + SizeText(size) + ", at most " + SizeText(maxBytes) + ")";
+    return result;
+}
+
+// Opens a file to be read as text: refused when larger than `maxBytes` or binary from its first
+// block, before anything more is read. `size` receives its size.
+ReadResult OpenTextFile(const std::string& path, std::size_t maxBytes, Descriptor& file,
+                        std::size_t& size) {
+    struct stat info {};
+    const ReadResult opened = OpenForReading(path, file, info);
+    if (opened.status != ReadResult::Status::Ok)
+        return opened;
+    size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes)
+        return TooLarge(size, maxBytes);
+    if (BeginsBinary(file.fd, size))
+        return Binary();
+    return opened;
 }
 
 } // namespace
@@ -82,6 +140,33 @@ ReadResult ReadFileContents(const std::string& path, std::string& content, std::
     ReadResult read = ReadAll(file.fd, std::min(size, maxBytes), content);
     read.truncated = read.status == ReadResult::Status::Ok && size > maxBytes;
     return read;
+}
+
+ReadResult ReadTextFile(const std::string& path, std::string& content, std::size_t maxBytes) {
+    content.clear();
+    Descriptor file;
+    std::size_t size = 0;
+    if (const ReadResult opened = OpenTextFile(path, maxBytes, file, size);
+        opened.status != ReadResult::Status::Ok)
+        return opened;
+    ReadResult read = ReadAll(file.fd, size, content, true);
+    read.fileSize = size;
+    return read;
+}
+
+std::string SizeText(unsigned long long bytes) {
+    if (bytes < 1000)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    const char* const units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    double value = static_cast<double>(bytes) / 1000;
+    std::size_t unit = 0;
+    while (value >= 999.95 && unit + 1 < std::size(units)) {
+        value /= 1000;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+    return text;
 }
 
 FileContents::FileContents(FileContents&& other) noexcept
@@ -114,14 +199,13 @@ void FileContents::Release() {
     read_.clear();
 }
 
-ReadResult FileContents::Open(const std::string& path) {
+ReadResult FileContents::Open(const std::string& path, std::size_t maxBytes) {
     Release();
     Descriptor file;
-    struct stat info {};
-    const ReadResult opened = OpenForReading(path, file, info);
+    std::size_t size = 0;
+    const ReadResult opened = OpenTextFile(path, maxBytes, file, size);
     if (opened.status != ReadResult::Status::Ok)
         return opened;
-    const auto size = static_cast<std::size_t>(info.st_size);
     if (size > 0) {
         // Mapping spares the copy into a buffer that would first be zeroed.
         void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.fd, 0);

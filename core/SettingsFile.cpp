@@ -64,6 +64,16 @@ const std::vector<OwnLine>& OwnLines() {
             {"Main Window",
              [](const DictionaryStore& s) { return s.Remembered.MainWindowGeometry; },
              [](DictionaryStore& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
+            // Written only when it is not the yod files written before the choice meant.
+            {"Transliteration Yod",
+             [](const DictionaryStore& s) {
+                 return s.Remembered.Yod == YodLetter::IWithHookAbove
+                            ? std::string()
+                            : std::string(YodName(s.Remembered.Yod));
+             },
+             [](DictionaryStore& s, const std::string& v) {
+                 s.Remembered.Yod = YodNamed(v).value_or(YodLetter::IWithHookAbove);
+             }},
         };
         // One line each, so that a path may hold any character but a line end.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)

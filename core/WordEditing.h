@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/DictionaryStore.h"
 #include "core/Prompter.h"
@@ -36,11 +38,21 @@ std::string PasteItemText(const WordRecord& word);
 /// the first exactly "R" or "L"; nullopt otherwise.
 std::optional<WordRecord> ParsePasteItem(const std::string& text);
 
-/// Paste: inserts the word of `clipboardText` after the current row and makes it current.
-/// "Nothing to Paste" for an empty text and "Invalid Paste Item" for a text that is not a
-/// word; into row 0 on a dictionary without words (also in place of a new dictionary's blank
-/// row, which would otherwise be saved as a record that reads back as a header). Returns true
-/// when the table changed.
+/// The words of a paste of text: every line one paste item (lines of blanks left out), so that
+/// a line end never enters a field; nullopt when a line is no word or there is no line.
+std::optional<std::vector<WordRecord>> ParsePasteItems(std::string_view text);
+
+/// Inserts `words` after the current row, in their order, and makes the first of them current;
+/// into rows 0 onwards on a dictionary without words (also in place of a new dictionary's blank
+/// row, which would otherwise be saved as a record that reads back as a header). Refuses with a
+/// message, pasting none, when the table has no room for all. Returns true when the table
+/// changed.
+bool PasteWordsAfterCurrent(DictionaryStore& store, std::vector<WordRecord> words,
+                            Prompter& prompt);
+
+/// Paste: the words of `clipboardText` (ParsePasteItems) after the current row, as
+/// PasteWordsAfterCurrent puts them. "Nothing to Paste" for an empty text and "Invalid Paste
+/// Item" for a text that is not words. Returns true when the table changed.
 bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText, Prompter& prompt);
 
 } // namespace glyphora

@@ -60,13 +60,13 @@ About::About(AppContext& context, QWidget* parent) : QDialog(parent), context_(c
     for (QLabel* label : {mail, web})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* chkShowAbout = new QCheckBox("Show this again (may change in Preferences)", this);
+    auto* chkShowAbout = new QCheckBox("&Show this again (may change in Preferences)", this);
     chkShowAbout->setObjectName("chkShowAbout");
     chkShowAbout->setChecked(context_.store.ShowAbout);
     connect(chkShowAbout, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowAbout = ticked; });
 
-    auto* cmdOK = new QPushButton("OK", this);
+    auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

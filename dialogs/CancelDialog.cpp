@@ -28,7 +28,7 @@ frmCancelDialog::frmCancelDialog(WindowState& state, QWidget* parent)
     prgProgress->setObjectName("prgProgress");
     prgProgress->setRange(0, kProgressSteps);
     prgProgress->setTextVisible(false);
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton("&Cancel", this);
     CancelButton->setObjectName("CancelButton");
     connect(CancelButton, &QPushButton::clicked, this, &frmCancelDialog::reject);
 

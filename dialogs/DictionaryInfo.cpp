@@ -13,6 +13,7 @@
 
 #include "ui/GlyphFrieze.h"
 #include "ui/Latin1.h"
+#include "ui/StorableTextValidator.h"
 
 namespace glyphora {
 
@@ -44,15 +45,16 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
     heading->setAlignment(Qt::AlignCenter);
 
     auto* grid = new QGridLayout;
-    const std::array<std::pair<const char*, const char*>, 4> labels{{{"Label2", "Dictionary Name"},
-                                                                     {"Label1", "Author"},
-                                                                     {"Label3", "Modified"},
-                                                                     {"Label4", "e-mail"}}};
+    const std::array<std::pair<const char*, const char*>, 4> labels{{{"Label2", "Dictionary &Name"},
+                                                                     {"Label1", "&Author"},
+                                                                     {"Label3", "&Modified"},
+                                                                     {"Label4", "&e-mail"}}};
     for (int i = 0; i < kFieldCount; ++i) {
         // Header texts have any length, and a cut one would go back into the header with OK.
         auto* box = new FieldBox(this);
         ShowFromStart(*box, ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
+        KeepStorable(box, false, store.AppFolder, context_.prompt);
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
         if (i < static_cast<int>(labels.size())) {
@@ -64,13 +66,13 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
         grid->addWidget(box, i, 1);
     }
 
-    auto* chkShowInfo = new QCheckBox("Show this again (may change in Preferences)", this);
+    auto* chkShowInfo = new QCheckBox("&Show this again (may change in Preferences)", this);
     chkShowInfo->setObjectName("chkShowInfo");
     chkShowInfo->setChecked(store.ShowDictionaryInfo);
     connect(chkShowInfo, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("Command1");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &DictionaryInfo::Confirm);

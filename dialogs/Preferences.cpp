@@ -40,6 +40,20 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     return frame;
 }
 
+// The letter and its code point, as the user meets them in other programs.
+QString YodCaption(YodLetter yod) {
+    const QString letter = QString::fromUtf8(YodText(yod).data(), qsizetype(YodText(yod).size()));
+    switch (yod) {
+    case YodLetter::IWithHookAbove:
+        return letter + "  (U+1EC9)";
+    case YodLetter::GlottalI:
+        return letter + "  (U+A7BD)";
+    case YodLetter::IWithRightHalfRing:
+        return letter + "  (i + U+0357)";
+    }
+    return letter;
+}
+
 } // namespace
 
 Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent)
@@ -47,16 +61,16 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     setObjectName("Preferences");
     setWindowTitle("Preferences");
 
-    auto* library = Frame(this, "Frame1", "Library");
+    auto* library = Frame(this, "Frame1", "&Library");
     optBasic_ = Option(library, "OptBasic", "Basic");
     optExtended_ = Option(library, "OptExtended", "Extended");
 
-    auto* direction = Frame(this, "Frame2", "Direction");
+    auto* direction = Frame(this, "Frame2", "&Direction");
     optLeft_ = Option(direction, "optLeft", "Left");
     optRight_ = Option(direction, "optRight", "Right");
 
     // The quality options start at Draft, whatever PrintQuality holds.
-    auto* quality = Frame(this, "Frame3", "Print Quality");
+    auto* quality = Frame(this, "Frame3", "Print &Quality");
     for (const auto& [name, caption, code] :
          {std::tuple{"optHigh", "High", -4}, std::tuple{"optMedium", "Medium", -3},
           std::tuple{"optLow", "Low", -2}, std::tuple{"optDraft", "Draft", -1}}) {
@@ -66,23 +80,34 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
                 [this, code = code] { context_.state.PrintQuality = code; });
     }
 
-    chkShowAbout_ = new QCheckBox("Show About Screen", this);
+    chkShowAbout_ = new QCheckBox("Show &About Screen", this);
     chkShowAbout_->setObjectName("chkShowAbout");
     connect(chkShowAbout_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowAbout = ticked; });
-    chkShowInfo_ = new QCheckBox("Show Dictionary Info", this);
+    chkShowInfo_ = new QCheckBox("Show Dictionary &Info", this);
     chkShowInfo_->setObjectName("chkShowInfo");
     connect(chkShowInfo_, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
 
-    auto* cmdOK = new QPushButton("OK", this);
+    // The yod of Copy as Unicode transliteration, the exports and printed cards.
+    cboYod_ = new QComboBox(this);
+    cboYod_->setObjectName("cboYod");
+    for (const YodLetter yod :
+         {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing})
+        cboYod_->addItem(YodCaption(yod), static_cast<int>(yod));
+    cboYod_->setToolTip(tr("The letter the transliteration's i becomes in Unicode text: many "
+                           "fonts have only \u1EC9; \uA7BD is Unicode's own Egyptological yod"));
+    auto* yodRow = new QFormLayout;
+    yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
+
+    auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &Preferences::Confirm);
-    auto* cmdCancel = new QPushButton("Cancel", this);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
     cmdCancel->setObjectName("CmdCancel");
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* cmdSave = new QPushButton("Save", this);
+    auto* cmdSave = new QPushButton("&Save", this);
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this,
@@ -101,6 +126,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     layout->addLayout(frames);
     if (hooks_.review.read)
         layout->addWidget(ReviewFrame());
+    layout->addLayout(yodRow);
     layout->addWidget(chkShowAbout_);
     layout->addWidget(chkShowInfo_);
     layout->addLayout(buttons);
@@ -113,6 +139,7 @@ void Preferences::showEvent(QShowEvent* event) {
     (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
     chkShowAbout_->setChecked(store.ShowAbout);
     chkShowInfo_->setChecked(store.ShowDictionaryInfo);
+    cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(store.Remembered.Yod)));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -156,16 +183,16 @@ QGroupBox* Preferences::ReviewFrame() {
     directions_->setObjectName("cboDirections");
     directions_->addItems(
         {tr("Writing \u2192 meaning"), tr("Meaning \u2192 writing"), tr("Both ways")});
-    loadBalance_ = new QCheckBox(tr("Spread the words due over the days around"), frame);
+    loadBalance_ = new QCheckBox(tr("S&pread the words due over the days around"), frame);
     loadBalance_->setObjectName("chkLoadBalance");
     loadBalance_->setToolTip(tr("So that the words learnt on one day do not all come back on the "
                                 "same later day"));
-    form->addRow(tr("New words a day"), newWords_);
-    form->addRow(tr("Reviews a day"), reviews_);
-    form->addRow(tr("Desired retention"), retention_);
-    form->addRow(tr("Learning steps (minutes)"), steps_);
-    form->addRow(tr("A day begins at"), rollover_);
-    form->addRow(tr("Ask"), directions_);
+    form->addRow(tr("&New words a day"), newWords_);
+    form->addRow(tr("&Reviews a day"), reviews_);
+    form->addRow(tr("Desired re&tention"), retention_);
+    form->addRow(tr("Learnin&g steps (minutes)"), steps_);
+    form->addRow(tr("A day &begins at"), rollover_);
+    form->addRow(tr("As&k"), directions_);
     form->addRow(loadBalance_);
     reviewFrame_ = frame;
     return frame;
@@ -212,6 +239,7 @@ void Preferences::Confirm() {
     ConfirmReview();
     DictionaryStore& store = context_.store;
     store.DirectionIsLeft = optLeft_->isChecked();
+    store.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
     if (hooks_.setPrinterQuality)
         hooks_.setPrinterQuality(context_.state.PrintQuality);
     const bool basic = optBasic_->isChecked();

@@ -50,6 +50,7 @@ private:
     QRadioButton* optRight_;
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
+    QComboBox* cboYod_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
     QSpinBox* reviews_ = nullptr;

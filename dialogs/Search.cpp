@@ -12,9 +12,9 @@
 #include <QResizeEvent>
 
 #include "core/DictionaryStore.h"
-#include "ui/PlaceTwips.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
+#include "ui/PlaceTwips.h"
 
 namespace glyphora {
 
@@ -49,23 +49,23 @@ Search::Search(AppContext& context, QLineEdit* transLitTxt, QWidget* parent)
     txtSearch->installEventFilter(this);
 
     auto* frame = Make<QGroupBox>(this, "Frame1", "Search By:", 120, 600, 2400, 1800);
-    optMeaning = Make<QRadioButton>(frame, "optMeaning", "Meaning", 120, 300, 2160, 300);
-    optTranslit = Make<QRadioButton>(frame, "optTranslit", "Transliteration", 120, 660, 2160, 300);
+    optMeaning = Make<QRadioButton>(frame, "optMeaning", "&Meaning", 120, 300, 2160, 300);
+    optTranslit = Make<QRadioButton>(frame, "optTranslit", "&Transliteration", 120, 660, 2160, 300);
     optGardiner =
-        Make<QRadioButton>(frame, "optGardiner", "Gardiner's notation", 120, 1020, 2160, 300);
-    optComment = Make<QRadioButton>(frame, "optComment", "Comment", 120, 1380, 2160, 300);
+        Make<QRadioButton>(frame, "optGardiner", "&Gardiner's notation", 120, 1020, 2160, 300);
+    optComment = Make<QRadioButton>(frame, "optComment", "Comm&ent", 120, 1380, 2160, 300);
     optMeaning->setChecked(true);
 
-    ChkExact = Make<QCheckBox>(this, "ChkExact", "Exact match", 2760, 660, 2400, 300);
-    chkExactWord = Make<QCheckBox>(this, "chkExactWord", "Exact word", 2760, 1020, 2400, 300);
-    chkCase = Make<QCheckBox>(this, "chkCase", "Case sensitive", 2760, 1380, 2400, 300);
+    ChkExact = Make<QCheckBox>(this, "ChkExact", "E&xact match", 2760, 660, 2400, 300);
+    chkExactWord = Make<QCheckBox>(this, "chkExactWord", "Exact &word", 2760, 1020, 2400, 300);
+    chkCase = Make<QCheckBox>(this, "chkCase", "Case &sensitive", 2760, 1380, 2400, 300);
     chkCase->setChecked(true);
     chkIgnoreVariants =
-        Make<QCheckBox>(this, "chkIgnoreVariants", "Ignore Variants", 2760, 1740, 2400, 300);
+        Make<QCheckBox>(this, "chkIgnoreVariants", "Ignore &Variants", 2760, 1740, 2400, 300);
     chkIgnoreVariants->setToolTip("Consider variants same as base glyph: A1 = A1a = A1b etc.");
     chkIgnoreVariants->setEnabled(false);
 
-    cmdTypewriter = Make<QPushButton>(this, "cmdTypewriter", "Typewriter", 2760, 2100, 1500, 420);
+    cmdTypewriter = Make<QPushButton>(this, "cmdTypewriter", "T&ypewriter", 2760, 2100, 1500, 420);
     cmdTypewriter->setIcon(QIcon::fromTheme("input-keyboard"));
     cmdTypewriter->setToolTip("Show Typewriter");
     cmdTypewriter->setAutoDefault(false);
@@ -74,9 +74,9 @@ Search::Search(AppContext& context, QLineEdit* transLitTxt, QWidget* parent)
     Label1 =
         Make<QLabel>(this, "Label1", "Wildcards: / = 0 or more characters; ? = any one character",
                      120, 2580, kDesignWidth - 240, 255);
-    cmdOK = Make<QPushButton>(this, "cmdOK", "OK", 1320, 2940, 1200, 372);
+    cmdOK = Make<QPushButton>(this, "cmdOK", "&OK", 1320, 2940, 1200, 372);
     cmdOK->setDefault(true);
-    cmdCancel = Make<QPushButton>(this, "cmdCancel", "Cancel", 2880, 2940, 1200, 372);
+    cmdCancel = Make<QPushButton>(this, "cmdCancel", "&Cancel", 2880, 2940, 1200, 372);
     cmdCancel->setAutoDefault(false);
 
     // Each option acts when it becomes the selected one.

@@ -33,19 +33,19 @@ Sort::Sort(QWidget* parent) : QDialog(parent) {
     frame->setObjectName("Frame1");
     new QVBoxLayout(frame);
     // The tooltips only label the orders: the mdc order is plain character-code order.
-    optTrClass = Option(frame, "optTrClass", "Transliteration (classic)",
+    optTrClass = Option(frame, "optTrClass", "&Transliteration (classic)",
                         "A i y a w b p f m n r h H x X z s S q k g t T d D");
-    optTranslit = Option(frame, "optTranslit", "Transliteration (mdc)",
+    optTranslit = Option(frame, "optTranslit", "Transliteration (m&dc)",
                          "A D H S T X a b d f g h i k q m n p r s t w x y z");
-    optGardiner = Option(frame, "optGardiner", "Gardiner's notation");
-    optComment = Option(frame, "optComment", "Comment");
-    optMeaning = Option(frame, "optMeaning", "Meaning");
+    optGardiner = Option(frame, "optGardiner", "&Gardiner's notation");
+    optComment = Option(frame, "optComment", "Comm&ent");
+    optMeaning = Option(frame, "optMeaning", "&Meaning");
     optMeaning->setChecked(true);
 
-    chkCase = new QCheckBox("Case sensitive", this);
+    chkCase = new QCheckBox("Case &sensitive", this);
     chkCase->setObjectName("chkCase");
     chkCase->setChecked(true);
-    ChkReverse = new QCheckBox("Reverse order", this);
+    ChkReverse = new QCheckBox("&Reverse order", this);
     ChkReverse->setObjectName("ChkReverse");
     // Capitals and small letters are different letters of the transliteration (h and H), so the
     // classic order always tells them apart; the box keeps its tick for the other keys.
@@ -55,11 +55,11 @@ Sort::Sort(QWidget* parent) : QDialog(parent) {
                                     : QString());
     });
 
-    auto* cmdOK = new QPushButton("OK", this);
+    auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &Sort::accept);
-    auto* cmdCancel = new QPushButton("Cancel", this);
+    auto* cmdCancel = new QPushButton("&Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setAutoDefault(false);
     connect(cmdCancel, &QPushButton::clicked, this, &Sort::reject);

@@ -256,7 +256,7 @@ Statistics::Statistics(const review::ReviewStatistics& stats, double desiredRete
     pages_ = new QTabWidget(this);
     pages_->setObjectName("tabStatistics");
 
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName("cmdClose");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);

@@ -147,14 +147,20 @@ void frmTypewriter::SetKeyOrder(int order) {
         btnKey[static_cast<std::size_t>(i)]->setText(keys_[static_cast<std::size_t>(i)]);
 }
 
+QLineEdit* frmTypewriter::WritableTarget() const {
+    QLineEdit* target = state_.TypewriterTarget;
+    // A box that takes no typing (the fields during a review) takes none from here either.
+    return target != nullptr && !target->isReadOnly() && target->isEnabled() ? target : nullptr;
+}
+
 // The typewriter always works at the end of the target's text, wherever its cursor stands.
 void frmTypewriter::Append(const QString& text) {
-    if (QLineEdit* target = state_.TypewriterTarget)
+    if (QLineEdit* target = WritableTarget())
         SetFieldText(target, FieldText(target) + text);
 }
 
 void frmTypewriter::BackSpace() {
-    QLineEdit* target = state_.TypewriterTarget;
+    QLineEdit* target = WritableTarget();
     if (target != nullptr && !FieldText(target).isEmpty())
         SetFieldText(target, FieldText(target).chopped(1));
 }

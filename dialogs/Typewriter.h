@@ -9,6 +9,7 @@
 #include "ui/AppContext.h"
 
 class QAction;
+class QLineEdit;
 class QPushButton;
 
 namespace glyphora {
@@ -39,6 +40,7 @@ public:
 private:
     void Append(const QString& text);
     void BackSpace();
+    QLineEdit* WritableTarget() const;
 
     WindowState& state_;
     std::array<QString, kTypewriterKeys> keys_;

@@ -1,5 +1,5 @@
-// A dictionary written out for other programs: flash-card programs read tab-separated text,
-// hieroglyph editors Manuel de Codage.
+// A dictionary written out for other programs: spreadsheets and flash-card programs read
+// tab-separated text, hieroglyph editors Manuel de Codage.
 #pragma once
 
 #include <optional>
@@ -8,22 +8,45 @@
 #include <vector>
 
 #include "core/DictionaryFile.h"
+#include "core/TransliterationYod.h"
+#include "export/TsvCell.h"
 #include "glyphs/FlipWord.h"
 #include "glyphs/QuadratLayout.h"
 #include "glyphs/UnicodeTables.h"
+#include "glyphs/UnicodeText.h"
 
 namespace glyphora {
 
 enum class ExportFormat {
-    /// A header line, then per word: row, Unicode hieroglyphs, MdC, Unicode transliteration,
-    /// meaning and comment, separated by tabs, in UTF-8.
+    /// For spreadsheets: a header row, then per word its row, Unicode hieroglyphs, MdC, Unicode
+    /// transliteration, meaning and comment, separated by tabs, in UTF-8; cells quoted and
+    /// guarded against formulas (CellStyle::Guarded).
     Tsv,
+    /// The same cells as they are, with escapes (CellStyle::Plain): for programs that read the
+    /// bytes of a line.
+    TsvPlain,
+    /// For Anki: its header lines (separator, HTML, note type, deck, tags and columns), then per
+    /// word its hieroglyphs, transliteration, meaning, comment, MdC, row and a tag, quoted
+    /// (CellStyle::Quoted), so that the import needs no choices.
+    Anki,
     /// Per word one line with its grouped notation.
     Mdc,
 };
 
-/// "tsv" or "mdc".
+/// "tsv", "tsv-plain", "anki" or "mdc".
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
+
+/// The note type an Anki export asks for: one the user makes once, with fields named after the
+/// columns, so that later imports map every column by itself.
+inline constexpr std::string_view kAnkiNoteType = "Glyphora";
+
+struct ExportOptions {
+    ExportFormat format = ExportFormat::Tsv;
+    GroupJoining joining = GroupJoining::Joiners;
+    YodLetter yod = YodLetter::IWithHookAbove;
+    /// The dictionary's name: the Anki deck and tag of its cards ("" : none).
+    std::string name;
+};
 
 /// The grouping of a word's signs: that of its arrangement, or, when the arrangement holds no
 /// glyph, that of its Gardiner notation read as Get reads a typed one ("A1-G17", "N35:D21").
@@ -32,7 +55,7 @@ Quadrats ExportedGrouping(const RecordView& word, const FolderPictureSizeOf& siz
 /// Builds the text of an export word by word.
 class DictionaryExport {
 public:
-    DictionaryExport(ExportFormat format, const UnicodeTables& tables, FolderPictureSizeOf sizes);
+    DictionaryExport(ExportOptions options, const UnicodeTables& tables, FolderPictureSizeOf sizes);
 
     /// Adds the word of row `row` (the number the program shows for it).
     void Add(int row, const RecordView& word);
@@ -44,9 +67,11 @@ public:
     const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
-    ExportFormat format_;
+    ExportOptions options_;
+    CellStyle style_;
     const UnicodeTables& tables_;
     FolderPictureSizeOf sizes_;
+    std::string tag_;
     std::string text_;
     std::vector<std::string> problems_;
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace glyphora {
@@ -24,6 +25,9 @@ struct GlyphLibrary {
     int GlyphCount = 0;
     int MonoliteralCount = 0; ///< entries before "A1"
     std::array<CategoryRow, kCategoryRows> CategoryIndex{};
+    /// Other tools' codes for our signs (Lists/CodeAliases.csv), in lower case, to our codes:
+    /// "z2a" (Z2A) is our Z2c.
+    std::unordered_map<std::string, std::string> CodeAliases;
 
     /// Row of the category index for a code's first character ("@" 1, "A" 2 ... "Z" 27), or -1.
     static int CategoryRowOf(char first);

@@ -125,6 +125,12 @@ GlyphListLoad ReadGlyphList(GlyphLibrary& library, const std::string& appFolder,
         return result;
     }
     GlyphListLoad result = Load(library, text, path);
+    std::string aliases;
+    ReadCodeAliases(library,
+                    ReadFileContents(appFolder + "/Lists/CodeAliases.csv", aliases).status ==
+                            ReadResult::Status::Ok
+                        ? aliases
+                        : std::string());
     if (result.status == GlyphListLoad::Status::StoppedAtBadEntry)
         prompt.Message(result.message, "", Buttons::OK, Icon::Exclamation);
     return result;
@@ -148,6 +154,18 @@ bool SwitchGlyphList(GlyphLibrary& library, const std::string& appFolder, bool l
 
 GlyphListLoad LoadGlyphListText(GlyphLibrary& library, const std::string& text) {
     return Load(library, text, "");
+}
+
+void ReadCodeAliases(GlyphLibrary& library, const std::string& text) {
+    library.CodeAliases.clear();
+    FieldReader reader(text);
+    std::string theirs;
+    std::string ours;
+    while (reader.Next(theirs) && reader.Next(ours)) {
+        for (char& c : theirs)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        library.CodeAliases.emplace(theirs, ours);
+    }
 }
 
 } // namespace glyphora

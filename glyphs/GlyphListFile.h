@@ -35,4 +35,9 @@ bool SwitchGlyphList(GlyphLibrary& library, const std::string& appFolder, bool l
 /// The same on text in memory: no message is shown, `message` holds it.
 GlyphListLoad LoadGlyphListText(GlyphLibrary& library, const std::string& text);
 
+/// Reads the other tools' codes of Lists/CodeAliases.csv (records of two fields: their code, our
+/// code) into `library`; a half record at the end is left out. Loading a list reads the file
+/// beside it, and a list without one has no aliases.
+void ReadCodeAliases(GlyphLibrary& library, const std::string& text);
+
 } // namespace glyphora

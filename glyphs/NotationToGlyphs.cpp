@@ -1,43 +1,11 @@
 // Splitting a typed notation into tokens, finding their glyphs, and lining the glyphs up.
 #include "glyphs/NotationToGlyphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glyphora {
 namespace {
-
-bool IsLetterOrDigit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-bool IsSeparator(char c) {
-    return c == '-' || c == ' ' || c == '*' || c == ':';
-}
-
-SignJoin JoinOf(char separator) {
-    return separator == ':'   ? SignJoin::Below
-           : separator == '*' ? SignJoin::Beside
-                              : SignJoin::NewGroup;
-}
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-const std::string* FindPhonetic(const TransliterationTables& tables, const std::string& value) {
-    for (int r = 0; r <= tables.PhoneticLast && r < kPhoneticRows; ++r)
-        if (tables.PhoneticTable[r].value == value)
-            return &tables.PhoneticTable[r].code;
-    return nullptr;
-}
-
-// Position 0 of GlyphList is never a glyph, so an empty code can never be found.
-int FindGlyph(const GlyphLibrary& library, const std::string& code) {
-    for (int p = 1; p <= library.GlyphCount && p < kGlyphListSize; ++p)
-        if (library.GlyphList[p] == code)
-            return p;
-    return 0;
-}
 
 void NotFound(Prompter& prompt, const std::string& what, const char* title) {
     prompt.Message(what + " was not found", title, Buttons::OK, Icon::Exclamation);
@@ -48,9 +16,9 @@ void NotFound(Prompter& prompt, const std::string& what, const char* title) {
 std::optional<FoundGlyph> LookUp(const std::string& token, const GlyphLibrary& library,
                                  const TransliterationTables& tables, std::string& missing,
                                  const char*& title) {
-    std::string code = token;
+    std::string code = token == kCartoucheBegin ? "V11a" : token == kCartoucheEnd ? "V11b" : token;
     if (!IsGardinerCode(code)) {
-        const std::string* fromTable = FindPhonetic(tables, code);
+        const std::string* fromTable = FindSoundValue(tables, code);
         if (!fromTable) {
             missing = code;
             title = "Phonetic Not Found";
@@ -58,13 +26,14 @@ std::optional<FoundGlyph> LookUp(const std::string& token, const GlyphLibrary& l
         }
         code = *fromTable;
     }
-    const int position = FindGlyph(library, code);
+    std::string listed;
+    const int position = FindCode(library, code, listed);
     if (position == 0) {
         missing = code;
         title = "Glyph Not Found";
         return std::nullopt;
     }
-    return FoundGlyph{code, position};
+    return FoundGlyph{listed, position};
 }
 
 int Round(double v) {
@@ -73,53 +42,33 @@ int Round(double v) {
 
 } // namespace
 
-SignJoin StrongerJoin(SignJoin a, SignJoin b) {
-    const auto strength = [](SignJoin join) {
-        return join == SignJoin::NewGroup ? 2 : join == SignJoin::Below ? 1 : 0;
-    };
-    return strength(a) >= strength(b) ? a : b;
-}
-
-std::vector<NotationToken> TokenizeGroupedNotation(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    // The text without its outer blanks, followed by one blank that ends the last token.
-    std::string s = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    s += ' ';
-
-    std::vector<NotationToken> tokens;
-    NotationToken token;
-    bool started = false; // never reset: after the first token every separator ends one
-    for (const char c : s) {
-        if (IsLetterOrDigit(c)) {
-            token.text += c;
-            started = true;
-        } else if (IsSeparator(c) && started) {
-            tokens.push_back(std::move(token));
-            token = NotationToken{};
-            token.join = JoinOf(c);
-        }
-    }
-    return tokens;
-}
-
-std::vector<std::string> TokenizeNotation(const std::string& text) {
-    std::vector<std::string> tokens;
-    for (NotationToken& token : TokenizeGroupedNotation(text))
-        tokens.push_back(std::move(token.text));
-    return tokens;
-}
-
-bool IsGardinerCode(const std::string& token) {
-    return token.size() > 1 && Upper(token.front()) >= 'A' && Upper(token.back()) <= '9';
-}
-
 std::optional<FoundGlyph> FindTokenGlyph(const std::string& token, const GlyphLibrary& library,
                                          const TransliterationTables& tables,
                                          std::string& missing) {
     const char* title = nullptr;
     return LookUp(token, library, tables, missing, title);
+}
+
+MdcReading WithoutMissingCartouches(MdcReading reading, const GlyphLibrary& library) {
+    std::vector<MdcSign> kept;
+    SignJoin pending = SignJoin::NewGroup;
+    for (MdcSign& sign : reading.signs) {
+        pending = StrongerJoin(pending, sign.join);
+        std::string listed;
+        const bool end = sign.text == kCartoucheBegin || sign.text == kCartoucheEnd;
+        if (end && FindCode(library, sign.text == kCartoucheBegin ? "V11a" : "V11b", listed) == 0) {
+            const char* note = "cartouches without their ends (the library has no V11a, V11b)";
+            if (std::find(reading.approximations.begin(), reading.approximations.end(), note) ==
+                reading.approximations.end())
+                reading.approximations.emplace_back(note);
+            continue;
+        }
+        sign.join = kept.empty() ? SignJoin::NewGroup : pending;
+        kept.push_back(std::move(sign));
+        pending = SignJoin::Beside;
+    }
+    reading.signs = std::move(kept);
+    return reading;
 }
 
 std::optional<GroupedGlyphs> NotationToGroupedGlyphs(const std::string& text,
@@ -128,7 +77,15 @@ std::optional<GroupedGlyphs> NotationToGroupedGlyphs(const std::string& text,
                                                      Prompter& prompt) {
     if (text.find_first_not_of(' ') == std::string::npos)
         return std::nullopt;
-    const std::vector<NotationToken> tokens = TokenizeGroupedNotation(text);
+    const MdcReading reading = WithoutMissingCartouches(ReadMdc(text), library);
+    if (reading.Refused()) {
+        prompt.Message(UnreadableMessage(reading), "Notation Not Read", Buttons::OK,
+                       Icon::Exclamation);
+        return std::nullopt;
+    }
+    if (const std::string note = ApproximationMessage(reading); !note.empty())
+        prompt.Message(note, "Notation", Buttons::OK, Icon::Information);
+    const std::vector<MdcSign>& tokens = reading.signs;
     GroupedGlyphs found;
     // The strongest break since the last glyph found; the first glyph always opens a group.
     SignJoin pending = SignJoin::NewGroup;

@@ -11,37 +11,11 @@
 #include "glyphs/EnrichedNotation.h"
 #include "glyphs/GlyphLibrary.h"
 #include "glyphs/GlyphSlots.h"
+#include "glyphs/MdcReader.h"
 #include "glyphs/QuadratLayout.h"
 #include "glyphs/TransliterationTables.h"
 
 namespace glyphora {
-
-/// The tokens of a typed notation, in order. Letters and digits make up a token; "-", " ", "*"
-/// and ":" end one, but only once the first letter or digit has been read, so leading
-/// separators vanish while two separators in a row later give an empty token. Every other
-/// character is skipped and the token runs on across it ("A1#G17" is the one token "A1G17").
-/// A text of blanks only has no token.
-std::vector<std::string> TokenizeNotation(const std::string& text);
-
-/// How a sign stands to the one before it, by the separator between them: "-" or a blank start
-/// a new group, ":" puts it under the previous one, "*" beside it in the same row of the group.
-enum class SignJoin { NewGroup, Below, Beside };
-
-/// The join of two signs with these separators between them: "-" or a blank over ":" over "*".
-SignJoin StrongerJoin(SignJoin a, SignJoin b);
-
-/// A token of TokenizeNotation with the separator that came before it (NewGroup for the first).
-struct NotationToken {
-    std::string text;
-    SignJoin join = SignJoin::NewGroup;
-};
-
-/// TokenizeNotation's tokens, each with its separator.
-std::vector<NotationToken> TokenizeGroupedNotation(const std::string& text);
-
-/// True when Get takes a token as a Gardiner code (it begins with a letter and ends with a
-/// digit, and is longer than one character); otherwise it is a sound value.
-bool IsGardinerCode(const std::string& token);
 
 /// A glyph Get found: its code and its position in GlyphList (1 to GlyphCount).
 struct FoundGlyph {
@@ -50,14 +24,23 @@ struct FoundGlyph {
     bool operator==(const FoundGlyph&) const = default;
 };
 
-/// The glyph of one token, as Get finds it, but without a message: nullopt, with `missing` the
-/// text Get would report (the sound value or the code), when it is not found.
+/// The glyph of one sign of a reading, as Get finds it, but without a message: nullopt, with
+/// `missing` the text Get would report (the sound value or the code), when it is not found. A
+/// code is found as FindCode finds it; a cartouche's ends are the signs V11a and V11b.
 std::optional<FoundGlyph> FindTokenGlyph(const std::string& token, const GlyphLibrary& library,
                                          const TransliterationTables& tables, std::string& missing);
 
-/// The conversion of cmdGet: the glyphs named by `text`, at most one per slot, in typed order
-/// (glyph i goes to slot i). A sound value is looked up in the phonetic table (first matching
-/// row) and replaced by its code; a code must then be in GlyphList.
+/// The signs of a reading with the cartouche ends that `library` lacks left out, and the
+/// reading's approximations with that one added.
+MdcReading WithoutMissingCartouches(MdcReading reading, const GlyphLibrary& library);
+
+/// The conversion of cmdGet: the glyphs named by `text` (read by ReadMdc), at most one per slot,
+/// in typed order (glyph i goes to slot i). A sound value is looked up in the phonetic table
+/// (first matching row) and replaced by its code; a code must then be in GlyphList.
+///
+/// A text that ReadMdc refuses places nothing: one message titled "Notation Not Read" names
+/// the first piece it could not read and its position, and the result is nullopt. What the
+/// reading approximates is said in one message titled "Notation" before the glyphs are found.
 ///
 /// Each token that fails is reported through `prompt` as it comes, with the exclamation icon and
 /// an OK button: title "Phonetic Not Found" for a sound value the phonetic table lacks, "Glyph

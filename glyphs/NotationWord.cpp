@@ -9,20 +9,20 @@ namespace glyphora {
 std::optional<WordRecord> WordFromNotation(const std::string& notation, const GlyphLibrary& library,
                                            const TransliterationTables& tables, bool basicLibrary,
                                            bool leftDirection, const FolderPictureSizeOf& sizes,
-                                           std::string& problem) {
+                                           std::string& problem, std::string* approximated) {
+    const MdcReading reading = WithoutMissingCartouches(ReadMdc(notation), library);
+    if (reading.Refused()) {
+        problem = UnreadableMessage(reading);
+        return std::nullopt;
+    }
     std::vector<std::string> codes;
     std::vector<SignJoin> joins;
-    SignJoin pending = SignJoin::NewGroup;
-    for (const NotationToken& token : TokenizeGroupedNotation(notation)) {
-        // The strongest separator since the last sign counts, as in Get.
-        pending = StrongerJoin(pending, token.join);
-        if (token.text.empty())
-            continue;
+    for (const MdcSign& token : reading.signs) {
         std::string missing;
         const std::optional<FoundGlyph> glyph =
             FindTokenGlyph(token.text, library, tables, missing);
         if (!glyph) {
-            problem = missing + " was not found";
+            problem = missing + " at position " + std::to_string(token.position) + " was not found";
             return std::nullopt;
         }
         if (codes.size() == kSlotCount) {
@@ -30,11 +30,12 @@ std::optional<WordRecord> WordFromNotation(const std::string& notation, const Gl
             return std::nullopt;
         }
         codes.push_back(glyph->code);
-        joins.push_back(codes.size() == 1 ? SignJoin::NewGroup : pending);
-        pending = SignJoin::Beside;
+        joins.push_back(token.join);
     }
     if (codes.empty())
         return std::nullopt;
+    if (approximated)
+        *approximated = ApproximationMessage(reading);
 
     const Quadrats quadrats = QuadratsOfJoins(codes, joins);
     std::vector<PictureSize> sizesInOrder;

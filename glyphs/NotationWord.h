@@ -15,12 +15,15 @@ namespace glyphora {
 /// list): its tokens are read as Get reads them (codes and sound values, the same separators and
 /// their grouping), laid out in quadrats with the pictures of that library and direction (read
 /// from the right when not `leftDirection`), the Gardiner notation being the grouped notation of
-/// its signs; transliteration, meaning and comment are empty. Nothing is guessed: nullopt when
-/// the text has no token, with `problem` saying why when a token is not found ("nfrx was not
-/// found") or the word would hold more than 21 glyphs. Empty tokens ("A1--G17") are skipped.
+/// its signs; transliteration, meaning and comment are empty. The text is read by ReadMdc, as
+/// Get reads it. Nothing is guessed: nullopt when the text has no sign, with `problem` saying
+/// why when the text cannot be read (UnreadableMessage), when a sign is not found, naming the
+/// first ("nfrx at position 4 was not found"), or when the word would hold more than 21
+/// glyphs. `approximated` (when given) gets ApproximationMessage of the reading.
 std::optional<WordRecord> WordFromNotation(const std::string& notation, const GlyphLibrary& library,
                                            const TransliterationTables& tables, bool basicLibrary,
                                            bool leftDirection, const FolderPictureSizeOf& sizes,
-                                           std::string& problem);
+                                           std::string& problem,
+                                           std::string* approximated = nullptr);
 
 } // namespace glyphora

@@ -11,7 +11,7 @@ namespace glyphora {
 enum class TableLoad { Ok, NotFound, Partial };
 
 /// LoadPhonetic from AppFolder/Lists/Phonetic.csv. NotFound shows the stop message (the caller
-/// ends the program); Partial (an empty file, more than 501 records, a record cut off after its
+/// ends the program); Partial (an empty file, more than 4001 records, a record cut off after its
 /// code, a read failure, a file larger than 4 MiB, of which only the start is read) is reported
 /// with the exclamation icon, saying what is used, and what was read is kept: PhoneticLast is
 /// the last row filled, rows after it are empty.

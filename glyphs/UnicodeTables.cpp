@@ -40,7 +40,7 @@ const UnicodeSign* UnicodeTables::SignOfPoint(char32_t point) const {
 }
 
 bool UnicodeTables::Read(std::string_view signsText, std::string_view lettersText,
-                         std::string& error) {
+                         std::string& error, std::string_view descriptionsText) {
     signs_.clear();
     byCode_.clear();
     byPoint_.clear();
@@ -71,6 +71,22 @@ bool UnicodeTables::Read(std::string_view signsText, std::string_view lettersTex
             return false;
         }
 
+    FieldReader descriptions(descriptionsText);
+    for (int record = 1; !descriptions.AtEnd(); ++record) {
+        std::string code;
+        std::string description;
+        std::string function;
+        if (!descriptions.Next(code) || !descriptions.Next(description) ||
+            !descriptions.Next(function)) {
+            error = RecordError("SignDescriptions.csv", record, "the record is cut off");
+            return false;
+        }
+        if (const auto found = byCode_.find(code); found != byCode_.end()) {
+            signs_[found->second].description = std::move(description);
+            signs_[found->second].function = std::move(function);
+        }
+    }
+
     FieldReader letters(lettersText);
     for (int record = 1; !letters.AtEnd(); ++record) {
         std::string letter;
@@ -90,11 +106,14 @@ bool UnicodeTables::Read(std::string_view signsText, std::string_view lettersTex
 }
 
 bool LoadUnicodeTables(UnicodeTables& tables, const std::string& appFolder, std::string& error) {
-    std::string texts[2];
-    const std::string paths[2] = {appFolder + "/Lists/UnicodeSigns.csv",
-                                  appFolder + "/Lists/UnicodeLetters.csv"};
-    for (int i = 0; i < 2; ++i) {
+    std::string texts[3];
+    const std::string paths[3] = {appFolder + "/Lists/UnicodeSigns.csv",
+                                  appFolder + "/Lists/UnicodeLetters.csv",
+                                  appFolder + "/Lists/SignDescriptions.csv"};
+    for (int i = 0; i < 3; ++i) {
         const ReadResult read = ReadFileContents(paths[i], texts[i]);
+        if (read.status == ReadResult::Status::NotFound && i == 2)
+            continue; // the descriptions are a help, not a need
         if (read.status == ReadResult::Status::NotFound) {
             error = paths[i] + " was not found";
             return false;
@@ -104,7 +123,7 @@ bool LoadUnicodeTables(UnicodeTables& tables, const std::string& appFolder, std:
             return false;
         }
     }
-    if (!tables.Read(texts[0], texts[1], error)) {
+    if (!tables.Read(texts[0], texts[1], error, texts[2])) {
         error = appFolder + "/Lists/" + error;
         return false;
     }

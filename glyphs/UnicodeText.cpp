@@ -16,17 +16,38 @@ bool InHieroglyphBlocks(char32_t c) {
     return (c >= 0x13000 && c <= 0x1345F) || (c >= 0x13460 && c <= 0x143FF);
 }
 
-// Controls that put a sign into another's room: beside it is the nearest the rows and columns
-// of a quadrat come.
+// Controls that put a sign into another's room (the insertions at a corner, in the middle, the
+// overlay): side by side is the nearest the rows and columns of a quadrat come, and MdC's "&"
+// says so when it is read.
 bool IsInsertion(char32_t c) {
     return (c >= 0x13432 && c <= 0x13436) || (c >= 0x13439 && c <= 0x1343B);
 }
 
-// Controls and marks with nothing to show in a grouping: segments, enclosures, mirroring,
-// damage, and the variation selectors that turn a sign.
-bool IsLeftOut(char32_t c) {
-    return c == 0x13437 || c == 0x13438 || (c >= 0x1343C && c <= 0x13440) ||
-           (c >= 0x13447 && c <= 0x13455) || (c >= 0xFE00 && c <= 0xFE0F);
+// The MdC mark that stands for a control or a modifier, which the reader then approximates:
+// segments are parts of a group, enclosures cartouches, mirroring and the variation selectors
+// that turn a sign "\", damage shading.
+const char32_t* MarkOf(char32_t c) {
+    switch (c) {
+    case 0x13437:
+        return U"(";
+    case 0x13438:
+        return U")";
+    case 0x1343C:
+    case 0x1343E:
+        return U"<";
+    case 0x1343D:
+    case 0x1343F:
+        return U">";
+    case 0x13440:
+        return U"\\";
+    default:
+        break;
+    }
+    if (c >= 0x13447 && c <= 0x13455)
+        return U"#1234";
+    if (c >= 0xFE00 && c <= 0xFE0F)
+        return U"\\";
+    return nullptr;
 }
 
 } // namespace
@@ -92,11 +113,14 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
-                                          std::string& missing) {
+                                          std::string& missing, GroupJoining joining) {
+    const bool joiners = joining == GroupJoining::Joiners;
     std::string text;
-    for (const Quadrat& quadrat : quadrats)
+    for (const Quadrat& quadrat : quadrats) {
+        if (!joiners && !text.empty())
+            text += ' ';
         for (std::size_t r = 0; r < quadrat.rows.size(); ++r) {
-            if (r > 0)
+            if (r > 0 && joiners)
                 AppendUtf8(text, kVerticalJoiner);
             for (std::size_t s = 0; s < quadrat.rows[r].size(); ++s) {
                 const UnicodeSign* sign = tables.SignOfCode(quadrat.rows[r][s]);
@@ -104,20 +128,24 @@ std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const Unicod
                     missing = quadrat.rows[r][s];
                     return std::nullopt;
                 }
-                if (s > 0)
+                if (s > 0 && joiners)
                     AppendUtf8(text, kHorizontalJoiner);
                 AppendUtf8(text, sign->point);
             }
         }
+    }
     return text;
 }
 
-std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables) {
+std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables,
+                                   YodLetter yod) {
     std::string text;
     for (const char c : letters) {
         const auto byte = static_cast<unsigned char>(c);
         const std::string& letter = tables.Letter(byte);
-        if (letter.empty())
+        if (c == 'i')
+            text += YodText(yod);
+        else if (letter.empty())
             AppendUtf8(text, byte);
         else
             text += letter;
@@ -139,7 +167,8 @@ HieroglyphReading NotationOfHieroglyphs(std::u32string_view text, const UnicodeT
     for (const char32_t c : text) {
         const UnicodeSign* sign = tables.SignOfPoint(c);
         if (sign) {
-            if (!out.empty() && IsAsciiLetterOrDigit(out.back()))
+            // Signs without a joiner between them are groups of their own.
+            if (!out.empty() && (IsAsciiLetterOrDigit(out.back()) || afterSign))
                 out += U'-';
             for (const char letter : sign->code)
                 out += static_cast<char32_t>(static_cast<unsigned char>(letter));
@@ -148,9 +177,16 @@ HieroglyphReading NotationOfHieroglyphs(std::u32string_view text, const UnicodeT
         }
         if (c == kVerticalJoiner) {
             out += U':';
-        } else if (c == kHorizontalJoiner || IsInsertion(c)) {
+        } else if (c == kHorizontalJoiner) {
             out += U'*';
-        } else if (IsLeftOut(c)) {
+        } else if (IsInsertion(c)) {
+            out += U'&';
+        } else if (const char32_t* mark = MarkOf(c)) {
+            // A mark after a sign belongs to it; one before a sign stands apart from it.
+            out += mark;
+            if (*mark == U'<' || *mark == U'>')
+                out += U'-';
+            afterSign = *mark == U'\\' || *mark == U'#' || *mark == U')';
             continue;
         } else if (InHieroglyphBlocks(c)) {
             reading.unknown.push_back(c);

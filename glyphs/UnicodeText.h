@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TransliterationYod.h"
 #include "glyphs/QuadratLayout.h"
 #include "glyphs/UnicodeTables.h"
 
@@ -20,15 +21,27 @@ void AppendUtf8(std::string& out, char32_t point);
 /// The code points of a UTF-8 text; a byte that starts no valid sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
-/// The quadrats as Unicode hieroglyphs in UTF-8, in reading order: the rows of a group joined by
-/// the vertical joiner, the signs of a row by the horizontal joiner, groups one after the other.
+/// How the signs of a group stand together in Unicode text.
+enum class GroupJoining {
+    /// The rows of a group joined by the vertical joiner, the signs of a row by the horizontal
+    /// joiner, groups one after the other: for fonts that lay quadrats out.
+    Joiners,
+    /// The signs of a group one after the other, groups apart by a blank: for fonts that show
+    /// the joiners as boxes.
+    Blanks,
+};
+
+/// The quadrats as Unicode hieroglyphs in UTF-8, in reading order, joined as `joining` says.
 /// nullopt, with `missing` the code, when a sign has no code point.
 std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
-                                          std::string& missing);
+                                          std::string& missing,
+                                          GroupJoining joining = GroupJoining::Joiners);
 
 /// A transliteration of MdC letters in Unicode (UTF-8): each character as the letter table
-/// gives it, characters the table lacks as themselves (their Latin-1 meaning).
-std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables);
+/// gives it, the yod "i" as `yod`, characters the table lacks as themselves (their Latin-1
+/// meaning).
+std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables,
+                                   YodLetter yod);
 
 /// True when the text holds a character of the hieroglyph blocks (a sign or a format control).
 bool HoldsHieroglyphs(std::u32string_view text);
@@ -44,10 +57,10 @@ struct HieroglyphReading {
     std::vector<char32_t> unknown;
 };
 
-/// Reads hieroglyphs as Get and Paste take them. The insertions at a corner and the overlay,
-/// which a grouping of rows and columns cannot show, place a sign beside the one before it;
-/// segments, enclosures, mirroring, damage marks and variation selectors are left out and their
-/// signs read as if they stood alone.
+/// Reads hieroglyphs as Get and Paste take them, as MdC. The insertions and the overlay, which a
+/// grouping of rows and columns cannot show, become "&" (drawn side by side); segments become
+/// "(" ")", enclosures a cartouche "<" ">", mirroring and the variation selectors "\", damage
+/// marks shading "#1234": the MdC reader then says once what it draws otherwise.
 HieroglyphReading NotationOfHieroglyphs(std::u32string_view text, const UnicodeTables& tables);
 
 /// "U+1308B" for a code point.

@@ -1,8 +1,9 @@
 // The printer a document goes to, falling back to a PDF file the user names.
 #include "print/PrintDestination.h"
 
-#include <QFileInfo>
 #include <QPrinterInfo>
+
+#include "core/ExportTarget.h"
 
 namespace glyphora {
 
@@ -27,15 +28,15 @@ PageArea PrintablePage(const QString& printerName) {
 }
 
 std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
-                                                Prompter& prompt, const std::string& proposedPdf) {
+                                                Prompter& prompt, const std::string& proposedPdf,
+                                                const std::string& openDictionary) {
     PrintTarget target{ChosenPrinter(printerName), {}};
     if (target.printerName.isEmpty()) {
-        const auto path = prompt.SaveFile("PDF files (*.pdf)|*.pdf", proposedPdf);
+        const auto path = ChooseExportTarget(prompt, "PDF files (*.pdf)|*.pdf", proposedPdf,
+                                             openDictionary, "Print", ".pdf");
         if (!path)
             return nullptr;
         target.pdfPath = QString::fromLocal8Bit(path->c_str());
-        if (QFileInfo(target.pdfPath).suffix().isEmpty())
-            target.pdfPath += ".pdf";
     }
     std::string error;
     auto document = PrinterSurface::Open(target, quality, error);

@@ -14,9 +14,11 @@ namespace glyphora {
 /// Opens a document on `printerName` ("" for the system's default printer, or the first one
 /// when no default is set). A machine with no printer prints into a PDF file whose name the
 /// user chooses, starting from `proposedPdf`. nullptr when the file dialog was cancelled or
-/// the document could not start (after a message); the program goes on either way.
+/// the document could not start (after a message); the program goes on either way. The PDF
+/// file is never written over `openDictionary` or another dictionary (core/ExportTarget.h).
 std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
-                                                Prompter& prompt, const std::string& proposedPdf);
+                                                Prompter& prompt, const std::string& proposedPdf,
+                                                const std::string& openDictionary);
 
 /// The printable page of a document that OpenPrintDocument would open on `printerName` (the
 /// PDF file's page when there is no printer), in twips.

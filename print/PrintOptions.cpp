@@ -31,8 +31,17 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QLabel* Label(const char* name, const char* caption, QWidget* parent) {
-    return Named(new QLabel(caption, parent), name);
+QLabel* Label(const char* name, const char* caption, QWidget* parent, QWidget* buddy = nullptr) {
+    auto* label = Named(new QLabel(caption, parent), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// The unit beside a margin box: the printer's own, which few users know by name.
+QLabel* TwipsUnit(const char* name, QWidget* parent) {
+    auto* unit = Label(name, "twips", parent);
+    unit->setToolTip("1440 twips make an inch, 567 a centimetre");
+    return unit;
 }
 
 QCheckBox* Check(const char* name, const char* caption, bool ticked, QWidget* parent) {
@@ -82,8 +91,8 @@ frmPrintOptions::frmPrintOptions(PrintSettings& settings, int& printQuality,
 
 void frmPrintOptions::BuildControls() {
     auto* printerRow = new QHBoxLayout;
-    printerRow->addWidget(Label("Label7", "Printer", this));
     cboPrinters_ = Named(new QComboBox(this), "cboPrinters");
+    printerRow->addWidget(Label("Label7", "Pr&inter", this, cboPrinters_));
     cboPrinters_->setEditable(true);
     cboPrinters_->setMinimumContentsLength(32);
     printerRow->addWidget(cboPrinters_, 1);
@@ -91,15 +100,15 @@ void frmPrintOptions::BuildControls() {
     auto* fields = Named(new QGroupBox("Print", this), "Frame3");
     auto* fieldsLayout = new QVBoxLayout(fields);
     const PrintSettings first = FirstShownOptions();
-    chkWord_ = Check("chkWord", "Hieroglyphic Word", first.PrintGlyphs, fields);
-    chkTrans_ = Check("chkTrans", "Transliteration", first.PrintTransliteration, fields);
-    chkMeaning_ = Check("chkMeaning", "Meaning", first.PrintMeaning, fields);
-    chkComment_ = Check("chkComment", "Comment", first.PrintComment, fields);
-    chkGardiner_ = Check("chkGardiner", "Gardiner's notation", first.PrintGardiner, fields);
+    chkWord_ = Check("chkWord", "&Hieroglyphic Word", first.PrintGlyphs, fields);
+    chkTrans_ = Check("chkTrans", "&Transliteration", first.PrintTransliteration, fields);
+    chkMeaning_ = Check("chkMeaning", "M&eaning", first.PrintMeaning, fields);
+    chkComment_ = Check("chkComment", "C&omment", first.PrintComment, fields);
+    chkGardiner_ = Check("chkGardiner", "&Gardiner's notation", first.PrintGardiner, fields);
     for (QCheckBox* box : {chkWord_, chkTrans_, chkMeaning_, chkComment_, chkGardiner_})
         fieldsLayout->addWidget(box);
 
-    auto* columns = Named(new QGroupBox("Columns", this), "Frame2");
+    auto* columns = Named(new QGroupBox("Col&umns", this), "Frame2");
     auto* columnsLayout = new QHBoxLayout(columns);
     optOneColumn_ = Named(new QRadioButton("One", columns), "optOneColumn");
     optTwoColumns_ = Named(new QRadioButton("Two", columns), "OptTwoColumns");
@@ -107,7 +116,7 @@ void frmPrintOptions::BuildControls() {
     columnsLayout->addWidget(optOneColumn_);
     columnsLayout->addWidget(optTwoColumns_);
 
-    auto* qualityFrame = Named(new QGroupBox("Print Quality", this), "Frame1");
+    auto* qualityFrame = Named(new QGroupBox("Print &Quality", this), "Frame1");
     auto* qualityLayout = new QVBoxLayout(qualityFrame);
     quality_ = new QButtonGroup(this);
     const std::pair<const char*, const char*> qualities[] = {
@@ -127,28 +136,30 @@ void frmPrintOptions::BuildControls() {
     txtSpacing_ = Box("txtSpacing", QString::number(first.LineSpacing), this);
     txtLeftMargin_ = Box("txtLeftMargin", QString::fromStdString(first.LeftMargin), this);
     txtTopMargin_ = Box("txtTopMargin", QString::number(first.TopMargin), this);
-    chkAll_ = Check("chkAll", "Print All", false, this);
+    chkAll_ = Check("chkAll", "P&rint All", false, this);
     txtFromGlyph_ = Box("txtFromGlyph", "0", this);
     txtToGlyph_ = Box("txtToGlyph", "0", this);
-    numbers->addWidget(Label("Label5", "Line Spacing", this), 0, 0);
+    numbers->addWidget(Label("Label5", "Line &Spacing", this, txtSpacing_), 0, 0);
     numbers->addWidget(txtSpacing_, 0, 1);
     numbers->addWidget(Label("Label6", "%", this), 0, 2);
-    numbers->addWidget(Label("Label8", "Left Margin", this), 1, 0);
+    numbers->addWidget(Label("Label8", "&Left Margin", this, txtLeftMargin_), 1, 0);
     numbers->addWidget(txtLeftMargin_, 1, 1);
-    numbers->addWidget(Label("Label9", "Top Margin", this), 2, 0);
+    numbers->addWidget(TwipsUnit("lblLeftMarginUnit", this), 1, 2);
+    numbers->addWidget(Label("Label9", "Top &Margin", this, txtTopMargin_), 2, 0);
     numbers->addWidget(txtTopMargin_, 2, 1);
+    numbers->addWidget(TwipsUnit("lblTopMarginUnit", this), 2, 2);
     numbers->addWidget(chkAll_, 3, 0, 1, 3);
-    numbers->addWidget(Label("Label1", "From Word", this), 4, 0);
+    numbers->addWidget(Label("Label1", "&From Word", this, txtFromGlyph_), 4, 0);
     numbers->addWidget(txtFromGlyph_, 4, 1);
-    numbers->addWidget(Label("Label2", "To Word", this), 5, 0);
+    numbers->addWidget(Label("Label2", "To &Word", this, txtToGlyph_), 5, 0);
     numbers->addWidget(txtToGlyph_, 5, 1);
     connect(chkAll_, &QCheckBox::clicked, this, &frmPrintOptions::PrintAllClicked);
     txtFromGlyph_->installEventFilter(this);
     txtToGlyph_->installEventFilter(this);
 
-    cmdPrint_ = Button("cmdPrint", "Print", this);
-    cmdApply_ = Button("cmdApply", "Apply", this);
-    cmdCancel_ = Button("cmdCancel", "Cancel", this);
+    cmdPrint_ = Button("cmdPrint", "&Print", this);
+    cmdApply_ = Button("cmdApply", "&Apply", this);
+    cmdCancel_ = Button("cmdCancel", "&Cancel", this);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmPrintOptions::PrintClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] {
         settings_.PrintCancelled = true;

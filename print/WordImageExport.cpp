@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "core/DictionaryCommands.h"
+#include "core/ExportTarget.h"
 #include "ui/AtomicFileDevice.h"
 
 namespace glyphora {
@@ -39,9 +40,11 @@ void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture) {
 }
 
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& imagesFolder, Prompter& prompt, const WriteFaults& faults) {
+                   const std::string& imagesFolder, const std::string& openDictionary,
+                   Prompter& prompt, const WriteFaults& faults) {
     const std::string proposed = imagesFolder + "/" + ProposedImageName(gardinerNotation);
-    const auto path = prompt.SaveFile("Pictures (*.bmp)|*.bmp", proposed);
+    const auto path = ChooseExportTarget(prompt, "Pictures (*.bmp)|*.bmp", proposed, openDictionary,
+                                         "Save Glyph Image");
     if (!path)
         return;
     AtomicFileDevice file(*path, faults);

@@ -30,9 +30,10 @@ void CopyWordImage(QClipboard& clipboard, const QImage& wordPicture);
 /// offers the proposed name; the picture is written there as a BMP file, replacing a file of
 /// that name once it is complete. A cancelled dialog ends the command; a file that cannot be
 /// written is reported (naming it and the reason), and the file that was there stays as it was.
+/// A name that is `openDictionary` or another dictionary is refused (core/ExportTarget.h).
 void SaveWordImage(const QImage& wordPicture, const std::string& gardinerNotation,
-                   const std::string& imagesFolder, Prompter& prompt,
-                   const WriteFaults& faults = {});
+                   const std::string& imagesFolder, const std::string& openDictionary,
+                   Prompter& prompt, const WriteFaults& faults = {});
 
 /// Show borders: a single-line border around every glyph box when `shown`, none otherwise; a
 /// box with a picture grows or shrinks so that the picture keeps its size.

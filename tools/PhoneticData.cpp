@@ -26,8 +26,11 @@ bool HasTwoCellsAndANote(const SourceRow& row) {
     return row.cells.size() == 2 || row.cells.size() == 3;
 }
 
+// Letters, or letters in parentheses for a classifier's word.
 bool IsSoundValue(const std::string& value) {
-    return !value.empty() && std::all_of(value.begin(), value.end(), IsTransliterationLetter);
+    const std::string_view letters =
+        IsClassifierValue(value) ? std::string_view(value).substr(1, value.size() - 2) : value;
+    return !letters.empty() && std::all_of(letters.begin(), letters.end(), IsTransliterationLetter);
 }
 
 // The records of the sign sections, checked one by one.

@@ -11,8 +11,9 @@ namespace glyphora::tools {
 inline constexpr const char* kFirstSignSection = "first sign for a value";
 
 /// The file's text from the source table (rows "code | value | note"), or "" with `error`
-/// when a code is not in `basicCodes`, a value is not made of MdC letters, a pair repeats or
-/// the table holds more than 501 records.
+/// when a code is not in `basicCodes`, a value is not made of MdC letters (a classifier's
+/// word is made of them in parentheses), a pair repeats or
+/// the table holds more than 4001 records.
 ///
 /// The program takes the first record of a code as its main value and the first record of a
 /// value as the sign Get finds for it. The records keep the table's order, except that the

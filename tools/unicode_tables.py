@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """The program's Unicode tables: the name and the annotations of every sign of the Egyptian
-Hieroglyphs block, and the Unicode letters of the transliteration.
+Hieroglyphs block, its description and function in Unicode's Unikemet database, and the Unicode
+letters of the transliteration.
 
 Writes <lists>/UnicodeSigns.csv ("code","code point","name","notes" per sign, the notes being the
-annotations of the Unicode names list joined by "; ") and <lists>/UnicodeLetters.csv ("letter",
-"text" per transliteration letter), both in UTF-8 and in the field syntax of the program's lists.
+annotations of the Unicode names list joined by "; "), <lists>/SignDescriptions.csv ("code",
+"description","function" per sign that Unikemet describes, its typing errors mended) and
+<lists>/CodeAliases.csv ("their code","our code": the codes that other hieroglyph tools write for
+our signs, from Unikemet's kEH_JSesh and kEH_HG, where they differ from ours by more than letter
+case) and <lists>/UnicodeLetters.csv ("letter","text" per transliteration letter), all in UTF-8
+and in the field syntax of the program's lists.
 """
 
 import argparse
@@ -16,6 +21,7 @@ import unicodedata
 # The build runs this from the source tree, which it must not write into.
 sys.dont_write_bytecode = True
 from sign_catalogue import BLOCK_FIRST, BLOCK_LAST, NAME_PREFIX, gardiner_code
+from unikemet import read_unikemet
 
 # The 27 letters of the transliteration, each of which the letter table must give.
 LETTERS = "AiyjawbpfmnrhHxXzsSqokgtTdD"
@@ -100,6 +106,27 @@ def letter_table(source):
     return letters
 
 
+def code_aliases(signs, unikemet):
+    """Their code -> our code, for the codes other tools give our signs. A code that two of our
+    signs would share (in any letter case) says nothing and is left out."""
+    ours = {code for code, _ in signs.values()}
+    aliases = {}
+    clashing = set()
+    for point, fields in unikemet.items():
+        if point not in signs:
+            continue
+        code = signs[point][0]
+        for source in ("kEH_JSesh", "kEH_HG"):
+            for theirs in fields.get(source, "").split():
+                if theirs.lower() == code.lower() or not re.fullmatch(r"[A-Za-z0-9]+", theirs):
+                    continue
+                if aliases.get(theirs.lower(), code) != code:
+                    clashing.add(theirs.lower())
+                aliases.setdefault(theirs.lower(), code)
+    return {theirs: code for theirs, code in sorted(aliases.items())
+            if theirs not in clashing and code in ours}
+
+
 def write_text(path, text):
     temporary = path + ".tmp"
     with open(temporary, "w", encoding="utf-8", newline="") as handle:
@@ -111,6 +138,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--unicode-data", required=True)
     parser.add_argument("--names-list", required=True)
+    parser.add_argument("--unikemet", required=True, help="the extract data/Unikemet.txt")
+    parser.add_argument("--mends", required=True, help="its mends, data/UnikemetMends.txt")
     parser.add_argument("--letters", required=True, help="the readable letter table")
     parser.add_argument("--lists", required=True, help="the program's Lists folder")
     args = parser.parse_args()
@@ -121,10 +150,21 @@ def main():
     write_text(os.path.join(args.lists, "UnicodeSigns.csv"), "".join(
         f"{field(code)},{field(f'{point:X}')},{field(name)},{field('; '.join(notes.get(point, [])))}\r\n"
         for point, (code, name) in sorted(signs.items())))
+    unikemet = read_unikemet(args.unikemet, args.mends)
+    described = [(signs[point][0], fields.get("kEH_Desc", ""), fields.get("kEH_Func", ""))
+                 for point, fields in sorted(unikemet.items())
+                 if point in signs and ("kEH_Desc" in fields or "kEH_Func" in fields)]
+    write_text(os.path.join(args.lists, "SignDescriptions.csv"), "".join(
+        f"{field(code)},{field(description)},{field(function)}\r\n"
+        for code, description, function in described))
+    aliases = code_aliases(signs, unikemet)
+    write_text(os.path.join(args.lists, "CodeAliases.csv"), "".join(
+        f"{field(theirs)},{field(code)}\r\n" for theirs, code in aliases.items()))
     letters = letter_table(args.letters)
     write_text(os.path.join(args.lists, "UnicodeLetters.csv"), "".join(
         f"{field(letter)},{field(letters[letter])}\r\n" for letter in LETTERS))
-    print(f"Unicode: {len(signs)} signs, {sum(1 for p in signs if p in notes)} with notes")
+    print(f"Unicode: {len(signs)} signs, {sum(1 for p in signs if p in notes)} with notes, "
+          f"{len(described)} described, {len(aliases)} other tools' codes")
 
 
 if __name__ == "__main__":

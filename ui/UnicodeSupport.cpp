@@ -1,6 +1,7 @@
 // The tables kept per program folder, and the conversions to and from Qt texts.
 #include "ui/UnicodeSupport.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <map>
 #include <memory>
@@ -35,20 +36,56 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString SignToolTip(const UnicodeTables* tables, const std::string& code) {
-    if (!tables)
-        return {};
-    const QString shownCode = ToQt(code).toHtmlEscaped();
-    const UnicodeSign* sign = tables->SignOfCode(code);
-    if (!sign)
-        return QStringLiteral("<nobr><b>%1</b>: no Unicode code point</nobr>").arg(shownCode);
-    // The first line is kept whole; the notes wrap to its width.
-    QString tip = QStringLiteral("<nobr><b>%1</b> %2 %3</nobr>")
-                      .arg(shownCode, FromUtf8(CodePointName(sign->point)),
-                           FromUtf8(sign->name).toHtmlEscaped());
-    if (!sign->notes.empty())
-        tip += QStringLiteral("<br>") + FromUtf8(sign->notes).toHtmlEscaped();
-    return tip;
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("SignText", text);
+}
+
+// Values in Egyptological letters and, where they differ, as they are typed: "ꜥnḫ (anx)".
+QString ValueList(const std::vector<std::string>& values, const UnicodeTables* tables) {
+    QStringList shown;
+    for (const std::string& value : values) {
+        const QString typed = ToQt(value).toHtmlEscaped();
+        if (!tables) {
+            shown << typed;
+            continue;
+        }
+        const QString letters =
+            FromUtf8(UnicodeTransliteration(value, *tables, YodLetter::IWithHookAbove))
+                .toHtmlEscaped();
+        shown << (letters == typed ? letters : letters + " (" + typed + ")");
+    }
+    return shown.join(", ");
+}
+
+} // namespace
+
+QString SignHtml(const SignInformation& info, const UnicodeTables* tables) {
+    const QString shownCode = ToQt(info.code).toHtmlEscaped();
+    const UnicodeSign* sign = info.sign;
+    // The first line is kept whole; the rest wraps to its width.
+    QString html = sign ? QStringLiteral("<nobr><b>%1</b> %2 %3</nobr>")
+                              .arg(shownCode, FromUtf8(CodePointName(sign->point)),
+                                   FromUtf8(sign->name).toHtmlEscaped())
+                        : QStringLiteral("<nobr><b>%1</b>: %2</nobr>")
+                              .arg(shownCode, Tr("no Unicode code point"));
+    if (sign && !sign->function.empty())
+        html += QStringLiteral("<br><b>%1</b>").arg(FromUtf8(sign->function).toHtmlEscaped());
+    if (!info.sounds.empty())
+        html += QStringLiteral("<br>") + Tr("Values: %1").arg(ValueList(info.sounds, tables));
+    if (!info.classifierWords.empty())
+        html += QStringLiteral("<br>") +
+                Tr("Classifies words such as %1").arg(ValueList(info.classifierWords, tables));
+    if (sign && !sign->description.empty())
+        html += QStringLiteral("<br><i>%1</i>").arg(FromUtf8(sign->description).toHtmlEscaped());
+    if (sign && !sign->notes.empty())
+        html += QStringLiteral("<br>") + FromUtf8(sign->notes).toHtmlEscaped();
+    return html;
+}
+
+QString SignToolTip(const SignInformation& info, const UnicodeTables* tables) {
+    return tables ? SignHtml(info, tables) : QString();
 }
 
 } // namespace glyphora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Prompter.h"
+#include "glyphs/SignInformation.h"
 #include "glyphs/UnicodeTables.h"
 
 namespace glyphora {
@@ -20,9 +21,12 @@ std::u32string CodePointsOf(const QString& text);
 /// A UTF-8 text as a Qt text.
 QString FromUtf8(const std::string& text);
 
-/// The tool tip of a sign in the lookup window: its code, code point and Unicode name, then the
-/// annotations of the Unicode names list; for a sign outside the Unicode block, that it has no
-/// code point. Empty without tables.
-QString SignToolTip(const UnicodeTables* tables, const std::string& code);
+/// What a sign is, as rich text: its code, code point and Unicode name (or that it has no code
+/// point), its function, its values (in Egyptological letters, then as typed), the words it
+/// classifies, its description and the annotations of the Unicode names list.
+QString SignHtml(const SignInformation& info, const UnicodeTables* tables);
+
+/// The tool tip of a sign in the lookup window: SignHtml; empty without tables.
+QString SignToolTip(const SignInformation& info, const UnicodeTables* tables);
 
 } // namespace glyphora

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,7 +35,7 @@ struct MenuCase {
 const MenuCase kMenuItems[] = {
     {"mnuFile", "mnuNewDictionary", "&New", "", Command::NewDictionary},
     {"mnuFile", "mnuOpen", "&Open", "Ctrl+O", Command::OpenDictionary},
-    {"mnuFile", "mnuMerge", "Merge", "", Command::MergeDictionary},
+    {"mnuFile", "mnuMerge", "Mer&ge", "", Command::MergeDictionary},
     {"mnuFile", "mnuSave", "&Save", "Ctrl+S", Command::SaveDictionary},
     {"mnuFile", "mnuSaveAs", "Save &As", "Ctrl+Shift+S", Command::SaveDictionaryAs},
     {"mnuFile", "mnuExport", "&Export", "", Command::ExportDictionary},
@@ -45,40 +46,40 @@ const MenuCase kMenuItems[] = {
     {"mnuWord", "mnuNew", "&New", "Ctrl+N", Command::NewWord},
     {"mnuWord", "mnuInsert", "&Insert", "Ctrl+I", Command::InsertWord},
     {"mnuWord", "mnuEdit", "&Edit", "Ctrl+E", Command::EditWord},
-    {"mnuWord", "mnuShowBorder", "Show Borders", "", Command::ShowBorders},
-    {"mnuDirection", "mnuLeft", "Left", "", Command::FlipLeft},
-    {"mnuDirection", "mnuRight", "Right", "", Command::FlipRight},
-    {"mnuDirection", "mnuFlip", "Invert", "", Command::FlipInvert},
+    {"mnuWord", "mnuShowBorder", "Show &Borders", "", Command::ShowBorders},
+    {"mnuDirection", "mnuLeft", "&Left", "", Command::FlipLeft},
+    {"mnuDirection", "mnuRight", "&Right", "", Command::FlipRight},
+    {"mnuDirection", "mnuFlip", "&Invert", "", Command::FlipInvert},
     {"mnuWord", "mnuDuplicate", "&Duplicate", "Ctrl+D", Command::DuplicateWord},
-    {"mnuWord", "mnuDelete", "Delete", "", Command::DeleteWord},
-    {"mnuWord", "cmdCut", "Cut", "", Command::CutWord},
-    {"mnuWord", "mnuCopy", "&Copy", "", Command::CopyWord},
+    {"mnuWord", "mnuDelete", "Dele&te", "", Command::DeleteWord},
+    {"mnuWord", "cmdCut", "C&ut", "Ctrl+X", Command::CutWord},
+    {"mnuWord", "mnuCopy", "&Copy", "Ctrl+C", Command::CopyWord},
     {"mnuCopyAs", "mnuCopyAsHieroglyphs", "Unicode &hieroglyphs", "", Command::CopyAsHieroglyphs},
     {"mnuCopyAs", "mnuCopyAsMdc", "&MdC text", "", Command::CopyAsMdc},
     {"mnuCopyAs", "mnuCopyAsTransliteration", "Unicode &transliteration", "",
      Command::CopyAsTransliteration},
-    {"mnuWord", "mnuPaste", "Insert &Paste", "", Command::PasteWord},
+    {"mnuWord", "mnuPaste", "Insert &Paste", "Ctrl+V", Command::PasteWord},
     {"mnuWord", "mnuStore", "&Store", "", Command::StoreWord},
-    {"mnuWord", "mnuCopyGlyphImage", "Copy Glyph Image", "", Command::CopyWordImage},
-    {"mnuWord", "mnuSaveGlyphImage", "Save &Glyph Image ", "", Command::SaveWordImage},
+    {"mnuWord", "mnuCopyGlyphImage", "Copy Gl&yph Image", "", Command::CopyWordImage},
+    {"mnuWord", "mnuSaveGlyphImage", "Save &Glyph Image", "", Command::SaveWordImage},
     {"mnuWord", "mnuFind", "&Find", "Ctrl+F", Command::Find},
     {"mnuWord", "mnuFindNext", "Find Ne&xt", "F3", Command::FindNext},
-    {"mnuWord", "mnuFindPrevious", "Find Previous", "Ctrl+F3", Command::FindPrevious},
+    {"mnuWord", "mnuFindPrevious", "Find Pre&vious", "Ctrl+F3", Command::FindPrevious},
     {"mnuWord", "Random", "&Random", "Ctrl+R", Command::RandomWord},
     {"mnuView", "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", Command::ZoomIn},
     {"mnuView", "mnuZoomOut", "Zoom &Out", "Ctrl+-", Command::ZoomOut},
     {"mnuView", "mnuZoomReset", "&Reset Zoom", "Ctrl+0", Command::ZoomReset},
     {"mnuTools", "mnuSort", "&Sort", "", Command::Sort},
-    {"mnuTools", "mnuShuffle", "Shuffle", "", Command::Shuffle},
+    {"mnuTools", "mnuShuffle", "S&huffle", "", Command::Shuffle},
     {"mnuTools", "mnuSortGardiner", "Sort &Gardiner", "", Command::SortGardiner},
-    {"mnuChangeAllDir", "mnuAllFlip_0", "Left", "", Command::FlipAllLeft},
-    {"mnuChangeAllDir", "mnuAllFlip_1", "Right", "", Command::FlipAllRight},
-    {"mnuChangeAllDir", "mnuAllFlip_2", "Invert", "", Command::FlipAllInvert},
-    {"mnuTools", "mnuTypewriter", "Typewriter", "Ctrl+T", Command::Typewriter},
+    {"mnuChangeAllDir", "mnuAllFlip_0", "&Left", "", Command::FlipAllLeft},
+    {"mnuChangeAllDir", "mnuAllFlip_1", "&Right", "", Command::FlipAllRight},
+    {"mnuChangeAllDir", "mnuAllFlip_2", "&Invert", "", Command::FlipAllInvert},
+    {"mnuTools", "mnuTypewriter", "T&ypewriter", "Ctrl+T", Command::Typewriter},
     {"mnuTools", "mnuTransTable", "&Trans Table", "", Command::TransTable},
     {"mnuTools", "mnuOptions", "&Options", "", Command::Options},
-    {"mnuAbout", "mnuAboutProgram", "Program", "F1", Command::AboutProgram},
-    {"mnuAbout", "mnuAboutDictionary", "Dictionary", "", Command::AboutDictionary},
+    {"mnuAbout", "mnuAboutProgram", "&Program", "F1", Command::AboutProgram},
+    {"mnuAbout", "mnuAboutDictionary", "&Dictionary", "", Command::AboutDictionary},
     {"mnuTools", "mnuReview", "&Review", "Ctrl+Shift+R", Command::Review},
     {"mnuTools", "mnuStatistics", "Stat&istics", "", Command::Statistics},
     {"mnuTools", "mnuUndoRating", "&Undo Rating", "", Command::UndoRating},
@@ -86,11 +87,11 @@ const MenuCase kMenuItems[] = {
     {"mnuTools", "mnuSuspendWord", "Suspended from Re&views", "", Command::SuspendWord},
     {"mnuHelp", "mnuUserGuide", "&User Guide", "", Command::UserGuide},
     {"mnuHelp", "mnuHelpAbout", "&About Glyphora", "", Command::AboutProgram},
-    {"mnuFieldEdit", "mnuFieldEditWord", "Edit Word", "", Command::EditWord},
-    {"mnuFieldEdit", "mnuFieldDuplicate", "Duplicate", "", Command::DuplicateWord},
-    {"mnuFieldEdit", "mnuFieldFlip", "Flip", "", Command::FlipInvert},
-    {"mnuFieldEdit", "mnuFieldCopyImage", "Copy Image", "", Command::CopyWordImage},
-    {"mnuFieldEdit", "mnuFieldSaveImage", "Save Image", "", Command::SaveWordImage},
+    {"mnuFieldEdit", "mnuFieldEditWord", "&Edit Word", "", Command::EditWord},
+    {"mnuFieldEdit", "mnuFieldDuplicate", "&Duplicate", "", Command::DuplicateWord},
+    {"mnuFieldEdit", "mnuFieldFlip", "&Flip", "", Command::FlipInvert},
+    {"mnuFieldEdit", "mnuFieldCopyImage", "Copy &Image", "", Command::CopyWordImage},
+    {"mnuFieldEdit", "mnuFieldSaveImage", "&Save Image", "", Command::SaveWordImage},
 };
 
 // The key sequences of a shortcut text ("Ctrl+Q; Ctrl+F4"), none for "".
@@ -229,9 +230,51 @@ private slots:
             titles << action->text();
         QCOMPARE(titles, (QStringList{"&File", "&Word", "&View", "&Tools", "&Help"}));
         auto* tools = app->main->findChild<QMenu*>("mnuTools");
-        QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("Flip All"));
+        QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("&Flip All"));
         QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));
-        QCOMPARE(app->main->findChild<QMenu*>("mnuDirection")->title(), QString("Flip"));
+        QCOMPARE(app->main->findChild<QMenu*>("mnuDirection")->title(), QString("F&lip"));
+    }
+
+    // Alt and a letter reach every item: each menu gives each of its items a letter of its own.
+    void everyMenuItemHasAnAccessKeyOfItsOwn() {
+        const auto check = [](const QList<QAction*>& actions, const QString& where) {
+            QStringList keys;
+            for (QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(where + ": " + action->text()));
+                QVERIFY2(!keys.contains(key.toString()),
+                         qPrintable(where + ": " + action->text() + " shares " + key.toString()));
+                keys << key.toString();
+            }
+        };
+        check(app->main->menuBar()->actions(), "the menu bar");
+        QList<QMenu*> menus = app->main->menuBar()->findChildren<QMenu*>();
+        menus << app->main->FieldEditMenu();
+        for (QMenu* menu : menus)
+            if (menu != app->main->RecentMenu())
+                check(menu->actions(), menu->objectName());
+    }
+
+    // Alt+T, A, then P or D, as a keyboard user reaches the about windows.
+    void aboutItemsAreReachedWithAlt_data() {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<int>("command");
+        QTest::newRow("Program") << int(Qt::Key_P) << int(Command::AboutProgram);
+        QTest::newRow("Dictionary") << int(Qt::Key_D) << int(Command::AboutDictionary);
+    }
+    void aboutItemsAreReachedWithAlt() {
+        QFETCH(int, letter);
+        QFETCH(int, command);
+        RecordAllCommands();
+        ShowActive();
+        QTest::keyClick(app->main->cmdNext(), Qt::Key_T, Qt::AltModifier);
+        for (const int key : {int(Qt::Key_A), letter}) {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(key));
+        }
+        QTRY_COMPARE(reached, std::vector<Command>{Command(command)});
     }
 
     void separatorsStandWhereTheyBelong() {
@@ -298,7 +341,33 @@ private slots:
         auto* target = app->main->findChild<QWidget*>(focus);
         target->setFocus();
         QTest::keySequence(target, QKeySequence(keys));
-        QCOMPARE(reached, std::vector<Command>{Command(command)});
+        // A text box keeps the clipboard keys for its own text.
+        const bool boxKeepsIt = qobject_cast<QLineEdit*>(target) &&
+                                QStringList{"Ctrl+X", "Ctrl+C", "Ctrl+V"}.contains(keys);
+        QCOMPARE(reached,
+                 boxKeepsIt ? std::vector<Command>{} : std::vector<Command>{Command(command)});
+    }
+
+    // Ctrl+C copies the word where no text box has the focus, and the text selected in a box
+    // where one has it; Ctrl+V inserts the word copied after the word shown.
+    void clipboardKeysCopyTheWordOrTheText() {
+        ShowActive();
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->clear();
+        QTest::keySequence(app->main->cmdNext(), QKeySequence("Ctrl+C"));
+        const QString word = clipboard->text();
+        QCOMPARE(word.count('|'), 6);
+        QVERIFY(word.contains(app->main->MeaningTxt()->text()));
+        FieldBox* meaning = app->main->MeaningTxt();
+        meaning->setFocus();
+        meaning->selectAll();
+        QTest::keySequence(meaning, QKeySequence("Ctrl+C"));
+        QCOMPARE(clipboard->text(), meaning->text());
+        const int words = app->main->Context().store.WordCount;
+        clipboard->setText(word);
+        QTest::keySequence(app->main->cmdNext(), QKeySequence("Ctrl+V"));
+        QCOMPARE(app->main->Context().store.WordCount, words + 1);
+        QCOMPARE(app->main->Context().store.CurrentWord, 1);
     }
 
     // Keys no menu shows move through the dictionary; Home and End stay with a text box.
@@ -432,6 +501,64 @@ private slots:
         QTest::keyClick(focus, Qt::Key_X);
         QTest::keyClick(focus, Qt::Key(letter));
         QVERIFY(!box->isChecked());
+    }
+
+    // A sequence is Ctrl and its letter next to each other: whatever came in between, a letter
+    // typed into a box afterwards toggles nothing.
+    void brokenSequenceTogglesNothing_data() {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("typedInto");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a menu shortcut, then the Meaning box") << "Ctrl+R"
+                                                               << "MeaningTxt"
+                                                               << "good";
+        QTest::newRow("another menu shortcut, then the Comment box") << "Ctrl+S"
+                                                                     << "CommentTxt"
+                                                                     << "masculine";
+        QTest::newRow("Ctrl alone, a click, then the Comment box") << "click"
+                                                                   << "CommentTxt"
+                                                                   << "masculine";
+        QTest::newRow("Ctrl alone, Tab, then the Meaning box") << "Tab"
+                                                               << "MeaningTxt"
+                                                               << "good";
+    }
+    void brokenSequenceTogglesNothing() {
+        QFETCH(QString, between);
+        QFETCH(QString, typedInto);
+        QFETCH(QString, typed);
+        app->main->SetCommandHandler(Command::SaveDictionary, [] {});
+        ShowActive();
+        auto* box = app->main->findChild<QLineEdit*>(typedInto);
+        QWidget* focus = app->main->GardinerTxt();
+        focus->setFocus();
+        if (between == "click") {
+            QTest::keyClick(focus, Qt::Key_Control);
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else if (between == "Tab") {
+            QTest::keyClick(focus, Qt::Key_Control);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        } else {
+            QTest::keySequence(focus, QKeySequence(between));
+        }
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        for (Field field : {GardinerNotation, Meaning})
+            QVERIFY2(!app->main->HideCheck(field)->isChecked(), qPrintable(between));
+    }
+
+    // A held letter repeats: the sequence toggles once.
+    void heldLetterTogglesOnce() {
+        ShowActive();
+        QWidget* focus = app->main->cmdNext();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Control);
+        QTest::keyPress(focus, Qt::Key_M);
+        for (int i = 0; i < 3; ++i)
+            QTest::simulateEvent(focus, true, Qt::Key_M, Qt::NoModifier, "m", true);
+        QTest::keyRelease(focus, Qt::Key_M);
+        QVERIFY(app->main->HideCheck(Meaning)->isChecked());
     }
 
     void resizeRule_data() {

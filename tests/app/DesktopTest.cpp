@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -375,6 +376,71 @@ private slots:
         QVERIFY(guide->Browser()->toPlainText().contains("First steps."));
         app.main->RunCommand(Command::UserGuide); // the same window again
         QCOMPARE(app.main->findChildren<UserGuide*>().size(), 1);
+    }
+
+    // ---- Dropping a file onto the window ---------------------------------------------------
+
+    void droppingADictionaryOpensIt_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("onto");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow(".gld onto the window") << "Other.gld"
+                                              << "Main" << true;
+        QTest::newRow(".csv onto a text box") << "Other.csv"
+                                              << "MeaningTxt" << true;
+        QTest::newRow(".GLD onto a glyph") << "Other.GLD"
+                                           << "mainGlyphPic_0" << true;
+        QTest::newRow("a text file") << "notes.txt"
+                                     << "Main" << false;
+        QTest::newRow("a text file onto a text box") << "notes.txt"
+                                                     << "MeaningTxt" << false;
+        QTest::newRow("no such file") << ""
+                                      << "Main" << false;
+        QTest::newRow("two files") << "Other.gld Words.gld"
+                                   << "Main" << false;
+    }
+    // Asks to save first, as Open does.
+    void droppingADictionaryOpensIt() {
+        QFETCH(QString, file);
+        QFETCH(QString, onto);
+        QFETCH(bool, opens);
+        AppFixture app;
+        for (const char* name : {"Other.gld", "Other.csv", "Other.GLD"})
+            app.WriteDictionary(name, {Record({"L", "B", "", "G17", "m", "owl", ""})});
+        app.folder.WriteFile("Dictionaries/notes.txt", "owl\r\n");
+        QVERIFY(app.Start());
+        MainWindow& main = *app.main;
+        main.show();
+        main.MeaningTxt()->setText("typed");
+        main.RunCommand(Command::StoreWord);
+        QList<QUrl> urls;
+        for (const QString& name : file.split(' ', Qt::SkipEmptyParts))
+            urls << QUrl::fromLocalFile(
+                QString::fromStdString(app.DictionaryPath(name.toStdString())));
+        if (file.isEmpty())
+            urls << QUrl::fromLocalFile(QString::fromStdString(app.DictionaryPath("None.gld")));
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* target = onto == "Main" ? &main : main.findChild<QWidget*>(onto);
+        QVERIFY(target);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QCOMPARE(enter.isAccepted(), opens);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        app.prompt.QueueAnswer(Answer::No);
+        QTest::qWait(20);
+        if (!opens) {
+            QCOMPARE(main.Context().store.DictionaryName, std::string("Words.gld"));
+            QVERIFY(app.prompt.Messages().empty());
+            QCOMPARE(main.MeaningTxt()->text(), QString("typed"));
+            return;
+        }
+        QCOMPARE(app.prompt.Messages(),
+                 std::vector<std::string>{"Do you want to save the current Dictionary?"});
+        QCOMPARE(main.Context().store.DictionaryName, file.toStdString());
+        QCOMPARE(main.MeaningTxt()->text(), QString("owl"));
     }
 
     // ---- Windows on the screen -------------------------------------------------------------

@@ -1,16 +1,19 @@
 // Words in and out as other hieroglyph tools speak: Copy as, Paste of hieroglyphs and MdC text,
 // File > Export, and hieroglyphs typed into the Compose window's notation box.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 
 #include "compose/Compose.h"
+#include "dialogs/ExportWindow.h"
 #include "tests/app/AppFixture.h"
 #include "ui/Latin1.h"
 
@@ -63,6 +66,21 @@ private:
         return Clipboard();
     }
     const WordRecord& Row(int row) { return Store().Words[static_cast<std::size_t>(row)]; }
+    // File > Export with a choice in the Export window: the option's name, whether the groups
+    // keep their joiners, and whether Export or Cancel is pressed.
+    void ExportAs(const char* option, bool joiners = true, bool confirm = true) {
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* window = f->main->findChild<ExportWindow*>();
+            QVERIFY(window && window->isVisible());
+            shown = true;
+            window->findChild<QRadioButton*>(option)->click();
+            window->chkJoiners->setChecked(joiners);
+            window->findChild<QPushButton*>(confirm ? "cmdExport" : "cmdCancel")->click();
+        });
+        f->main->RunCommand(Command::ExportDictionary);
+        QVERIFY(shown);
+    }
 
 private slots:
     void init() {
@@ -79,6 +97,17 @@ private slots:
         QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ḥr"));
         QVERIFY(f->prompt.Messages().empty());
         QVERIFY(!Store().DictionaryChanged);
+    }
+
+    void copyAsTransliterationWritesTheYodChosen() {
+        Start();
+        Store().Words[0][Transliteration] = "it=i";
+        QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ỉt=ỉ"));
+        Store().Remembered.Yod = YodLetter::GlottalI;
+        QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ꞽt=ꞽ"));
+        Store().Remembered.Yod = YodLetter::IWithRightHalfRing;
+        QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration),
+                 QString::fromUtf8("i\u0357t=i\u0357"));
     }
 
     void copyAsRefusesWhatHasNoUnicodeForm() {
@@ -153,25 +182,34 @@ private slots:
             main.RunCommand(Command::PasteWord);
         }
         QCOMPARE(f->prompt.Messages(),
-                 (std::vector<std::string>{"Invalid Paste Item\nhello was not found",
-                                           "Invalid Paste Item\nU+13441 is no sign of the glyph "
-                                           "lists",
-                                           "Invalid Paste Item", "Invalid Paste Item",
-                                           "Invalid Paste Item"}));
+                 (std::vector<std::string>{
+                     "Invalid Paste Item\nhello at position 1 was not found",
+                     "Invalid Paste Item\nU+13441 is no sign of the glyph lists",
+                     "Invalid Paste Item\nThe notation cannot be read from position 5 on: "
+                     "\"\u00E9\"",
+                     "Invalid Paste Item", "Invalid Paste Item"}));
         QCOMPARE(Store().WordCount, 2);
         QVERIFY(!Store().DictionaryChanged);
     }
 
-    void exportWritesTheFormatOfTheChosenName() {
+    void exportWritesTheFormatChosenInTheExportWindow() {
         Start();
         const std::string tsv = f->DictionaryPath("Words.tsv");
+        const std::string anki = f->DictionaryPath("Words.txt");
         const std::string mdc = f->DictionaryPath("Words.mdc");
         f->prompt.QueueFile(tsv);
+        ExportAs("optSpreadsheet");
+        f->prompt.QueueFile(anki);
+        Store().Remembered.Yod = YodLetter::GlottalI;
+        Store().Words[1][Transliteration] = "=i";
+        ExportAs("optAnki", false);
         f->prompt.QueueFile(mdc);
+        ExportAs("optMdc");
         f->prompt.QueueFile(f->folder.Path() + "/no/such/folder/Words.tsv");
+        ExportAs("optPlain");
+        ExportAs("optPlain", true, false); // cancelled in the window: no file dialog
         f->prompt.QueueFile(std::nullopt);
-        for (int i = 0; i < 4; ++i)
-            f->main->RunCommand(Command::ExportDictionary);
+        ExportAs("optPlain");
 
         QCOMPARE(f->ReadFile("Dictionaries/Words.tsv"),
                  std::string("Row\tHieroglyphs\tMdC\tTransliteration\tMeaning\tComment\n"
@@ -180,19 +218,73 @@ private slots:
                              "1\t\t\t\tno glyphs\t\n"
                              "2\t\tA1-B1\t\xEA\x9C\xA3"
                              "b\textended\t\n"));
+        // Without joiners, the yod as chosen, the deck named after the dictionary.
+        QCOMPARE(f->ReadFile("Dictionaries/Words.txt"),
+                 std::string("#separator:tab\n#html:false\n#notetype:Glyphora\n#deck:Words\n"
+                             "#tags column:7\n"
+                             "#columns:Hieroglyphs\tTransliteration\tMeaning\tComment\tMdC\t"
+                             "Row\tTags\n"
+                             "\xF0\x93\x82\x8B\xF0\x93\x80\x80\t\xE1\xB8\xA5r\tface\ta stack\t"
+                             "D21:A1\t0\tWords\n"
+                             "\t=\xEA\x9E\xBD\tno glyphs\t\t\t1\tWords\n"
+                             "\t\xEA\x9C\xA3"
+                             "b\textended\t\tA1-B1\t2\tWords\n"));
         QCOMPARE(f->ReadFile("Dictionaries/Words.mdc"), std::string("D21:A1\n\nA1-B1\n"));
         QVERIFY(!std::filesystem::exists(f->folder.Path() + "/no"));
-        const auto& records = f->prompt.records;
-        QCOMPARE(records[0].kind, testing::PromptRecord::Kind::SaveFile);
-        QCOMPARE(records[0].title, tsv); // offered beside the dictionary, under its name
+        std::vector<std::string> offered;
+        for (const auto& record : f->prompt.records)
+            if (record.kind == testing::PromptRecord::Kind::SaveFile)
+                offered.push_back(record.title);
+        // Offered beside the dictionary, under its name, with the format's extension.
+        QCOMPARE(offered, (std::vector<std::string>{tsv, anki, mdc, tsv, tsv}));
         const std::vector<std::string> messages = f->prompt.Messages();
         // The MdC text needs no code points: no message for it.
-        QCOMPARE(messages.size(), 2u);
+        QCOMPARE(messages.size(), 3u);
         QVERIFY(messages[0].find("1 word has no Unicode hieroglyphs") != std::string::npos);
         QVERIFY(messages[0].find("word 2: B1 has no Unicode code point") != std::string::npos);
-        QVERIFY(messages[1].find("Could not save Words.tsv in ") == 0);
-        QVERIFY(messages[1].find("no/such/folder: No such file or directory. Nothing was "
+        QVERIFY(messages[2].find("Could not save Words.tsv in ") == 0);
+        QVERIFY(messages[2].find("no/such/folder: No such file or directory. Nothing was "
                                  "changed on disk.") != std::string::npos);
+        QVERIFY(!Store().DictionaryChanged);
+    }
+
+    void exportWindowKeepsItsChoices() {
+        Start();
+        f->prompt.QueueFile(std::nullopt);
+        ExportAs("optAnki", false);
+        auto* window = f->main->findChild<ExportWindow*>();
+        QVERIFY(window->optAnki->isChecked());
+        QVERIFY(!window->chkJoiners->isChecked());
+        // MdC text has no joiners to choose.
+        window->optMdc->setChecked(true);
+        QVERIFY(!window->chkJoiners->isEnabled());
+    }
+
+    // Export and Save Glyph Image given the dictionary's own name (the system's dialog has
+    // already asked whether to replace it) leave every word on disk and in memory.
+    void exportsAreNeverWrittenOverADictionary() {
+        Start();
+        const std::string open = f->DictionaryPath("Words.gld");
+        f->WriteDictionary("Greek.gld", {Record({"R", "B", "", "", "", "other", ""})});
+        const std::string before = f->ReadFile("Dictionaries/Words.gld");
+        const std::string greek = f->ReadFile("Dictionaries/Greek.gld");
+        for (const Command command : {Command::ExportDictionary, Command::SaveWordImage}) {
+            f->prompt.QueueFile(open);
+            f->prompt.QueueFile(f->DictionaryPath("Greek.gld"));
+            f->prompt.QueueFile(std::nullopt);
+            if (command == Command::ExportDictionary)
+                ExportAs("optSpreadsheet");
+            else
+                f->main->RunCommand(command);
+        }
+        QCOMPARE(f->ReadFile("Dictionaries/Words.gld"), before);
+        QCOMPARE(f->ReadFile("Dictionaries/Greek.gld"), greek);
+        const std::vector<std::string> messages = f->prompt.Messages();
+        QCOMPARE(messages.size(), 4u);
+        QVERIFY(messages[0].starts_with("Words.gld is the dictionary you are working on."));
+        QVERIFY(messages[1].starts_with("Greek.gld in "));
+        QVERIFY(f->prompt.AllAnswersUsed());
+        QCOMPARE(Store().WordCount, 2);
         QVERIFY(!Store().DictionaryChanged);
     }
 

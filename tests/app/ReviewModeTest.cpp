@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +19,11 @@
 
 #include "app/ReviewMode.h"
 #include "dialogs/Statistics.h"
+#include "dialogs/Typewriter.h"
 #include "review/LocalDays.h"
 #include "review/ReviewLocations.h"
 #include "tests/app/AppFixture.h"
+#include "ui/Latin1.h"
 
 using namespace glyphora;
 using namespace glyphora::testing;
@@ -238,6 +241,39 @@ private slots:
         Button("cmdEndReview")->click();
         QVERIFY(!cover->isVisible());
         ExpectAsked({Main().GardinerTxt(), Main().CommentTxt()}); // as the boxes say
+    }
+
+    // The typewriter, Guess, typed keys and a paste into a field: no way changes a word while it
+    // is asked.
+    void theFieldsTakeNothingDuringAReview() {
+        const std::string fileBefore = app->ReadFile("Dictionaries/Words.gld");
+        Main().RunCommand(Command::Typewriter);
+        auto* typewriter = qobject_cast<frmTypewriter*>(Main().Context().state.TypewriterWindow);
+        QVERIFY(typewriter);
+        Main().RunCommand(Command::Review);
+        QVERIFY(review->Running());
+        const WordRecord asked = Store().Words[std::size_t(Store().CurrentWord)];
+        Key(Qt::Key_Space);
+        for (QPushButton* key : {typewriter->btnKey[16], typewriter->btnSpace, typewriter->btnBksp})
+            key->click();
+        Main().RunCommand(Command::TransliterationGuess);
+        QApplication::clipboard()->setText("pasted");
+        for (QLineEdit* box : {static_cast<QLineEdit*>(Main().TransLitTxt()),
+                               static_cast<QLineEdit*>(Main().MeaningTxt())}) {
+            box->setFocus();
+            QTest::keyClicks(box, "xy");
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(Main().TransLitTxt()->text(), ToQt(asked[Transliteration]));
+        QCOMPARE(Main().MeaningTxt()->text(), ToQt(asked[Meaning]));
+        Key(Qt::Key_Escape);
+        QVERIFY(!review->Running());
+        QVERIFY(!Store().EditWordFlag && !Store().DictionaryChanged);
+        QCOMPARE(Store().Words[std::size_t(Store().CurrentWord)], asked);
+        QCOMPARE(app->ReadFile("Dictionaries/Words.gld"), fileBefore);
+        // Afterwards the typewriter types again.
+        typewriter->btnKey[16]->click();
+        QVERIFY(Main().TransLitTxt()->text().endsWith(typewriter->btnKey[16]->text()));
     }
 
     void aPendingEditIsOfferedFirst() {

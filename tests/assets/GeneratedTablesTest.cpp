@@ -107,8 +107,12 @@ TEST(GeneratedPhonetic, NamesBasicSignsWithLetterValues) {
     for (int r = 0; r <= tables.PhoneticLast; ++r) {
         const PhoneticRecord& record = tables.PhoneticTable[r];
         EXPECT_TRUE(basic.count(record.code)) << record.code << " is not a Basic sign";
-        EXPECT_FALSE(record.value.empty()) << record.code;
-        EXPECT_EQ(record.value.find_first_not_of(kClassicLetters), std::string::npos)
+        // A classifier's word is letters in parentheses.
+        const std::string letters = IsClassifierValue(record.value)
+                                        ? record.value.substr(1, record.value.size() - 2)
+                                        : record.value;
+        EXPECT_FALSE(letters.empty()) << record.code;
+        EXPECT_EQ(letters.find_first_not_of(kClassicLetters), std::string::npos)
             << record.code << " " << record.value;
     }
 }

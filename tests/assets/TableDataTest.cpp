@@ -2,6 +2,7 @@
 // values and the sample words.
 #include <gtest/gtest.h>
 
+#include "glyphs/TransliterationTables.h"
 #include "tests/assets/GeneratedData.h"
 #include "tests/core/TempFolder.h"
 #include "tools/PhoneticData.h"
@@ -73,6 +74,12 @@ TEST_F(PhoneticSource, WritesOneQuotedRecordPerRow) {
     EXPECT_EQ(error, "");
 }
 
+TEST_F(PhoneticSource, KeepsAClassifiersWordInItsParentheses) {
+    EXPECT_EQ(Convert("F35 | nfr\nF35 | (nfr) | classifier\nG17 | (mwt)\n"),
+              "\"F35\",\"nfr\"\r\n\"F35\",\"(nfr)\"\r\n\"G17\",\"(mwt)\"\r\n");
+    EXPECT_EQ(error, "");
+}
+
 TEST_F(PhoneticSource, RefusesWhatThePhoneticTableCannotUse) {
     const struct {
         const char* table;
@@ -81,6 +88,9 @@ TEST_F(PhoneticSource, RefusesWhatThePhoneticTableCannotUse) {
         {"G17 | m\nQ999 | x\n", ":2: Q999 is not in the Basic list"},
         {"G17 | m2\n", ":1: sound value \"m2\" is not MdC letters"},
         {"G17 | \n", ":1: sound value \"\" is not MdC letters"},
+        {"G17 | ()\n", ":1: sound value \"()\" is not MdC letters"},
+        {"G17 | (m\n", ":1: sound value \"(m\" is not MdC letters"},
+        {"G17 | (m)n\n", ":1: sound value \"(m)n\" is not MdC letters"},
         {"G17 | m\nG17 | m\n", ":2: G17 m is listed twice"},
         {"G17\n", ":1: expected code | value | note"},
         // The first sign chosen for a value must be one of its signs, and keep main values.
@@ -113,10 +123,13 @@ TEST_F(PhoneticSource, PutsTheChosenFirstSignAheadWithoutChangingAMainValue) {
 
 TEST_F(PhoneticSource, RefusesMoreRecordsThanTheTableHolds) {
     std::string table;
-    for (int i = 0; i < 502; ++i)
+    for (int i = 0; i <= kPhoneticRows; ++i)
         table += "G17 | " + std::string(1 + i % 400, 'm') + "\n";
     EXPECT_EQ(Convert(table), "");
-    EXPECT_NE(error.find("502 records, more than 501"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::to_string(kPhoneticRows + 1) + " records, more than " +
+                         std::to_string(kPhoneticRows)),
+              std::string::npos)
+        << error;
 }
 
 // The sample words are checked against the generated Basic library.

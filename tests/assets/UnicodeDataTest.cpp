@@ -99,6 +99,46 @@ TEST_F(UnicodeData, NotesComeFromTheNamesList) {
     EXPECT_EQ(tables->SignOfCode("A1")->notes, "");
 }
 
+TEST_F(UnicodeData, DescriptionsAndFunctionsComeFromUnikemet) {
+    const struct {
+        const char* code;
+        const char* function;
+        const char* inDescription;
+    } cases[] = {
+        {"A2", "Classifier eating/drinking/speech/silence/thoughts/feelings", "hand to mouth"},
+        {"S34", "Logogram (life)", "sandal"},
+        {"M23", "Logogram (King of UE)", "sedge"},
+        {"G37", "Classifier negative, bad", "sparrow"},
+        // Mended: a stray "\" before a numeral, a doubled word, a misspelling.
+        {"M12a", "Numeral 2000", ""},
+        {"A6a", "Classifier to libate", "knees down, with a vase"},
+        {"A8", "Classifier joy/veneration", "hand held vertically"},
+    };
+    for (const auto& c : cases) {
+        const UnicodeSign* sign = tables->SignOfCode(c.code);
+        ASSERT_TRUE(sign) << c.code;
+        EXPECT_EQ(sign->function, c.function) << c.code;
+        EXPECT_NE(sign->description.find(c.inDescription), std::string::npos)
+            << c.code << ": " << sign->description;
+    }
+}
+
+TEST_F(UnicodeData, UnikemetsTypingErrorsStayOut) {
+    int described = 0;
+    for (const std::string& code : testing::LibraryCodes(true)) {
+        const UnicodeSign* sign = tables->SignOfCode(code);
+        ASSERT_TRUE(sign) << code;
+        described += !sign->description.empty();
+        for (const std::string* text : {&sign->description, &sign->function}) {
+            for (const char* error : {"  ", " ,", "( ", "with with", "a a ", "Classsifier",
+                                      "verically", "\\", "arragned"})
+                EXPECT_EQ(text->find(error), std::string::npos) << code << ": " << *text;
+            EXPECT_TRUE(text->empty() || (text->front() != ' ' && text->back() != ' ')) << code;
+        }
+    }
+    EXPECT_GT(described, 900);
+}
+
 TEST_F(UnicodeData, LettersAreTheEgyptologicalAlphabet) {
     const std::string letters = "AiyawbpfmnrhHxXzsSqkgtTdD";
     const std::u32string expected = U"ꜣỉyꜥwbpfmnrhḥḫẖzsšḳkgtṯdḏ";

@@ -173,7 +173,6 @@ TEST_F(CliReview, ReadingCreatesNothingAndForeignDatabasesStayUntouched) {
     for (const char* action : {"due", "stats"}) {
         const CliRun run = Review({action, dictionary, "--db", typo}, false);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_NE(run.err.find("there is no review database there"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Glyphra")));
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/core/SmallDisk.h"
 #include "tests/core/TempFolder.h"
 
 namespace glyphora {
@@ -96,6 +97,52 @@ TEST(DataFolders, LaterStartsKeepWhatTheUserHas) {
     fs::remove(folders.settingsFile);
     PrepareUserFolders(folders);
     EXPECT_EQ(TempFolder::Read(folders.settingsFile), "shipped settings");
+}
+
+// The first start on a full disk (a small file system for the user's data): the sample that
+// did not fit is said, and comes at the first start with room.
+TEST(DataFolders, ASampleThatDidNotFitComesAtALaterStart) {
+    Installed installed;
+    TempFolder::Write(installed.app + "/Dictionaries/Words.gld", std::string(100'000, 'w'));
+    const std::string disk = installed.base.dataHome;
+    testing::SmallDisk small(disk, "64k");
+    if (!small.Mounted())
+        GTEST_SKIP() << small.Why();
+    const DataFolders folders = UserDataFolders(installed.app, installed.base);
+    EXPECT_EQ(PrepareUserFolders(folders),
+              "Glyphora could not copy its own Words.gld into " + disk +
+                  "/Glyphora/Dictionaries: No space left on device. The disk is full: once "
+                  "there is room, the copy is made at the next start.");
+    EXPECT_FALSE(fs::exists(folders.dictionariesFolder + "Words.gld"));
+    EXPECT_EQ(TempFolder::Read(folders.dictionariesFolder + "Greek.gld"), "greek words");
+    // Still no room: said again.
+    EXPECT_NE(PrepareUserFolders(folders), "");
+
+    ASSERT_TRUE(small.Resize("1m"));
+    EXPECT_EQ(PrepareUserFolders(folders), "");
+    EXPECT_EQ(TempFolder::Read(folders.dictionariesFolder + "Words.gld").size(), 100'000u);
+    // Copied once: deleted by the user, it stays deleted.
+    fs::remove(folders.dictionariesFolder + "Words.gld");
+    EXPECT_EQ(PrepareUserFolders(folders), "");
+    EXPECT_FALSE(fs::exists(folders.dictionariesFolder + "Words.gld"));
+}
+
+// A folder that may not be written: the same, without a full disk to speak of.
+TEST(DataFolders, ACopyRefusedNamesTheReason) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write to any folder";
+    Installed installed;
+    const DataFolders folders = UserDataFolders(installed.app, installed.base);
+    fs::create_directories(folders.dictionariesFolder);
+    ::chmod(folders.dictionariesFolder.c_str(), 0555);
+    const std::string message = PrepareUserFolders(folders);
+    ::chmod(folders.dictionariesFolder.c_str(), 0755);
+    EXPECT_EQ(message, "Glyphora could not copy its own Greek.gld and Words.gld into " +
+                           installed.base.dataHome +
+                           "/Glyphora/Dictionaries: Permission denied. Once that is mended, the "
+                           "copy is made at the next start.");
+    EXPECT_EQ(PrepareUserFolders(folders), "");
+    EXPECT_EQ(TempFolder::Read(folders.dictionariesFolder + "Words.gld"), "sample words");
 }
 
 TEST(DataFolders, ThePortableLayoutIsLeftAlone) {

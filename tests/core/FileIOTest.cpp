@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <set>
 #include <sys/file.h>
-#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/DictionaryFile.h"
+#include "tests/core/SmallDisk.h"
 #include "tests/core/TempFolder.h"
 
 namespace glyphora {
@@ -231,17 +233,11 @@ TEST(AtomicFile, TwoWritersAtOnceEachWriteAWholeFile) {
 
 // A real full disk: a small file system of its own. Mounting needs root (CI runs as root).
 TEST(AtomicFile, AFullDiskKeepsTheOldFile) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
     TempFolder folder;
     const std::string disk = folder.Path("disk");
-    ASSERT_EQ(::mkdir(disk.c_str(), 0700), 0);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "no tmpfs could be mounted here: " << std::strerror(errno);
-    const struct Unmount {
-        std::string at;
-        ~Unmount() { ::umount(at.c_str()); }
-    } unmount{disk};
+    const testing::SmallDisk small(disk, "64k");
+    if (!small.Mounted())
+        GTEST_SKIP() << small.Why();
     const std::string path = disk + "/Words.gld";
     TempFolder::Write(path, kOld);
     for (const bool named : {false, true}) {
@@ -363,6 +359,63 @@ TEST(ReadFileContents, MissingFolderFifoAndFile) {
     EXPECT_EQ(start.status, ReadResult::Status::Ok);
     EXPECT_TRUE(start.truncated);
     EXPECT_EQ(content, kOld.substr(0, 5));
+}
+
+// Reads `path` as a dictionary with 300 MB of address space; exits 0 when the read failed with
+// `problem`.
+[[noreturn]] void ReadWithLittleMemory(const std::string& path, const std::string& problem) {
+    const rlimit limit{300'000'000, 300'000'000};
+    ::setrlimit(RLIMIT_AS, &limit);
+    const DictionaryReadResult read = ReadDictionaryFile(path, kTableRows);
+    std::exit(read.status == DictionaryReadResult::Status::Failed && read.errorProblem == problem
+                  ? 0
+                  : 1);
+}
+
+// A dictionary set in the program that is huge or binary is refused before it is read: in a
+// process allowed far less memory than the file's size, the refusal is the same.
+TEST(ReadDictionaryFile, RefusesHugeAndBinaryFilesBeforeReadingThem) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
+    TempFolder folder;
+    const struct {
+        const char* name;
+        off_t size;
+        std::string text; ///< at the start of the file
+        const char* problem;
+    } cases[] = {
+        {"sparse.gld", 2'100'000'000, "",
+         "is too large to be a dictionary (2.1 GB; a dictionary holds at most 1.0 GB)"},
+        {"zeros.gld", 600'000'000, "", kBinaryDataProblem},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Path(c.name);
+        TempFolder::Write(path, c.text);
+        ASSERT_EQ(::truncate(path.c_str(), c.size), 0);
+        EXPECT_EXIT(ReadWithLittleMemory(path, c.problem), ::testing::ExitedWithCode(0), "")
+            << c.name;
+    }
+    // Text first: the reading stops at the block that brings the first NUL.
+    const std::string text = folder.Path("text-then-zeros.gld");
+    TempFolder::Write(text, std::string(100'000, 'x') + "\r\n");
+    ASSERT_EQ(::truncate(text.c_str(), 600'000'000), 0);
+    EXPECT_EQ(ReadDictionaryFile(text, kTableRows).errorProblem, kBinaryDataProblem);
+    // The message names the file and the reason.
+    const DictionaryReadResult read = ReadDictionaryFile(folder.Path("sparse.gld"), kTableRows);
+    EXPECT_EQ(LoadFailureMessage(read, folder.Path("sparse.gld")),
+              "75  Path/File access error: " + folder.Path("sparse.gld") +
+                  ": is too large to be a dictionary (2.1 GB; a dictionary holds at most 1.0 GB) "
+                  "at row 0");
+}
+
+TEST(SizeText, SaysTheSizeAsAPersonWould) {
+    EXPECT_EQ(SizeText(1), "1 byte");
+    EXPECT_EQ(SizeText(999), "999 bytes");
+    EXPECT_EQ(SizeText(1000), "1.0 kB");
+    EXPECT_EQ(SizeText(12'500'000), "12.5 MB");
+    EXPECT_EQ(SizeText(999'960'000), "1.0 GB");
+    EXPECT_EQ(SizeText(2'147'483'648ULL), "2.1 GB");
 }
 
 } // namespace

@@ -288,9 +288,31 @@ TEST(RememberedSettings, RoundTripAfterTheFive) {
     EXPECT_EQ(back.Remembered.MainWindowGeometry, store.Remembered.MainWindowGeometry);
 }
 
+TEST(RememberedSettings, TheYodChosenComesBackAndAnUnknownOneIsTheHook) {
+    TempFolder folder;
+    ScriptedPrompter prompt;
+    for (const YodLetter yod :
+         {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing}) {
+        DictionaryStore store;
+        store.Remembered.Yod = yod;
+        ASSERT_TRUE(WriteSettings(store, folder.Path("Settings.gls")));
+        DictionaryStore back;
+        back.Remembered.Yod = YodLetter::GlottalI;
+        ApplySettings(back, folder.Path("Settings.gls"), prompt);
+        EXPECT_EQ(back.Remembered.Yod, yod) << YodName(yod);
+    }
+    TempFolder::Write(folder.Path("Settings.gls"),
+                      "Library = Basic\r\nTransliteration Yod = j\r\n");
+    DictionaryStore back;
+    back.Remembered.Yod = YodLetter::GlottalI;
+    ApplySettings(back, folder.Path("Settings.gls"), prompt);
+    EXPECT_EQ(back.Remembered.Yod, YodLetter::IWithHookAbove);
+}
+
 TEST(RememberedSettings, ThePlainDefaultsWriteNoLineOfOurs) {
     EXPECT_EQ(SettingsText(DictionaryStore()).find("Dictionary Path"), std::string::npos);
     EXPECT_EQ(SettingsText(DictionaryStore()).find("Recent"), std::string::npos);
+    EXPECT_EQ(SettingsText(DictionaryStore()).find("Yod"), std::string::npos);
 }
 
 TEST(RememberedSettings, APathWithALineEndIsNotWritten) {

@@ -230,7 +230,43 @@ TEST_P(RefusedPasteTest, ShowsTheMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedPasteTest,
                          ::testing::Values(RefusedPaste{"", "Nothing to Paste"},
                                            RefusedPaste{"r|B|e|g|t|m|c", "Invalid Paste Item"},
-                                           RefusedPaste{"R|B|x", "Invalid Paste Item"}));
+                                           RefusedPaste{"R|B|x", "Invalid Paste Item"},
+                                           // One line that is no word spoils the paste.
+                                           RefusedPaste{"R|B|e|g|t|m|c\nnot a word",
+                                                        "Invalid Paste Item"},
+                                           RefusedPaste{"\r\n \r\n", "Invalid Paste Item"}));
+
+// Lines copied from a text editor: every line is one word, and its line end stays out of the
+// comment; the first word pasted is shown.
+TEST(PasteAfterCurrent, EveryLineIsAWord) {
+    DictionaryStore store = Dictionary(3, 1);
+    ScriptedPrompter prompt;
+    ASSERT_TRUE(PasteAfterCurrent(
+        store, "R|B||A1|r|mouth|from editor\r\nL|B||G17|m|owl|\r\n\r\nL|E|||||last\n", prompt));
+    EXPECT_EQ(Notations(store), (std::vector<std::string>{"W0", "W1", "A1", "G17", "", "W2"}));
+    EXPECT_EQ(store.Words[2][Comment], "from editor");
+    EXPECT_EQ(store.Words[3][Direction], "L");
+    EXPECT_EQ(store.Words[4][Comment], "last");
+    EXPECT_EQ(store.CurrentWord, 2);
+    EXPECT_EQ(store.WordCount, 5);
+    EXPECT_TRUE(prompt.records.empty());
+}
+
+TEST(PasteWordsAfterCurrent, AllOrNoneWhenTheTableIsNearlyFull) {
+    DictionaryStore store = Dictionary(1, 0);
+    store.WordCount = kLastRow - 1; // room for one more word
+    ScriptedPrompter prompt;
+    const WordRecord word{"L", "B", "", "X1", "", "", ""};
+    EXPECT_FALSE(PasteWordsAfterCurrent(store, {word, word}, prompt));
+    EXPECT_EQ(store.WordCount, kLastRow - 1);
+    EXPECT_EQ(prompt.Messages(),
+              std::vector<std::string>{
+                  "The dictionary has room for 1 more word, not for the 2 pasted. Nothing was "
+                  "pasted."});
+    EXPECT_TRUE(PasteWordsAfterCurrent(store, {word}, prompt));
+    EXPECT_EQ(store.WordCount, kLastRow);
+    EXPECT_EQ(store.Words[1][GardinerNotation], "X1");
+}
 
 // The blank row of a new dictionary is no word: kept, it would be saved as a record of empty
 // texts that reads back as a header.

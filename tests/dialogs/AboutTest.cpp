@@ -23,7 +23,7 @@ private slots:
         for (const char* name : {"Label2", "Label3", "Label4", "Label6"})
             QVERIFY(!about.findChild<QLabel*>(name)->text().isEmpty());
         QCOMPARE(about.findChild<QCheckBox*>("chkShowAbout")->text(),
-                 QString("Show this again (may change in Preferences)"));
+                 QString("&Show this again (may change in Preferences)"));
         // The frieze draws from the program's own glyph pictures.
         about.show();
         QVERIFY(!about.grab().isNull());

@@ -50,12 +50,12 @@ private slots:
             QCOMPARE(f.window->txtHeader(i)->text().toStdString(),
                      f.test.store.DictionaryHeader[static_cast<std::size_t>(i)]);
         QCOMPARE(f.window->findChild<QLabel*>("Label5")->text(), QString("DICTIONARY INFO"));
-        QCOMPARE(f.window->findChild<QLabel*>("Label2")->text(), QString("Dictionary Name"));
-        QCOMPARE(f.window->findChild<QLabel*>("Label1")->text(), QString("Author"));
-        QCOMPARE(f.window->findChild<QLabel*>("Label3")->text(), QString("Modified"));
-        QCOMPARE(f.window->findChild<QLabel*>("Label4")->text(), QString("e-mail"));
+        QCOMPARE(f.window->findChild<QLabel*>("Label2")->text(), QString("Dictionary &Name"));
+        QCOMPARE(f.window->findChild<QLabel*>("Label1")->text(), QString("&Author"));
+        QCOMPARE(f.window->findChild<QLabel*>("Label3")->text(), QString("&Modified"));
+        QCOMPARE(f.window->findChild<QLabel*>("Label4")->text(), QString("&e-mail"));
         auto* check = f.window->findChild<QCheckBox*>("chkShowInfo");
-        QCOMPARE(check->text(), QString("Show this again (may change in Preferences)"));
+        QCOMPARE(check->text(), QString("&Show this again (may change in Preferences)"));
         QVERIFY(check->isChecked());
     }
 

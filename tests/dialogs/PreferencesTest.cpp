@@ -1,5 +1,6 @@
 // The preferences window: what applies at the click, at OK, at Save, and what Cancel leaves.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -66,7 +67,7 @@ private slots:
         QVERIFY(f.Find<QCheckBox>("chkShowInfo")->isChecked());
         // The quality options start at Draft whatever PrintQuality holds.
         QVERIFY(f.Find<QRadioButton>("optDraft")->isChecked());
-        QCOMPARE(f.Find<QCheckBox>("chkShowAbout")->text(), QString("Show About Screen"));
+        QCOMPARE(f.Find<QCheckBox>("chkShowAbout")->text(), QString("Show &About Screen"));
         QVERIFY(f.Find<QPushButton>("cmdOK")->isDefault());
     }
 
@@ -140,6 +141,23 @@ private slots:
         QVERIFY(f.test.store.DirectionIsLeft);
         QCOMPARE(f.test.glyphs.GlyphCount, 3);
         QCOMPARE(f.lookupsDestroyed, 0);
+    }
+
+    // The yod shows the one in force and changes at OK only.
+    void yodAppliesAtOk() {
+        Fixture f;
+        f.test.store.Remembered.Yod = YodLetter::GlottalI;
+        f.Open();
+        auto* yod = f.Find<QComboBox>("cboYod");
+        QCOMPARE(yod->currentText(), QString::fromUtf8("\uA7BD  (U+A7BD)"));
+        yod->setCurrentIndex(2);
+        f.Click("CmdCancel");
+        QCOMPARE(f.test.store.Remembered.Yod, YodLetter::GlottalI);
+        f.window->show();
+        QCOMPARE(yod->currentIndex(), 1);
+        yod->setCurrentIndex(2);
+        f.Click("cmdOK");
+        QCOMPARE(f.test.store.Remembered.Yod, YodLetter::IWithRightHalfRing);
     }
 
     void showOptionsApplyAtTheClickAndSurviveCancel() {

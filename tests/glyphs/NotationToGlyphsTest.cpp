@@ -10,43 +10,11 @@
 namespace glyphora {
 namespace {
 
-struct TokenCase {
-    const char* name;
-    std::string text;
-    std::vector<std::string> tokens;
-    friend void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class TokenizeNotationTest : public ::testing::TestWithParam<TokenCase> {};
-
-TEST_P(TokenizeNotationTest, SplitsAtSeparators) {
-    EXPECT_EQ(TokenizeNotation(GetParam().text), GetParam().tokens);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TokenizeNotationTest,
-    ::testing::Values(
-        TokenCase{"Hyphen", "A1-G17", {"A1", "G17"}}, TokenCase{"Blank", "A1 G17", {"A1", "G17"}},
-        TokenCase{"Colon", "A1:G17", {"A1", "G17"}}, TokenCase{"Star", "A1*G17", {"A1", "G17"}},
-        TokenCase{"OtherCharacterIsSkipped", "A1#G17", {"A1G17"}},
-        TokenCase{"TabIsSkippedToo", "A1\tG17", {"A1G17"}},
-        TokenCase{"HighByteIsSkipped",
-                  "\xC4n\xE9"
-                  "fr",
-                  {"nfr"}},
-        TokenCase{"TwoSeparatorsGiveAnEmptyToken", "A1--G17", {"A1", "", "G17"}},
-        TokenCase{"BlanksAroundAHyphen", "A1 - G17", {"A1", "", "", "G17"}},
-        TokenCase{"LeadingSeparatorsVanish", " -:*A1", {"A1"}},
-        TokenCase{"TrailingBlanksVanish", "A1   ", {"A1"}},
-        TokenCase{"TrailingHyphenEndsAnEmptyToken", "A1-", {"A1", ""}},
-        TokenCase{"SoundValues", "n-f-r", {"n", "f", "r"}}, TokenCase{"Empty", "", {}},
-        TokenCase{"Blanks", "   ", {}}, TokenCase{"NoLetterOrDigit", "#-#", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(IsGardinerCode, BeginsWithALetterAndEndsWithADigit) {
-    for (const char* code : {"A1", "a1", "Aa1", "G17", "A14a1", "Z99"})
+TEST(IsGardinerCode, BeginsWithALetterAndHoldsADigit) {
+    for (const char* code :
+         {"A1", "a1", "Aa1", "G17", "A14a", "A14a1", "V11A", "Z99", "US1A6BEXTU"})
         EXPECT_TRUE(IsGardinerCode(code)) << code;
-    for (const char* value : {"", "n", "1", "nTr", "12", "A14a", "1A"})
+    for (const char* value : {"", "n", "1", "nTr", "12", "1A"})
         EXPECT_FALSE(IsGardinerCode(value)) << value;
 }
 
@@ -71,8 +39,6 @@ std::string Repeat(const std::string& token, int n) {
         text += token + " ";
     return text;
 }
-
-const Message kEmptyValue{"Phonetic Not Found", " was not found"};
 
 class NotationToGlyphsTest : public ::testing::TestWithParam<GetCase> {
 protected:
@@ -101,7 +67,7 @@ TEST_P(NotationToGlyphsTest, FindsGlyphsAndReportsTheRest) {
     EXPECT_EQ(codes, c.codes);
     std::vector<Message> messages;
     for (const auto& r : prompt.records) {
-        EXPECT_EQ(r.icon, Icon::Exclamation);
+        EXPECT_EQ(r.icon, r.title == "Notation" ? Icon::Information : Icon::Exclamation);
         EXPECT_EQ(r.buttons, Buttons::OK);
         messages.push_back({r.title, r.text});
     }
@@ -112,21 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NotationToGlyphsTest,
     ::testing::Values(
         GetCase{"Codes", "A1-G17", {"A1", "G17"}, {}},
-        GetCase{"RunTogetherCodeIsNotFound",
-                "A1#G17",
-                {},
-                {{"Glyph Not Found", "A1G17 was not found"}}},
-        GetCase{"EmptyTokenReportedOnce", "A1--G17", {"A1", "G17"}, {kEmptyValue}},
+        GetCase{"ShadingIsSaidOnce",
+                "#b-A1#12-G17-#e",
+                {"A1", "G17"},
+                {{"Notation", "The notation was read, but the program draws shading (#b ... #e, "
+                              "#1 to #4)."}}},
+        GetCase{"TwoSeparatorsAreOne", "A1--G17", {"A1", "G17"}, {}},
         GetCase{"SoundValueOfThreeLetters", "nfr", {"F35"}, {}},
         GetCase{"SingleLetters", "n-f-r", {"N35", "I9", "D21"}, {}},
         GetCase{"TokenEndingInALetter", "nTr", {"R8"}, {}},
         GetCase{"DigitsAreASoundValue", "12", {}, {{"Glyph Not Found", "X99 was not found"}}},
         GetCase{
             "UnknownSoundValue", "m xyz", {"G17"}, {{"Phonetic Not Found", "xyz was not found"}}},
-        GetCase{"CodeCaseMatters", "a1 a14", {"a14"}, {{"Glyph Not Found", "a1 was not found"}}},
+        GetCase{"ExactCodeFirstThenAnyCase", "a14 A14 a1", {"a14", "a14", "A1"}, {}},
         GetCase{"UnknownCode", "Z9 A2", {"A2"}, {{"Glyph Not Found", "Z9 was not found"}}},
         GetCase{"RecordWithoutCodeFindsNoGlyph", "e", {}, {{"Glyph Not Found", " was not found"}}},
-        GetCase{"NothingToLookUp", "#", {}, {}},
         GetCase{"TwentyOneGlyphsFit", Repeat("A1", 21), std::vector<std::string>(21, "A1"), {}},
         GetCase{"LeftOverTokensNamedOnce",
                 Repeat("A1", 21) + "G17 zz - nfr",
@@ -143,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                 std::vector<std::string>(21, "A1"),
                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotationToGlyphsTest, AnUnreadableTextPlacesNothingAndSaysWhere) {
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"A1#G17", "The notation cannot be read from position 3 on: \"#G17\""},
+             {"A1-G17,N35", "The notation cannot be read from position 7 on: \",N35\""},
+             {"#", "The notation cannot be read from position 1 on: \"#\""},
+             {"n-@-f-%", "The notation cannot be read from position 3 on: \"@\""}}) {
+        testing::ScriptedPrompter prompt;
+        EXPECT_FALSE(NotationToGlyphs(text, library_, tables_, prompt)) << text;
+        ASSERT_EQ(prompt.records.size(), 1u) << text;
+        EXPECT_EQ(prompt.records[0].title, "Notation Not Read");
+        EXPECT_EQ(prompt.records[0].text, message);
+    }
+}
 
 TEST_F(NotationToGlyphsTest, BlankTextDoesNothing) {
     testing::ScriptedPrompter prompt;

@@ -55,7 +55,9 @@ TEST_F(NotationWordTest, RefusesWithTheReason) {
     for (int i = 0; i < 22; ++i)
         tooMany += "X1-";
     for (const Case& c :
-         {Case{"N35:Q99", "Q99 was not found"}, Case{"n-nfr", "nfr was not found"},
+         {Case{"N35:Q99", "Q99 at position 5 was not found"},
+          Case{"n-nfr", "nfr at position 3 was not found"},
+          Case{"n-x-@-nfr", "The notation cannot be read from position 5 on: \"@\""},
           Case{tooMany, "A word holds at most 21 glyphs"}, Case{" - : ", ""}, Case{"", ""}}) {
         EXPECT_FALSE(Word(c.notation)) << c.notation;
         EXPECT_EQ(problem_, c.problem) << c.notation;

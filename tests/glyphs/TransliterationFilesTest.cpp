@@ -30,7 +30,7 @@ class PhoneticTextTest : public ::testing::TestWithParam<PhoneticCase> {};
 TEST_P(PhoneticTextTest, LastRowIsTheLastFilled) {
     const PhoneticCase& c = GetParam();
     TransliterationTables tables;
-    ASSERT_EQ(LoadPhoneticText(tables, PhoneticRecords(501)), TableLoad::Ok);
+    ASSERT_EQ(LoadPhoneticText(tables, PhoneticRecords(kPhoneticRows)), TableLoad::Ok);
     EXPECT_EQ(LoadPhoneticText(tables, c.text), c.outcome);
     EXPECT_EQ(tables.PhoneticLast, c.phoneticLast);
     for (int r = c.phoneticLast + 1; r < kPhoneticRows; ++r)
@@ -42,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PhoneticCase{"Empty", "", TableLoad::Partial, -1},
                       PhoneticCase{"OneRecord", "G17,m\n", TableLoad::Ok, 0},
                       PhoneticCase{"TwoOnOneLine", "G17,m,N35,n", TableLoad::Ok, 1},
-                      PhoneticCase{"FullTable", PhoneticRecords(501), TableLoad::Ok, 500},
-                      PhoneticCase{"OneTooMany", PhoneticRecords(502), TableLoad::Partial, 500},
-                      PhoneticCase{"HalfRecordTooMany", PhoneticRecords(501) + "X1\n",
-                                   TableLoad::Partial, 500},
+                      PhoneticCase{"FullTable", PhoneticRecords(kPhoneticRows), TableLoad::Ok,
+                                   kPhoneticRows - 1},
+                      PhoneticCase{"OneTooMany", PhoneticRecords(kPhoneticRows + 1),
+                                   TableLoad::Partial, kPhoneticRows - 1},
+                      PhoneticCase{"HalfRecordTooMany", PhoneticRecords(kPhoneticRows) + "X1\n",
+                                   TableLoad::Partial, kPhoneticRows - 1},
                       PhoneticCase{"HalfRecordAtTheEnd", "G17,m\nN35\n", TableLoad::Partial, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

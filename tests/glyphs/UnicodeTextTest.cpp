@@ -66,6 +66,9 @@ TEST_F(UnicodeTextTest, HieroglyphsJoinRowsVerticallyAndSignsHorizontally) {
               Utf8(U"\U000133CF\U00013431\U000133E4\U00013430\U00013216\U0001308B\U0001340D"
                    U"\U00013430\U0001308B"));
     EXPECT_EQ(HieroglyphText({}, tables_, missing), "");
+    // For fonts without the joiners: the signs of a group one after the other, groups apart.
+    EXPECT_EQ(HieroglyphText(*quadrats, tables_, missing, GroupJoining::Blanks),
+              Utf8(U"\U000133CF\U000133E4\U00013216 \U0001308B \U0001340D\U0001308B"));
 }
 
 TEST_F(UnicodeTextTest, SignWithoutCodePointIsNamed) {
@@ -76,11 +79,32 @@ TEST_F(UnicodeTextTest, SignWithoutCodePointIsNamed) {
 }
 
 TEST_F(UnicodeTextTest, TransliterationTakesTheTableAndKeepsTheRest) {
-    EXPECT_EQ(UnicodeTransliteration("Htp di nsw", tables_), "ḥtp dỉ nsw");
-    EXPECT_EQ(UnicodeTransliteration("aA.f=i", tables_), "ꜥꜣ.f=ỉ");
+    constexpr YodLetter hook = YodLetter::IWithHookAbove;
+    EXPECT_EQ(UnicodeTransliteration("Htp di nsw", tables_, hook), "ḥtp dỉ nsw");
+    EXPECT_EQ(UnicodeTransliteration("aA.f=i", tables_, hook), "ꜥꜣ.f=ỉ");
     // A byte beyond ASCII keeps its Latin-1 meaning.
-    EXPECT_EQ(UnicodeTransliteration("\xE9", tables_), "é");
-    EXPECT_EQ(UnicodeTransliteration("", tables_), "");
+    EXPECT_EQ(UnicodeTransliteration("\xE9", tables_, hook), "é");
+    EXPECT_EQ(UnicodeTransliteration("", tables_, hook), "");
+}
+
+TEST_F(UnicodeTextTest, TheYodIsTheOneChosen) {
+    struct Case {
+        YodLetter yod;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{YodLetter::IWithHookAbove, "ỉt=ỉ"}, Case{YodLetter::GlottalI, "ꞽt=ꞽ"},
+          Case{YodLetter::IWithRightHalfRing, "i\u0357t=i\u0357"}})
+        EXPECT_EQ(UnicodeTransliteration("it=i", tables_, c.yod), c.text);
+}
+
+TEST(YodNames, NameEachYodAndNothingElse) {
+    for (const YodLetter yod :
+         {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing})
+        EXPECT_EQ(YodNamed(YodName(yod)), yod);
+    EXPECT_EQ(YodNamed("GLOTTAL"), YodLetter::GlottalI);
+    EXPECT_EQ(YodNamed("glottal "), std::nullopt);
+    EXPECT_EQ(YodNamed(""), std::nullopt);
 }
 
 struct ReadingCase {
@@ -114,14 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
                     U"A1\U00013216G17-\U0001308B",
                     U"A1-N35-G17-D21",
                     {}},
-        ReadingCase{"InsertionAndOverlayStandBeside",
+        ReadingCase{"InsertionAndOverlayAreLigatures",
                     U"\U00013216\U00013432\U0001308B\U00013436\U000133CF",
-                    U"N35*D21*X1",
+                    U"N35&D21&X1",
                     {}},
-        ReadingCase{"SegmentsMirroringDamageAndVariantsAreLeftOut",
+        // The MdC reader then says that it draws them otherwise.
+        ReadingCase{"SegmentsMirroringDamageAndVariantsBecomeMdcMarks",
                     U"\U00013216\U00013430\U00013437\U0001308B\U00013440\U00013438\U00013455"
                     U"\uFE00\U000133CF",
-                    U"N35:D21-X1",
+                    U"N35:(D21\\)#1234\\-X1",
+                    {}},
+        ReadingCase{"EnclosuresBecomeACartouche",
+                    U"\U0001343C\U00013216\U0001343D\U0001308B",
+                    U"<-N35>-D21",
                     {}},
         ReadingCase{"UnknownSignsAreNamedAndLeftOut",
                     U"\U00013216\U00013441\U0001308B\U00013460",
@@ -163,6 +192,21 @@ TEST(UnicodeTables, RefusesBrokenRecordsNamingThem) {
         EXPECT_FALSE(tables.Read(c.signs, c.letters, error)) << c.signs << c.letters;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(UnicodeTables, TakesTheDescriptionsOfItsSigns) {
+    UnicodeTables tables;
+    std::string error;
+    ASSERT_TRUE(tables.Read(kSigns, kLetters, error,
+                            "\"D21\",\"A mouth.\",\"Phonemogram\"\r\n"
+                            "\"Q99\",\"No sign of ours.\",\"Logogram\"\r\n"))
+        << error;
+    EXPECT_EQ(tables.SignOfCode("D21")->description, "A mouth.");
+    EXPECT_EQ(tables.SignOfCode("D21")->function, "Phonemogram");
+    EXPECT_EQ(tables.SignOfCode("Aa1")->function, "");
+    EXPECT_FALSE(tables.SignOfCode("Q99"));
+    EXPECT_FALSE(tables.Read(kSigns, kLetters, error, "\"D21\",\"A mouth.\""));
+    EXPECT_EQ(error, "SignDescriptions.csv, record 1: the record is cut off");
 }
 
 TEST(UnicodeTables, FindsSignsBothWays) {

@@ -254,7 +254,7 @@ private slots:
         WriteFaults faults;
         faults.failAfterBytes = 10;
         app->prompt.QueueFile(path.toStdString());
-        SaveWordImage(Main().WordPicture(), "A1", app->folder.Path(), app->prompt, faults);
+        SaveWordImage(Main().WordPicture(), "A1", app->folder.Path(), "", app->prompt, faults);
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Could not save word.bmp in " + dir.path().toStdString() +
                                           ": No space left on device. Nothing was changed on "

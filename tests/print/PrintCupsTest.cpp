@@ -68,7 +68,7 @@ private slots:
         QImage picture(40, 60, QImage::Format_RGB32);
         picture.fill(Qt::black);
         PrintJob job(settings, prompt,
-                     [&] { return OpenPrintDocument(printer, quality, prompt, ""); });
+                     [&] { return OpenPrintDocument(printer, quality, prompt, "", ""); });
         prompt.QueueAnswer(Answer::Yes);
         job.PrintMultiple(store.WordCount, [&](int row) {
             PrintedWord word;

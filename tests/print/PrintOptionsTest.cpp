@@ -78,8 +78,8 @@ private slots:
                                                              {"txtToGlyph", "0"}};
         for (const auto& [name, text] : boxes)
             QCOMPARE(f.Box(name)->text(), QString(text));
-        QCOMPARE(f.Get<QCheckBox>("chkGardiner")->text(), QString("Gardiner's notation"));
-        QCOMPARE(f.Get<QPushButton>("cmdApply")->text(), QString("Apply"));
+        QCOMPARE(f.Get<QCheckBox>("chkGardiner")->text(), QString("&Gardiner's notation"));
+        QCOMPARE(f.Get<QPushButton>("cmdApply")->text(), QString("&Apply"));
     }
 
     void listsThePrintersWithTheirDriversAndNamesTheDefault() {

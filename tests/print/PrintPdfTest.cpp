@@ -359,7 +359,7 @@ private slots:
         testing::ScriptedPrompter prompt;
         const std::string chosen = dir.filePath("chosen").toStdString();
         prompt.QueueFile(chosen);
-        auto document = OpenPrintDocument({}, -1, prompt, "/somewhere/Words.pdf");
+        auto document = OpenPrintDocument({}, -1, prompt, "/somewhere/Words.pdf", "");
         QVERIFY(document);
         QCOMPARE(prompt.records.size(), std::size_t(1));
         QCOMPARE(prompt.records[0].kind, testing::PromptRecord::Kind::SaveFile);
@@ -373,7 +373,7 @@ private slots:
         QVERIFY(PdfText(dir.filePath("chosen.pdf")).contains("alone"));
 
         prompt.QueueFile(std::nullopt);
-        QVERIFY(!OpenPrintDocument({}, -1, prompt, "/somewhere/Words.pdf"));
+        QVERIFY(!OpenPrintDocument({}, -1, prompt, "/somewhere/Words.pdf", ""));
         QCOMPARE(prompt.Messages().size(), std::size_t(0));
     }
 

@@ -12,8 +12,10 @@ namespace {
 TransliterationTables Phonetic() {
     TransliterationTables tables;
     const std::vector<PhoneticRecord> rows = {
-        {"N35", "n"}, {"I9", "f"},   {"D21", "r"}, {"O34", "s"}, {"S29", "s"}, {"F35", "nfr"},
-        {"G17", "m"}, {"G17", "im"}, {"a1", "x"},  {"Z7", "w"},  {"M17", "i"}};
+        {"N35", "n"},     {"I9", "f"},    {"D21", "r"},  {"O34", "s"}, {"S29", "s"},
+        {"F35", "nfr"},   {"G17", "m"},   {"G17", "im"}, {"a1", "x"},  {"Z7", "w"},
+        {"M17", "i"},     {"X1", "t"},    {"G39", "zA"}, {"N5", "ra"}, {"N5", "(hrw)"},
+        {"G37", "(nDs)"}, {"O1", "(pr)"}, {"O1", "pr"}};
     for (std::size_t r = 0; r < rows.size(); ++r)
         tables.PhoneticTable[r] = rows[r];
     tables.PhoneticLast = static_cast<int>(rows.size()) - 1;
@@ -47,7 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"codes compare with their case", "A1(0,0) ", ""},
         GuessCase{"determinatives add nothing", "A40(0,0) - N35(500,0) ", "n"},
         GuessCase{"rows beyond the last are not read", "A2(0,0) ", ""},
-        GuessCase{"no glyph", "", ""}));
+        GuessCase{"no glyph", "", ""},
+        // Classifiers: a word in parentheses is never written, and a sign that is both a
+        // sound and a classifier is read only where no spelled-out word comes before it.
+        GuessCase{"a classifier's word is no sound", "G37(0,0) ", ""},
+        GuessCase{"classifier after a spelled word", "G37(0,0) - N35(400,0) - G37(800,0) ", "n"},
+        GuessCase{"sound and classifier read alone", "N5(0,0) ", "ra"},
+        GuessCase{"classifier ending i-t-n", "M17(0,0) - X1(400,0) - N35(800,0) - N5(1200,0) ",
+                  "itn"},
+        GuessCase{"after a logogram it is read", "G39(0,0) - N5(400,0) ", "zAra"},
+        GuessCase{"the stroke makes it a logogram", "X1(0,0) - N5(400,0) - Z1(800,0) ", "tra"},
+        GuessCase{"the classifier row may come first", "O1(0,0) ", "pr"},
+        GuessCase{"classifier at the start of a word", "N5(0,0) - X1(400,0) ", "rat"}));
 
 TEST(Guess, ReadsEverySlotEvenAfterAGap) {
     GlyphSlots slots;

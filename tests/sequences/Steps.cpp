@@ -21,6 +21,7 @@
 #include "compose/Compose.h"
 #include "compose/GlyphBox.h"
 #include "core/WordEditing.h"
+#include "dialogs/ExportWindow.h"
 #include "dialogs/Preferences.h"
 #include "dialogs/Search.h"
 #include "dialogs/Sort.h"
@@ -1610,6 +1611,11 @@ protected:
             to_ == ExportTo::MissingFolder
                 ? s.ProgramPath("Gone/" + name + ".tsv")
                 : s.ProgramPath("Exported/" + name + (to_ == ExportTo::Mdc ? ".mdc" : ".tsv"));
+        s.OnWindow("frmExport", [this](QWidget& window) {
+            auto* choices = qobject_cast<glyphora::ExportWindow*>(&window);
+            (to_ == ExportTo::Mdc ? choices->optMdc : choices->optSpreadsheet)->setChecked(true);
+            window.findChild<QPushButton*>("cmdExport")->click();
+        });
         s.prompt.ExpectFile(Role::SaveDialog, to_ == ExportTo::Cancelled
                                                   ? std::nullopt
                                                   : std::optional<std::string>(path));
