@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <sqlite3.h>
+
+#include <filesystem>
 
 #include "app/ReviewMode.h"
 #include "dialogs/Statistics.h"
@@ -79,18 +83,20 @@ class ReviewModeTest : public QObject {
         }
         return rows;
     }
-    int SavedReviews() {
+    // The number a query of the review database gives, as another program reads it.
+    int Count(const char* sql) {
         sqlite3* db = nullptr;
         sqlite3_open(review->DatabasePath().c_str(), &db);
         sqlite3_stmt* s = nullptr;
         int count = -1;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM reviews", -1, &s, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
             sqlite3_step(s) == SQLITE_ROW)
             count = sqlite3_column_int(s, 0);
         sqlite3_finalize(s);
         sqlite3_close(db);
         return count;
     }
+    int SavedReviews() { return Count("SELECT count(*) FROM reviews"); }
     void ExpectAsked(std::initializer_list<QWidget*> hidden) {
         for (QWidget* field : {static_cast<QWidget*>(Main().GardinerTxt()),
                                static_cast<QWidget*>(Main().TransLitTxt()),
@@ -429,6 +435,233 @@ private slots:
         Key(Qt::Key_Space);
         // At 0.9, Good gave a new word three days; at 0.95 two, spread by the card to one.
         QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n1 day"));
+    }
+
+    // Three ratings taken back, with Ctrl+Z, the Undo button and Tools > Undo Rating: each word
+    // is asked again as it was, its rating gone from the database.
+    void ratingsAreTakenBackOneByOne() {
+        ExactIntervals();
+        Main().RunCommand(Command::Review);
+        QAction* undo = Main().ActionOf(Command::UndoRating);
+        QVERIFY(undo && !undo->isEnabled());
+        for (const int rating : {3, 1, 4}) {
+            Key(Qt::Key_Space);
+            Key(static_cast<Qt::Key>(Qt::Key_0 + rating));
+        }
+        QCOMPARE(Store().CurrentWord, 3);
+        QCOMPARE(SavedReviews(), 3);
+        QVERIFY(undo->isEnabled());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Page(), 0);
+        QCOMPARE(SavedReviews(), 2);
+        Button("cmdUndoRating")->click();
+        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(SavedReviews(), 1);
+        undo->trigger();
+        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(SavedReviews(), 0);
+        QCOMPARE(Count("SELECT count(*) FROM cards"), 0); // new words are new again
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(review->Bar()->format(), QString("6 left"));
+        // The review goes on from there, the word shown rated first.
+        Key(Qt::Key_Space);
+        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n3 days"));
+        Key(Qt::Key_3);
+        QCOMPARE(Store().CurrentWord, 1);
+        Key(Qt::Key_Escape);
+        QVERIFY(!undo->isEnabled());
+    }
+
+    // Again at 23:59, the review goes on after midnight: the word comes back in it, the new
+    // word begun at 00:05 is one of the evening's, and tomorrow's allowance is whole.
+    void aWordMissedBeforeMidnightStaysInTheReview() {
+        ExactIntervals(2);
+        app->clock.seconds = 86340;
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Store().CurrentWord, 0);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_1);
+        SetDay(1);
+        app->clock.seconds = 300;
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{1, 0}));
+        QCOMPARE(review->Bar()->format(), QString("Done: 3 ratings of 2 words"));
+        QCOMPARE(Button("cmdReviewMissed")->text(),
+                 QString("Review again the words I missed today (1)"));
+        Key(Qt::Key_Escape);
+        app->clock.seconds = 3 * 3600;
+        Main().RunCommand(Command::Review);
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        Key(Qt::Key_Escape);
+        // At 4 the next day begins: two new words, and the evening's missed word, Good at 00:05
+        // for one day.
+        app->clock.seconds = 4 * 3600;
+        Main().RunCommand(Command::Review);
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{2, 3, 0}));
+    }
+
+    // Both ways: the word's writing is asked from its meaning on a card of its own.
+    void bothDirectionsAskTheirOwnWay() {
+        ExactIntervals(1);
+        Main().RunCommand(Command::Review);
+        auto* direction = Main().findChild<QComboBox*>("cboReviewDirection");
+        QVERIFY(direction && direction->currentIndex() == 0);
+        direction->setCurrentIndex(2);
+        emit direction->activated(2);
+        auto* cover = Main().findChild<QLabel*>("lblReviewCover");
+        QCOMPARE(Store().CurrentWord, 0);
+        ExpectAsked({Main().TransLitTxt(), Main().MeaningTxt()});
+        QVERIFY(!cover->isVisible());
+        QCOMPARE(review->Bar()->format(), QString("2 left"));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        // From the meaning: the glyphs, the notation, the transliteration and the comment.
+        QCOMPARE(Store().CurrentWord, 0);
+        ExpectAsked({Main().GardinerTxt(), Main().TransLitTxt(), Main().CommentTxt()});
+        QVERIFY(cover->isVisible());
+        Key(Qt::Key_Space);
+        QVERIFY(!cover->isVisible());
+        ExpectAsked({});
+        Key(Qt::Key_1);
+        Key(Qt::Key_Escape);
+        QCOMPARE(Count("SELECT count(*) FROM cards WHERE direction = 0 AND state = 2"), 1);
+        QCOMPARE(Count("SELECT count(*) FROM cards WHERE direction = 1 AND state = 1"), 1);
+        QCOMPARE(Main().ReviewPreferences.read()->meaningToWriting, true); // remembered
+    }
+
+    // "-" leaves a word out until tomorrow, "!" until it is resumed with Tools > Suspended
+    // from Reviews.
+    void buriedAndSuspendedWordsAreLeftOut() {
+        ExactIntervals(3);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Store().CurrentWord, 0);
+        QTest::keyClicks(Main().focusWidget(), "-");
+        QCOMPARE(Store().CurrentWord, 1);
+        Key(Qt::Key_Space);
+        QTest::keyClicks(Main().focusWidget(), "!");
+        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(review->Bar()->format(), QString("1 left"));
+        Key(Qt::Key_Escape);
+        Main().RunCommand(Command::Review);
+        // Both left out today; the word shown but not rated is still new.
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{2, 3, 4}));
+        Key(Qt::Key_Escape);
+        SetDay(1);
+        Main().RunCommand(Command::Review);
+        // The buried word back, the suspended one not.
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{0, 5}));
+        Key(Qt::Key_Escape);
+        // The menu shows the word suspended, and resumes it.
+        QAction* suspended = Main().ActionOf(Command::SuspendWord);
+        Store().CurrentWord = 1;
+        Main().ShowWord();
+        emit Main().findChild<QMenu*>("mnuTools")->aboutToShow();
+        QVERIFY(suspended->isChecked());
+        suspended->trigger();
+        emit Main().findChild<QMenu*>("mnuTools")->aboutToShow();
+        QVERIFY(!suspended->isChecked());
+        SetDay(2);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Store().CurrentWord, 1);
+    }
+
+    void theAnswerTimeIsRecordedAndShown() {
+        Main().RunCommand(Command::Review);
+        app->clock.seconds += 4.25;
+        Key(Qt::Key_Space);
+        app->clock.seconds += 3.25;
+        Key(Qt::Key_3);
+        app->clock.seconds += 600; // called away: counted as a minute
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        Key(Qt::Key_Escape);
+        QCOMPARE(Count("SELECT sum(answer_ms) FROM reviews"), 7500 + 60000);
+        Main().RunCommand(Command::Statistics);
+        auto* window = Main().findChild<Statistics*>();
+        QVERIFY(window);
+        QVERIFY2(window->findChild<QLabel*>("lblSummary")->text().contains("33.8 s a word"),
+                 qPrintable(window->findChild<QLabel*>("lblSummary")->text()));
+        auto* time = window->findChild<QTableWidget*>("tblTime");
+        QCOMPARE(time->item(29, 1)->text(), QString("1"));
+        QCOMPARE(time->item(29, 2)->text(), QString("33.8"));
+        // The other direction has no rating yet.
+        auto* direction = window->findChild<QComboBox*>("cboDirection");
+        QCOMPARE(direction->currentIndex(), 1);
+        direction->setCurrentIndex(2);
+        QCOMPARE(window->findChild<QTableWidget*>("tblReviews")->item(29, 1)->text(), QString("0"));
+        QCOMPARE(window->findChild<QTableWidget*>("tblWords")->item(0, 1)->text(), QString("6"));
+    }
+
+    // Another program rates the word shown meanwhile: the window's rating builds on it.
+    void aRatingByAnotherProgramIsNotOverwritten() {
+        Main().RunCommand(Command::Review);
+        Key(Qt::Key_Space);
+        {
+            std::string error;
+            auto other = review::ReviewStore::Open(review->DatabasePath(), error);
+            QVERIFY(other);
+            const auto dictionary =
+                other->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
+            QVERIFY(other->Rate(
+                *dictionary,
+                {review::KeyOf(Store().Words[0]), review::CardDirection::WritingToMeaning},
+                review::Rating::Good, app->clock.SecondsSinceEpoch(), review::SchedulerOptions()));
+        }
+        Key(Qt::Key_4);
+        QCOMPARE(Count("SELECT reps FROM cards"), 2);
+        QCOMPARE(SavedReviews(), 2);
+    }
+
+    // The database deleted while the review runs: the window says so and goes on in a new one.
+    void aDatabaseDeletedDuringTheReviewIsNoticed() {
+        Main().RunCommand(Command::Review);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(review->DatabasePath() + suffix);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        QVERIFY(review->Running());
+        QVERIFY2(app->prompt.Messages().back().find("was deleted or replaced by another program "
+                                                    "during the review") != std::string::npos,
+                 app->prompt.Messages().back().c_str());
+        QCOMPARE(SavedReviews(), 1);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        QCOMPARE(SavedReviews(), 2);
+        QCOMPARE(app->prompt.Messages().size(), std::size_t{1});
+    }
+
+    // The dictionary renamed outside the program: its first review offers the history kept
+    // under the old name, which comes along.
+    void aRenamedDictionaryIsOfferedItsHistory() {
+        Main().RunCommand(Command::Review);
+        ReviewAll([](int, int) { return 3; });
+        Key(Qt::Key_Escape);
+        const std::string renamed = app->DictionaryPath("Renamed.gld");
+        std::filesystem::rename(app->DictionaryPath("Words.gld"), renamed);
+        Store().DictionaryPath = renamed;
+        app->prompt.QueueAnswer(Answer::Yes);
+        Main().RunCommand(Command::Review);
+        const std::string offer = app->prompt.Messages().back();
+        QVERIFY2(offer.find("fits its words: 6 of the 6 words rated there") != std::string::npos &&
+                     offer.find("renamed or moved") != std::string::npos,
+                 offer.c_str());
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        Key(Qt::Key_Escape);
+        QCOMPARE(Count("SELECT count(*) FROM dictionaries"), 1);
+        // A copy of it is offered a copy of the history; No leaves it new, and asks no more.
+        const std::string copy = app->DictionaryPath("Copy.gld");
+        std::filesystem::copy_file(renamed, copy);
+        Store().DictionaryPath = copy;
+        app->prompt.QueueAnswer(Answer::No);
+        Main().RunCommand(Command::Review);
+        QVERIFY(app->prompt.Messages().back().find("copied") != std::string::npos);
+        QCOMPARE(Store().CurrentWord, 0);
+        Key(Qt::Key_Escape);
+        const std::size_t asked = app->prompt.Messages().size();
+        Main().RunCommand(Command::Review);
+        QCOMPARE(app->prompt.Messages().size(), asked);
     }
 
     void theToolbarButtonStartsAReview() {
