@@ -65,31 +65,25 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     main_.cmdNext()->installEventFilter(this);
     for (int i = 0; i < kSlotCount; ++i)
         main_.mainGlyphPic(i)->installEventFilter(this);
-    main_.Context().store.WordReplaced = [this](int row, const WordRecord& before) {
-        const DictionaryStore& store = main_.Context().store;
-        DatabasePath();
-        saving_.Rekey(store.DictionaryPath, KeyOf(before),
-                      KeyOf(store.Words[static_cast<std::size_t>(row)]));
-    };
+    connect(&main_.DocumentSignals(), &DictionarySignals::WordReplaced, this,
+            [this](int row, const WordRecord& before) {
+                const Dictionary& dictionary = main_.Document();
+                DatabasePath();
+                saving_.Rekey(dictionary.DictionaryPath(), KeyOf(before),
+                              KeyOf(dictionary.Word(row)));
+            });
     // Tools > Suspended from Reviews shows whether the word shown is suspended.
     if (QAction* suspended = main_.ActionOf(Command::SuspendWord)) {
         suspended->setCheckable(true);
         for (QObject* holder : suspended->associatedObjects())
             if (auto* menu = qobject_cast<QMenu*>(holder))
                 connect(menu, &QMenu::aboutToShow, this, [this, suspended] {
-                    const DictionaryStore& store = main_.Context().store;
-                    const bool word =
-                        !store.IsEmpty() && DictionaryStore::IsTableRow(store.CurrentWord) &&
-                        !KeyOf(store.Words[static_cast<std::size_t>(store.CurrentWord)]).Empty();
+                    const auto word = WordInWindow();
                     DatabasePath();
-                    suspended->setEnabled(word);
+                    suspended->setEnabled(word.has_value());
                     suspended->setChecked(
-                        word &&
-                        saving_
-                            .Suspended(
-                                store.DictionaryPath,
-                                KeyOf(store.Words[static_cast<std::size_t>(store.CurrentWord)]))
-                            .value_or(false));
+                        word && saving_.Suspended(main_.Document().DictionaryPath(), *word)
+                                    .value_or(false));
                 });
     }
     main_.ReviewPreferences.read = [this] {
@@ -235,7 +229,7 @@ void ReviewMode::LayOut() {
 const std::string& ReviewMode::DatabasePath() {
     // The folders are chosen when the program starts, after the commands are registered.
     if (saving_.DatabasePath().empty())
-        saving_.DatabasePathIs(ReviewDatabaseIn(main_.Context().store.UserDataFolder));
+        saving_.DatabasePathIs(ReviewDatabaseIn(main_.Context().settings.UserDataFolder));
     return saving_.DatabasePath();
 }
 
@@ -253,13 +247,22 @@ int ReviewMode::AnswerMilliseconds() const {
 }
 
 WordKey ReviewMode::ShownKey() const {
-    const DictionaryStore& store = main_.Context().store;
-    return KeyOf(store.Words[static_cast<std::size_t>(*session_->CurrentRow())]);
+    return KeyOf(main_.Document().Word(*session_->CurrentRow()));
+}
+
+// The key of the word the main window shows, if it shows one.
+std::optional<WordKey> ReviewMode::WordInWindow() const {
+    const Dictionary& dictionary = main_.Document();
+    if (!dictionary.HasCurrentRow())
+        return std::nullopt;
+    WordKey word = KeyOf(dictionary.Word(dictionary.CurrentWord()));
+    if (word.Empty())
+        return std::nullopt;
+    return word;
 }
 
 bool ReviewMode::OfferToKeepShownWord() {
-    DictionaryStore& store = main_.Context().store;
-    if (!store.NewWordFlag && !store.EditWordFlag)
+    if (!main_.Progress().Pending())
         return true;
     const Answer answer = main_.Context().prompt.Message(
         "Do you want to store the current item?", kTitle, Buttons::YesNoCancel, Icon::Question);
@@ -269,7 +272,7 @@ bool ReviewMode::OfferToKeepShownWord() {
         return false;
     // A word not stored is given up whole (an insert, a Compose OK, Extended chosen), and the
     // window shows the row again before the review shows any other.
-    AbandonShownWord(store);
+    main_.Progress().Clear();
     main_.ShowWord();
     return true;
 }
@@ -277,18 +280,18 @@ bool ReviewMode::OfferToKeepShownWord() {
 void ReviewMode::Start() {
     if (running_ || !OfferToKeepShownWord())
         return;
-    const DictionaryStore& store = main_.Context().store;
-    hashes_ = KeyHashesOfRows(store);
+    const Dictionary& dictionary = main_.Document();
+    hashes_ = KeyHashesOfRows(dictionary);
     if (std::none_of(hashes_.begin(), hashes_.end(), [](std::uint64_t h) { return h != 0; })) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
         return;
     }
     DatabasePath();
-    if (deckDictionary_ != store.DictionaryPath)
+    if (deckDictionary_ != dictionary.DictionaryPath())
         deck_ = {};
-    deck_ = saving_.StartReview(store.DictionaryPath, hashes_, Now(), std::move(deck_));
-    deckDictionary_ = store.DictionaryPath;
+    deck_ = saving_.StartReview(dictionary.DictionaryPath(), hashes_, Now(), std::move(deck_));
+    deckDictionary_ = dictionary.DictionaryPath();
     Enter();
     Begin(SessionKind::Due);
 }
@@ -396,7 +399,7 @@ void ReviewMode::ShowNext() {
 }
 
 void ReviewMode::ShowCurrent() {
-    main_.Context().store.CurrentWord = *session_->CurrentRow();
+    main_.Document().SetCurrentWord(*session_->CurrentRow());
     main_.ShowWord();
     ShowPage(Page::Question);
 }
@@ -546,41 +549,39 @@ void ReviewMode::LeaveOutShown(bool suspend) {
 
 // Tools > Suspended from Reviews: the word shown, in or out of a review.
 void ReviewMode::ToggleSuspendedShownWord() {
-    const DictionaryStore& store = main_.Context().store;
-    if (store.IsEmpty() || !DictionaryStore::IsTableRow(store.CurrentWord))
-        return;
-    const WordKey word = KeyOf(store.Words[static_cast<std::size_t>(store.CurrentWord)]);
-    if (word.Empty())
+    const auto word = WordInWindow();
+    if (!word)
         return;
     if (running_) {
         LeaveOutShown(true);
         return;
     }
     DatabasePath();
-    const auto suspended = saving_.Suspended(store.DictionaryPath, word);
-    saving_.Suspend(store.DictionaryPath, word, !suspended.value_or(false));
+    const std::string& path = main_.Document().DictionaryPath();
+    const auto suspended = saving_.Suspended(path, *word);
+    saving_.Suspend(path, *word, !suspended.value_or(false));
 }
 
 void ReviewMode::ShowStatistics() {
     DatabasePath();
-    const DictionaryStore& dictionary = main_.Context().store;
+    const Dictionary& dictionary = main_.Document();
     // The directions studied first: both, or the one asked.
     const auto settings = saving_.ReadSettings();
     std::optional<CardDirection> shown;
     if (settings && settings->Directions().size() == 1)
         shown = settings->Directions().front();
     const auto figures =
-        saving_.Statistics(dictionary.DictionaryPath, KeyHashesOfRows(dictionary), Now(), shown);
+        saving_.Statistics(dictionary.DictionaryPath(), KeyHashesOfRows(dictionary), Now(), shown);
     if (!figures)
         return;
     delete statistics_;
     statistics_ = new Statistics(figures->first, figures->second.desiredRetention,
-                                 dictionary.DictionaryName, shown, &main_);
+                                 dictionary.DictionaryName(), shown, &main_);
     // The figures of another direction, asked for in the window.
     statistics_->SetDirectionSource([this](std::optional<CardDirection> direction) {
-        const DictionaryStore& d = main_.Context().store;
+        const Dictionary& d = main_.Document();
         const auto again =
-            saving_.Statistics(d.DictionaryPath, KeyHashesOfRows(d), Now(), direction);
+            saving_.Statistics(d.DictionaryPath(), KeyHashesOfRows(d), Now(), direction);
         return again ? std::optional<ReviewStatistics>(again->first) : std::nullopt;
     });
     statistics_->setAttribute(Qt::WA_DeleteOnClose);

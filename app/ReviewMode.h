@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/ReviewSaving.h"
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "review/ReviewDeck.h"
 
 class QCheckBox;
@@ -92,6 +92,7 @@ private:
     void UpdateCommands();
     void ShowDirectionChoice();
     review::WordKey ShownKey() const;
+    std::optional<review::WordKey> WordInWindow() const;
     review::Seconds Now() const;
     int AnswerMilliseconds() const;
 

@@ -79,13 +79,11 @@ WordKey KeyOf(const WordRecord& word) {
     return KeyOf(word[GardinerNotation], word[Transliteration], word[Meaning]);
 }
 
-std::vector<WordKey> KeysOfRows(const DictionaryStore& store) {
+std::vector<WordKey> KeysOfRows(const Dictionary& dictionary) {
     std::vector<WordKey> keys;
-    if (store.IsEmpty())
-        return keys;
-    keys.reserve(static_cast<std::size_t>(store.WordCount) + 1);
-    for (int row = 0; row <= store.WordCount; ++row)
-        keys.push_back(KeyOf(store.Words[static_cast<std::size_t>(row)]));
+    keys.reserve(static_cast<std::size_t>(dictionary.Words()));
+    for (int row = 0; row < dictionary.Words(); ++row)
+        keys.push_back(KeyOf(dictionary.Word(row)));
     return keys;
 }
 
@@ -115,13 +113,10 @@ std::uint64_t RowKeyHash(std::string_view gardinerNotation, std::string_view tra
     return blank ? 0 : StableKeyHash(gardinerNotation, transliteration, meaning);
 }
 
-std::vector<std::uint64_t> KeyHashesOfRows(const DictionaryStore& store) {
-    std::vector<std::uint64_t> hashes;
-    if (store.IsEmpty())
-        return hashes;
-    hashes.resize(static_cast<std::size_t>(store.WordCount) + 1);
+std::vector<std::uint64_t> KeyHashesOfRows(const Dictionary& dictionary) {
+    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(dictionary.Words()));
     for (std::size_t row = 0; row < hashes.size(); ++row) {
-        const WordRecord& word = store.Words[row];
+        const WordRecord& word = dictionary.Word(static_cast<int>(row));
         hashes[row] = RowKeyHash(word[GardinerNotation], word[Transliteration], word[Meaning]);
     }
     return hashes;

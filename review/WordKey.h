@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 
 namespace glyphora::review {
 
@@ -30,7 +30,7 @@ WordKey KeyOf(std::string_view gardinerNotation, std::string_view transliteratio
 WordKey KeyOf(const WordRecord& word);
 
 /// The key of every row of the dictionary (rows 0 to WordCount; none when it is empty).
-std::vector<WordKey> KeysOfRows(const DictionaryStore& store);
+std::vector<WordKey> KeysOfRows(const Dictionary& dictionary);
 
 struct WordKeyHash {
     std::size_t operator()(const WordKey& key) const;
@@ -47,7 +47,7 @@ std::uint64_t StableKeyHash(std::string_view gardinerNotation, std::string_view 
 std::uint64_t RowKeyHash(std::string_view gardinerNotation, std::string_view transliteration,
                          std::string_view meaning);
 /// The hash of every row of the dictionary, 0 for a row whose key is Empty().
-std::vector<std::uint64_t> KeyHashesOfRows(const DictionaryStore& store);
+std::vector<std::uint64_t> KeyHashesOfRows(const Dictionary& dictionary);
 
 /// Which way a word is asked: from its glyphs to its meaning (and transliteration), or from its
 /// meaning to its writing. Each way is a card of its own with its own schedule.

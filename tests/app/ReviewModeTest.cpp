@@ -54,7 +54,9 @@ class ReviewModeTest : public QObject {
     ReviewMode* review = nullptr;
 
     MainWindow& Main() { return *app->main; }
-    DictionaryStore& Store() { return Main().Context().store; }
+    Dictionary& Doc() { return Main().Document(); }
+    WordInProgress& Progress() { return Main().Progress(); }
+    ProgramSettings& Settings() { return Main().Context().settings; }
     QWidget* Find(const char* name) { return Main().findChild<QWidget*>(name); }
     QPushButton* Button(const char* name) { return Main().findChild<QPushButton*>(name); }
     int Page() { return Main().findChild<QStackedWidget*>("stkReview")->currentIndex(); }
@@ -75,7 +77,7 @@ class ReviewModeTest : public QObject {
         std::vector<int> rows;
         std::map<int, int> showings;
         while (review->Running() && Page() == 0 && rows.size() < 50) {
-            const int row = Store().CurrentWord;
+            const int row = Doc().CurrentWord();
             rows.push_back(row);
             Key(Qt::Key_Space);
             Key(static_cast<Qt::Key>(Qt::Key_0 + rating(row, showings[row]++)));
@@ -134,7 +136,7 @@ private slots:
     void aWholeReviewAsksRevealsRatesAndGivesTheWindowBack() {
         ExactIntervals();
         const std::string fileBefore = app->ReadFile("Dictionaries/Words.gld");
-        Store().CurrentWord = 2;
+        Doc().SetCurrentWord(2);
         Main().ShowWord();
         QVERIFY(Main().ActionOf(Command::Review));
         QCOMPARE(Main().ActionOf(Command::Review)->shortcut(), QKeySequence("Ctrl+Shift+R"));
@@ -142,7 +144,7 @@ private slots:
         QVERIFY(review->Running());
         QVERIFY(Find("fraReview")->isVisible());
         QVERIFY(!Find("cmdNext")->isVisible());
-        QCOMPARE(Store().CurrentWord, 0); // new words in dictionary order
+        QCOMPARE(Doc().CurrentWord(), 0); // new words in dictionary order
         QCOMPARE(review->Bar()->format(), QString("6 left"));
 
         // No hide box ticked: the meaning and the transliteration are asked, and Guess goes.
@@ -158,7 +160,7 @@ private slots:
 
         // Again on the first word: it comes back after the others.
         Key(Qt::Key_1);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(review->Bar()->format(), QString("6 left"));
         const auto rest = ReviewAll([](int, int) { return 3; });
         QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
@@ -188,9 +190,9 @@ private slots:
         QVERIFY(Main().HideCheck(Meaning)->isEnabled());
         // The dictionary is as it was, and the commands run again.
         QCOMPARE(app->ReadFile("Dictionaries/Words.gld"), fileBefore);
-        QVERIFY(!Store().DictionaryChanged && !Store().EditWordFlag);
+        QVERIFY(!Doc().DictionaryChanged() && !Progress().EditWordFlag);
         Main().RunCommand(Command::First);
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
     }
 
     void theHideBoxesChooseTheQuestionAndNothingRevealsItByAccident() {
@@ -212,9 +214,9 @@ private slots:
         for (Command command : {Command::Next, Command::RandomWord, Command::EditWord,
                                 Command::DeleteWord, Command::Review, Command::Options})
             Main().RunCommand(command);
-        QCOMPARE(Store().CurrentWord, 0);
-        QCOMPARE(Store().WordCount, 5);
-        QVERIFY(!Store().EditWordFlag);
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QCOMPARE(Doc().WordCount(), 5);
+        QVERIFY(!Progress().EditWordFlag);
 
         // The glyphs can be asked too.
         auto* cover = Main().findChild<QLabel*>("lblReviewCover");
@@ -258,7 +260,7 @@ private slots:
         QVERIFY(typewriter);
         Main().RunCommand(Command::Review);
         QVERIFY(review->Running());
-        const WordRecord asked = Store().Words[std::size_t(Store().CurrentWord)];
+        const WordRecord asked = Doc().Word(Doc().CurrentWord());
         Key(Qt::Key_Space);
         for (QPushButton* key : {typewriter->btnKey[16], typewriter->btnSpace, typewriter->btnBksp})
             key->click();
@@ -274,8 +276,8 @@ private slots:
         QCOMPARE(Main().MeaningTxt()->text(), ToQt(asked[Meaning]));
         Key(Qt::Key_Escape);
         QVERIFY(!review->Running());
-        QVERIFY(!Store().EditWordFlag && !Store().DictionaryChanged);
-        QCOMPARE(Store().Words[std::size_t(Store().CurrentWord)], asked);
+        QVERIFY(!Progress().EditWordFlag && !Doc().DictionaryChanged());
+        QCOMPARE(Doc().Word(Doc().CurrentWord()), asked);
         QCOMPARE(app->ReadFile("Dictionaries/Words.gld"), fileBefore);
         // Afterwards the typewriter types again.
         typewriter->btnKey[16]->click();
@@ -294,8 +296,8 @@ private slots:
         app->prompt.QueueAnswer(Answer::Yes);
         Main().RunCommand(Command::Review);
         QVERIFY(review->Running());
-        QCOMPARE(Store().Words[0][Meaning], std::string("m0!"));
-        QVERIFY(Store().DictionaryChanged);
+        QCOMPARE(Doc().Word(0)[Meaning], std::string("m0!"));
+        QVERIFY(Doc().DictionaryChanged());
     }
 
     void dayAfterDayTheWordsComeBackWhenDue() {
@@ -367,7 +369,7 @@ private slots:
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
         QCOMPARE(SavedReviews(), 1);
-        QVERIFY(!Store().DictionaryChanged);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void aWordEditedThroughStoreKeepsItsHistory() {
@@ -380,13 +382,13 @@ private slots:
         QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
         QTest::keyClicks(Main().MeaningTxt(), ", edited");
         Main().RunCommand(Command::StoreWord);
-        QCOMPARE(Store().Words[0][Meaning], std::string("m0, edited"));
+        QCOMPARE(Doc().Word(0)[Meaning], std::string("m0, edited"));
         std::string error;
         auto store = review::ReviewStore::Open(review->DatabasePath(), error);
         const auto dictionary =
             store->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
-        const auto edited = store->Card(*dictionary, {review::KeyOf(Store().Words[0]),
-                                                      review::CardDirection::WritingToMeaning});
+        const auto edited = store->Card(
+            *dictionary, {review::KeyOf(Doc().Word(0)), review::CardDirection::WritingToMeaning});
         QVERIFY(edited && *edited);
         QCOMPARE((*edited)->schedule.scheduledDays, 16);
         QCOMPARE(store->Cards(*dictionary)->size(), std::size_t{6});
@@ -448,18 +450,18 @@ private slots:
             Key(Qt::Key_Space);
             Key(static_cast<Qt::Key>(Qt::Key_0 + rating));
         }
-        QCOMPARE(Store().CurrentWord, 3);
+        QCOMPARE(Doc().CurrentWord(), 3);
         QCOMPARE(SavedReviews(), 3);
         QVERIFY(undo->isEnabled());
         Key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Doc().CurrentWord(), 2);
         QCOMPARE(Page(), 0);
         QCOMPARE(SavedReviews(), 2);
         Button("cmdUndoRating")->click();
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(SavedReviews(), 1);
         undo->trigger();
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         QCOMPARE(SavedReviews(), 0);
         QCOMPARE(Count("SELECT count(*) FROM cards"), 0); // new words are new again
         QVERIFY(!undo->isEnabled());
@@ -468,7 +470,7 @@ private slots:
         Key(Qt::Key_Space);
         QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n3 days"));
         Key(Qt::Key_3);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         Key(Qt::Key_Escape);
         QVERIFY(!undo->isEnabled());
     }
@@ -479,7 +481,7 @@ private slots:
         ExactIntervals(2);
         app->clock.seconds = 86340;
         Main().RunCommand(Command::Review);
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         Key(Qt::Key_Space);
         Key(Qt::Key_1);
         SetDay(1);
@@ -509,14 +511,14 @@ private slots:
         direction->setCurrentIndex(2);
         emit direction->activated(2);
         auto* cover = Main().findChild<QLabel*>("lblReviewCover");
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         ExpectAsked({Main().TransLitTxt(), Main().MeaningTxt()});
         QVERIFY(!cover->isVisible());
         QCOMPARE(review->Bar()->format(), QString("2 left"));
         Key(Qt::Key_Space);
         Key(Qt::Key_3);
         // From the meaning: the glyphs, the notation, the transliteration and the comment.
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         ExpectAsked({Main().GardinerTxt(), Main().TransLitTxt(), Main().CommentTxt()});
         QVERIFY(cover->isVisible());
         Key(Qt::Key_Space);
@@ -534,12 +536,12 @@ private slots:
     void buriedAndSuspendedWordsAreLeftOut() {
         ExactIntervals(3);
         Main().RunCommand(Command::Review);
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         QTest::keyClicks(Main().focusWidget(), "-");
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         Key(Qt::Key_Space);
         QTest::keyClicks(Main().focusWidget(), "!");
-        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Doc().CurrentWord(), 2);
         QCOMPARE(review->Bar()->format(), QString("1 left"));
         Key(Qt::Key_Escape);
         Main().RunCommand(Command::Review);
@@ -553,7 +555,7 @@ private slots:
         Key(Qt::Key_Escape);
         // The menu shows the word suspended, and resumes it.
         QAction* suspended = Main().ActionOf(Command::SuspendWord);
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         emit Main().findChild<QMenu*>("mnuTools")->aboutToShow();
         QVERIFY(suspended->isChecked());
@@ -562,7 +564,7 @@ private slots:
         QVERIFY(!suspended->isChecked());
         SetDay(2);
         Main().RunCommand(Command::Review);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
     }
 
     void theAnswerTimeIsRecordedAndShown() {
@@ -604,7 +606,7 @@ private slots:
                 other->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
             QVERIFY(other->Rate(
                 *dictionary,
-                {review::KeyOf(Store().Words[0]), review::CardDirection::WritingToMeaning},
+                {review::KeyOf(Doc().Word(0)), review::CardDirection::WritingToMeaning},
                 review::Rating::Good, app->clock.SecondsSinceEpoch(), review::SchedulerOptions()));
         }
         Key(Qt::Key_4);
@@ -640,7 +642,7 @@ private slots:
         Key(Qt::Key_Escape);
         const std::string renamed = app->DictionaryPath("Renamed.gld");
         std::filesystem::rename(app->DictionaryPath("Words.gld"), renamed);
-        Store().DictionaryPath = renamed;
+        Doc().SetPath(renamed);
         app->prompt.QueueAnswer(Answer::Yes);
         Main().RunCommand(Command::Review);
         const std::string offer = app->prompt.Messages().back();
@@ -653,11 +655,11 @@ private slots:
         // A copy of it is offered a copy of the history; No leaves it new, and asks no more.
         const std::string copy = app->DictionaryPath("Copy.gld");
         std::filesystem::copy_file(renamed, copy);
-        Store().DictionaryPath = copy;
+        Doc().SetPath(copy);
         app->prompt.QueueAnswer(Answer::No);
         Main().RunCommand(Command::Review);
         QVERIFY(app->prompt.Messages().back().find("copied") != std::string::npos);
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         Key(Qt::Key_Escape);
         const std::size_t asked = app->prompt.Messages().size();
         Main().RunCommand(Command::Review);

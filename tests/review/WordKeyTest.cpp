@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "review/WordKey.h"
+#include "tests/support/DictionaryFixture.h"
 
 using namespace glyphora::review;
 
@@ -76,25 +77,22 @@ TEST(WordKey, OnlyABlankRowHasNoKey) {
 }
 
 TEST(WordKey, RowsOfAnEmptyDictionaryHaveNone) {
-    glyphora::DictionaryStore store;
-    store.WordCount = 0;
-    EXPECT_TRUE(KeysOfRows(store).empty()) << "row 0 is a blank placeholder";
-    store.Words[0][glyphora::GardinerNotation] = "A1";
-    store.Words[1][glyphora::GardinerNotation] = "leftover above WordCount";
-    ASSERT_EQ(KeysOfRows(store).size(), 1u);
-    store.WordCount = -1;
-    EXPECT_TRUE(KeysOfRows(store).empty());
+    glyphora::Dictionary dictionary;
+    EXPECT_TRUE(KeysOfRows(dictionary).empty()) << "row 0 is a blank placeholder";
+    glyphora::testing::Fill(dictionary, {{"", "", "", "A1", "", "", ""}});
+    ASSERT_EQ(KeysOfRows(dictionary).size(), 1u);
+    glyphora::testing::Fill(dictionary, {});
+    EXPECT_TRUE(KeysOfRows(dictionary).empty());
 }
 
 TEST(WordKey, BlankRowsHashToNothing) {
-    glyphora::DictionaryStore store;
-    store.WordCount = 2;
-    store.Words[0][glyphora::Meaning] = "a meaning only";
-    store.Words[1][glyphora::GardinerNotation] = " - ";
-    store.Words[2][glyphora::GardinerNotation] = "A1";
-    const auto hashes = KeyHashesOfRows(store);
+    glyphora::Dictionary dictionary;
+    glyphora::testing::Fill(dictionary, {{"L", "B", "", "", "", "a meaning only", ""},
+                                         {"L", "B", "", " - ", "", "", ""},
+                                         {"L", "B", "", "A1", "", "", ""}});
+    const auto hashes = KeyHashesOfRows(dictionary);
     ASSERT_EQ(hashes.size(), 3u);
-    EXPECT_EQ(hashes[0], StableKeyHash(KeyOf(store.Words[0])));
+    EXPECT_EQ(hashes[0], StableKeyHash(KeyOf(dictionary.Word(0))));
     EXPECT_EQ(hashes[1], 0u);
     EXPECT_EQ(hashes[2], StableKeyHash(WordKey{"A1", "", ""}));
 }
