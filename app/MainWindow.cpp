@@ -23,6 +23,7 @@
 
 #include "app/CommandRegistration.h"
 #include "app/CommandTable.h"
+#include "app/DisplayArea.h"
 #include "app/MainLayout.h"
 #include "app/ToolbarIcons.h"
 #include "dialogs/About.h"
@@ -128,12 +129,15 @@ void MainWindow::BuildControls() {
     surface_->setObjectName("MainSurface");
     setCentralWidget(surface_);
 
-    // Drawn first so that the glyph pictures lie above it; presses go through to the surface.
-    dispAreaShp_ = new QFrame(surface_);
-    dispAreaShp_->setObjectName("DispAreaShp");
-    dispAreaShp_->setStyleSheet("QFrame#DispAreaShp { background: white; border: 1px solid "
-                                "#8c8c8c; }");
-    dispAreaShp_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The glyph boxes stand on its canvas, which scrolls for a word larger than the area; its
+    // presses are the surface's.
+    auto* display = new DisplayArea(surface_);
+    display->pressed = [this](Qt::MouseButton button, QPoint globalPos) {
+        if (button == Qt::RightButton && ShowFieldEditMenu)
+            ShowFieldEditMenu(globalPos);
+    };
+    display->doubleClicked = [this] { SurfaceDoubleClicked(); };
+    dispAreaShp_ = display;
 
     // The guide lines of the window design cross the display area; start-up hides them.
     for (const auto& [name, shape, left, top, width, height] :
@@ -151,7 +155,7 @@ void MainWindow::BuildControls() {
     }
 
     for (int i = 0; i < kSlotCount; ++i) {
-        auto* box = new QLabel(surface_);
+        auto* box = new QLabel(display->Canvas());
         box->setObjectName(QString("mainGlyphPic_%1").arg(i));
         box->setFrameShape(QFrame::NoFrame);
         box->setAttribute(Qt::WA_NoMousePropagation);
@@ -540,7 +544,12 @@ void MainWindow::SurfaceDoubleClicked() {
 }
 
 void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos) {
-    if (button != Qt::RightButton || surface_->childAt(localPos))
+    // The display area's frame and canvas are the surface's, its glyphs and scroll bars not.
+    const QWidget* child = surface_->childAt(localPos);
+    const auto* display = static_cast<DisplayArea*>(dispAreaShp_);
+    const bool surface = !child || child == dispAreaShp_ || child == display->viewport() ||
+                         child == display->Canvas();
+    if (button != Qt::RightButton || !surface)
         return;
     const QRect area = dispAreaShp_->geometry();
     // Bounds included on every side.

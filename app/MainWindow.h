@@ -224,6 +224,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -241,6 +242,13 @@ private:
     void PlaceGlyphs();
     void ScaleGlyphPictures();
     int WidthForWord(int composedWidth) const;
+    // The screen's limits (WindowOnScreen.cpp): the largest client area that keeps the window
+    // inside the screen's available area, pixels; the display area's and the window's largest
+    // height and width that fit, twips; the window fitted to its screen again.
+    QSize ClientRoom() const;
+    int DisplayHeightRoom() const;
+    int WidthRoom() const;
+    void FitToScreen();
     void FitWidthToWord();
     void ShowEmptyScreen();
     double ZoomFactor() const { return settings_.WordZoom / 100.0; }
@@ -307,6 +315,7 @@ private:
     GlyphSlots shownSlots_; ///< the arrangement the glyph boxes show
     int placedWidth_ = 0;
     int placedHeight_ = 0;
+    bool shownSlotsLeft_ = true; ///< the word shown is written from the left
     QImage wordPicture_;
 
     // Controls.

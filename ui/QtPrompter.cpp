@@ -29,26 +29,46 @@ Answer QtPrompter::Message(const std::string& text, const std::string& title, Bu
     box.setWindowTitle(ToQt(title.empty() ? programTitle_ : title));
     box.setText(ToQt(text));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     case Icon::Warning:
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     switch (buttons) {
-    case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::OK:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::OK;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::OK;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 
@@ -64,9 +84,8 @@ std::optional<std::string> QtPrompter::Input(const std::string& prompt, const st
 
 std::optional<std::string> QtPrompter::OpenFile(const std::string& filter,
                                                 const std::string& initialPath) {
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(),
-                                                      QString::fromLocal8Bit(initialPath.c_str()),
-                                                      ToQtFilter(filter));
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, QString(), QString::fromLocal8Bit(initialPath.c_str()), ToQtFilter(filter));
     if (path.isEmpty())
         return std::nullopt;
     return path.toLocal8Bit().toStdString();
@@ -107,6 +126,8 @@ std::optional<std::string> QtPrompter::SaveFile(const std::string& filter,
     return path.toLocal8Bit().toStdString();
 }
 
-void QtPrompter::Beep() { QApplication::beep(); }
+void QtPrompter::Beep() {
+    QApplication::beep();
+}
 
 } // namespace glyphora

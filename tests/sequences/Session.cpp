@@ -340,14 +340,14 @@ void Session::CheckState() {
 void Session::CheckDisplay() {
     GlyphSlots arrangement;
     ReadEnrichedNotation(model.shown.enrichedNotation, arrangement);
-    const QRect area = main_->DispAreaShp()->geometry();
     int visible = 0;
     for (int i = 0; i < kSlotCount; ++i) {
         const QLabel* box = main_->mainGlyphPic(i);
         if (!box->isVisibleTo(main_.get()))
             continue;
         ++visible;
-        if (!area.contains(box->geometry()))
+        // The boxes stand on the display area's canvas, which scrolls for a word too large.
+        if (!box->parentWidget()->rect().contains(box->geometry()))
             Fail("glyph " + std::to_string(i) + " is drawn outside the display area");
     }
     if (visible != arrangement.FilledCount())

@@ -38,7 +38,8 @@ public:
     }
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& offered) override {
-        records.push_back({PromptRecord::Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
+        records.push_back(
+            {PromptRecord::Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
         if (inputs_.empty())
             return offered;
         auto t = inputs_.front();
@@ -79,10 +80,14 @@ private:
     // Unscripted questions get the answer that changes nothing.
     static Answer DefaultAnswer(Buttons b) {
         switch (b) {
-        case Buttons::OK: return Answer::OK;
-        case Buttons::OKCancel: return Answer::Cancel;
-        case Buttons::YesNo: return Answer::No;
-        case Buttons::YesNoCancel: return Answer::Cancel;
+        case Buttons::OK:
+            return Answer::OK;
+        case Buttons::OKCancel:
+            return Answer::Cancel;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
         }
         return Answer::Cancel;
     }
