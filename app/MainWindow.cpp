@@ -357,6 +357,7 @@ void MainWindow::AddWindowKeys() {
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this,
                 [this, command = row.command] { RunCommand(command); });
+        commandControls_[row.command].push_back(action);
         addAction(action);
     }
 }
@@ -438,8 +439,21 @@ void MainWindow::RunCommand(Command command) {
         UpdateModifiedMark();
 }
 
+void MainWindow::SetCommandWaiting(bool waiting) {
+    context_.state.CommandWaiting = waiting;
+    for (const auto& [command, controls] : commandControls_)
+        UpdateCommandEnabled(command);
+}
+
+// A command that cannot run now looks so: without a handler, while another command waits for
+// its window (only the harmless ones run then), Undo and Redo with nothing to take back.
 void MainWindow::UpdateCommandEnabled(Command command) {
-    const bool enabled = HasCommandHandler(command);
+    bool enabled = HasCommandHandler(command) &&
+                   (!context_.state.CommandWaiting || RunsWhileACommandWaits(command));
+    if (command == Command::Undo)
+        enabled = enabled && (dictionary_.CanUndo() || progress_.Pending() || changed_);
+    else if (command == Command::Redo)
+        enabled = enabled && dictionary_.CanRedo();
     for (QObject* control : commandControls_[command]) {
         if (auto* action = qobject_cast<QAction*>(control))
             action->setEnabled(enabled);
@@ -533,6 +547,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::FollowDocument() {
     connect(&documentSignals_, &DictionarySignals::ModifiedChanged, this,
             [this] { UpdateModifiedMark(); });
+    connect(&documentSignals_, &DictionarySignals::HistoryChanged, this,
+            [this] { UpdateHistoryCommands(); });
     connect(&documentSignals_, &DictionarySignals::PathChanged, this, [this] {
         if (!dictionary_.DictionaryPath().empty())
             settings_.DictionaryName = dictionary_.DictionaryName();
@@ -568,6 +584,8 @@ void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::SaveDictionaryAs, [this] { SaveDictionaryAs(); });
     SetCommandHandler(Command::Quit, [this] { Quit(); });
     SetCommandHandler(Command::StoreWord, [this] { StoreShownWord(); });
+    SetCommandHandler(Command::Undo, [this] { UndoLastChange(); });
+    SetCommandHandler(Command::Redo, [this] { RedoLastChange(); });
     for (Command command : {Command::First, Command::Previous, Command::Next, Command::Last})
         SetCommandHandler(command, [this, command] { Navigate(command); });
     SetCommandHandler(Command::Go, [this] { GoToTypedNumber(); });

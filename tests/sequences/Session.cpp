@@ -329,6 +329,14 @@ void Session::CheckState() {
         Fail("the header is \"" + dictionary.DictionaryHeader()[0] + "\", ... instead of \"" +
              model.header[0] + "\", ...");
 
+    // A command that made no step of the history, or one too many, shows here at once.
+    if (dictionary.UndoSteps() != model.done ||
+        dictionary.RedoSteps() != static_cast<int>(model.history.size()) - model.done)
+        Fail("Undo can take back " + std::to_string(dictionary.UndoSteps()) + " and Redo do " +
+             std::to_string(dictionary.RedoSteps()) + " steps instead of " +
+             std::to_string(model.done) + " and " +
+             std::to_string(model.history.size() - static_cast<std::size_t>(model.done)));
+
     if (dictionary.DictionaryPath() != PathOf(model.file))
         Fail("the dictionary's file is " + dictionary.DictionaryPath() + " instead of " +
              PathOf(model.file));
