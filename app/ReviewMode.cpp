@@ -282,7 +282,7 @@ void ReviewMode::Start() {
         return;
     const Dictionary& dictionary = main_.Document();
     hashes_ = KeyHashesOfRows(dictionary);
-    if (std::none_of(hashes_.begin(), hashes_.end(), [](std::uint64_t h) { return h != 0; })) {
+    if (hashes_.empty()) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
         return;

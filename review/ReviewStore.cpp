@@ -393,23 +393,21 @@ bool ReviewStore::Prepare(bool memory) {
     sqlite3_extended_result_codes(db_, 1);
     readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
 
-    // What the file is, read before anything is written to it. Reading the schema is the first
-    // read of the file: a damaged file shows here.
+    // What the file is, read before anything is written to it, in one read transaction: another
+    // program setting the same new database up meanwhile is seen before or after, never half.
+    // Reading the schema is the first read of the file: a damaged file shows here.
     std::int64_t applicationId = 0, version = 0, objects = 0;
     std::set<std::string> tables;
-    {
+    Exec("BEGIN");
+    const bool read = [&] {
         Query id(Statement("PRAGMA application_id"));
         if (!id.Valid() || id.Step() != SQLITE_ROW)
             return Fail();
         applicationId = id.Int(0);
-    }
-    {
         Query schema(Statement("PRAGMA user_version"));
         if (!schema.Valid() || schema.Step() != SQLITE_ROW)
             return Fail();
         version = schema.Int(0);
-    }
-    {
         Query names(Statement("SELECT type, name FROM sqlite_schema"));
         if (!names.Valid())
             return false;
@@ -419,9 +417,11 @@ bool ReviewStore::Prepare(bool memory) {
             if (names.Bytes(0) == "table")
                 tables.insert(names.Bytes(1));
         }
-        if (step != SQLITE_DONE)
-            return Fail();
-    }
+        return step == SQLITE_DONE || Fail();
+    }();
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (!read)
+        return false;
     const std::set<std::string> ours{"dictionaries", "cards", "reviews", "settings"};
     // A Glyphora database from before the application id was set has the first schema.
     const bool firstVersion = applicationId == 0 && version == 1 && tables == ours;
