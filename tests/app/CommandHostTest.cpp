@@ -607,7 +607,11 @@ private slots:
 
     void rightPressInTheDisplayAreaOpensThePopUp() {
         std::vector<QPoint> opened;
-        app->main->ShowFieldEditMenu = [&](QPoint at) { opened.push_back(at); };
+        connect(app->main.get(), &MainWindow::FieldEditMenuShown, this, [&](QPoint at) {
+            opened.push_back(at);
+            QVERIFY(app->main->FieldEditMenu()->isVisible());
+            app->main->FieldEditMenu()->hide();
+        });
         app->main->show();
         QWidget* surface = app->main->centralWidget();
         const QRect area = app->main->DispAreaShp()->geometry();
