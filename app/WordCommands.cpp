@@ -270,10 +270,13 @@ void WordCommands::Paste() {
         return;
     case Kind::NoRecords:
         // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
-        if (PasteNotationAfterCurrent(main_, found.text)) {
+        if (std::string approximated; PasteNotationAfterCurrent(main_, found.text, approximated)) {
             main_.ShowWord();
             main_.ShowStatus("Pasted the word as word " +
                              std::to_string(ctx_.dictionary.CurrentWord()));
+            // Said over the word pasted, so that the user sees what it draws otherwise.
+            if (!approximated.empty())
+                ctx_.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
         }
         return;
     case Kind::Words:

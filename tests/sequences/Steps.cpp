@@ -1139,9 +1139,8 @@ protected:
         if (print_ && m.words.empty()) {
             s.prompt.Expect(Role::NoWordToPrint);
         } else if (print_) {
+            // Printed or not, the word the user was on is shown again.
             s.prompt.Expect(Role::ConfirmPrint, confirm_);
-            if (confirm_ == Answer::Yes)
-                m.ShowRow(std::min(to_, m.LastRow()));
         }
         s.Main().RunCommand(glyphora::Command::PrintMultiple);
     }
