@@ -109,11 +109,6 @@ private:
     bool hideGlyphs_ = false;
     double questionShownAt_ = 0; ///< the clock's seconds since midnight
 
-    // The main window as the review found it.
-    std::map<QWidget*, bool> visibleBefore_;
-    std::map<QWidget*, bool> enabledBefore_;
-    std::map<QLineEdit*, bool> readOnlyBefore_;
-
     QFrame* panel_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QPushButton* show_ = nullptr;
