@@ -11,6 +11,7 @@
 #include "core/DictionaryCommands.h"
 #include "core/RecentDictionaries.h"
 #include "core/SettingsFile.h"
+#include "core/WordPlaces.h"
 #include "dialogs/About.h"
 #include "dialogs/DictionaryInfo.h"
 #include "dialogs/Preferences.h"
@@ -86,7 +87,14 @@ bool MainWindow::Start() {
     }
 
     if (fromSettings || !commandLine.empty()) {
+        // Where the user was in it, before the load shows its first word.
+        const auto place = WordPlaceOf(settings_.Remembered.WordPlaces, AbsolutePath(path));
         LoadWords(path);
+        if (place && dictionary_.DictionaryPath() == path)
+            if (const auto row = RowToStartOn(dictionary_, *place)) {
+                dictionary_.SetCurrentWord(*row);
+                ShowWord();
+            }
     } else {
         DictionaryCommandContext files = FileCommandContext();
         ActOn(DictionaryNotFound(files, path, LoadTime::Startup));

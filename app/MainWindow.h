@@ -249,6 +249,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -390,6 +391,7 @@ private:
     bool changed_ = false;
     bool fillingFields_ = false;
     HideToggleKeys hideKeys_;
+    QString lastStatus_;   ///< the status bar's last message, which stays until the next one
     bool started_ = false; ///< Start() has finished: loads no longer happen at start-up
     bool ended_ = false;
     bool closing_ = false;

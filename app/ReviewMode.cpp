@@ -156,9 +156,9 @@ void ReviewMode::BuildPanel() {
     bar_ = new QProgressBar(panel_);
     bar_->setObjectName("barReview");
     bar_->setTextVisible(true);
-    hideGlyphsBox_ = new QCheckBox("Hide the glyphs", panel_);
+    hideGlyphsBox_ = new QCheckBox(tr("Hide glyphs"), panel_);
     hideGlyphsBox_->setObjectName("chkReviewHideGlyphs");
-    hideGlyphsBox_->setToolTip("Ask for the writing too: the glyphs appear with the answer");
+    hideGlyphsBox_->setToolTip(tr("Ask for the writing too: the glyphs appear with the answer"));
     hideGlyphsBox_->setFocusPolicy(Qt::NoFocus);
     connect(hideGlyphsBox_, &QCheckBox::toggled, this, [this](bool hide) {
         hideGlyphs_ = hide;
@@ -176,29 +176,39 @@ void ReviewMode::BuildPanel() {
     direction_->setFocusPolicy(Qt::NoFocus);
     connect(direction_, &QComboBox::activated, this,
             [this](int index) { AskDirections(index != 1, index != 0); });
-    undo_ = new QPushButton(tr("Undo (Ctrl+Z)"), panel_);
+    // Short captions, their keys in the tool tips: the row is as wide as the main window.
+    undo_ = new QPushButton(tr("Undo"), panel_);
     undo_->setObjectName("cmdUndoRating");
-    undo_->setToolTip(tr("Take the last rating back and ask the word again"));
+    undo_->setToolTip(tr("Take the last rating back and ask the word again (Ctrl+Z)"));
     undo_->setFocusPolicy(Qt::NoFocus);
     connect(undo_, &QPushButton::clicked, this, &ReviewMode::UndoRating);
-    bury_ = new QPushButton(tr("Bury (-)"), panel_);
+    bury_ = new QPushButton(tr("Bury"), panel_);
     bury_->setObjectName("cmdBuryWord");
-    bury_->setToolTip(tr("Leave this word out until tomorrow's review"));
+    bury_->setToolTip(tr("Leave this word out until tomorrow's review (-)"));
     bury_->setFocusPolicy(Qt::NoFocus);
     connect(bury_, &QPushButton::clicked, this, [this] { LeaveOutShown(false); });
-    suspend_ = new QPushButton(tr("Suspend (!)"), panel_);
+    suspend_ = new QPushButton(tr("Suspend"), panel_);
     suspend_->setObjectName("cmdSuspendWord");
-    suspend_->setToolTip(
-        tr("Leave this word out of every review until Tools > Suspended from Reviews resumes it"));
+    suspend_->setToolTip(tr("Leave this word out of every review until Tools > Suspended from "
+                            "Reviews resumes it (!)"));
     suspend_->setFocusPolicy(Qt::NoFocus);
     connect(suspend_, &QPushButton::clicked, this, [this] { LeaveOutShown(true); });
-    end_ = new QPushButton(tr("End (Esc)"), panel_);
+    end_ = new QPushButton(tr("End"), panel_);
     end_->setObjectName("cmdEndReview");
+    end_->setToolTip(tr("End the review (Esc)"));
     connect(end_, &QPushButton::clicked, this, &ReviewMode::End);
 
+    // The words left beside the question and its answers; the choices and commands below.
+    auto* top = new QHBoxLayout;
+    bar_->setFixedWidth(TwipsToPixels(1050));
+    top->addWidget(bar_);
+    top->addWidget(pages_, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(bar_, 1);
-    bottom->addWidget(direction_);
+    // The buttons no wider than their captions (the style would make each 80 pixels), so that
+    // the choices keep theirs.
+    for (QPushButton* button : {undo_, bury_, suspend_, end_})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    bottom->addWidget(direction_, 1);
     bottom->addWidget(hideGlyphsBox_);
     bottom->addWidget(undo_);
     bottom->addWidget(bury_);
@@ -207,7 +217,7 @@ void ReviewMode::BuildPanel() {
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
-    layout->addWidget(pages_, 1);
+    layout->addLayout(top, 1);
     layout->addLayout(bottom);
     panel_->hide();
 

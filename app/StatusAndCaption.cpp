@@ -1,6 +1,7 @@
 // What the main window tells the user besides its fields: the caption with its mark of unsaved
 // work, and the status bar's account of the last command.
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "app/MainWindow.h"
 
@@ -28,7 +29,19 @@ void MainWindow::UpdateModifiedMark() {
 }
 
 void MainWindow::ShowStatus(const std::string& text) {
-    statusBar()->showMessage(QString::fromLocal8Bit(text.c_str()));
+    lastStatus_ = QString::fromLocal8Bit(text.c_str());
+    statusBar()->showMessage(lastStatus_);
+}
+
+// A menu item under the pointer shows its status tip, and one without a tip would show an empty
+// bar: the last message stays until the next one.
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? lastStatus_ : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 } // namespace glyphora

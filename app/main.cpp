@@ -1,7 +1,6 @@
 // The program: the main window on the real prompts, clock and random source.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QIcon>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "core/Clock.h"
+#include "ui/ProgramLook.h"
 #include "ui/QtPrompter.h"
 #include "ui/Translations.h"
 #include "ui/Version.h"
@@ -42,14 +42,7 @@ int main(int argc, char* argv[]) {
     glyphora::AnswerOnTheTerminal(argc, argv, SpeakTheUsersLanguage);
     QApplication app(argc, argv);
     SpeakTheUsersLanguage();
-    // The windows are laid out in twips for an 8-point dialog font of Arial's widths (Debian
-    // maps Arial to Liberation Sans); a wider desktop font would clip their captions.
-    QApplication::setFont(QFont("Arial", 8));
-    // Frames carry their caption on their top line, so that a frame as low as its option
-    // buttons still shows them inside it.
-    app.setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
-                      " margin-top: 0.6em; }"
-                      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+    glyphora::UseProgramLook(app);
 
     const std::string appFolder = ProgramFolder();
     const QString appDir = QString::fromLocal8Bit(appFolder.c_str());

@@ -68,12 +68,13 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     client->setGeometry(0, menuBar->height(), TwipsToPixels(kDesignWidth),
                         TwipsToPixels(kDesignHeight));
 
-    Frame1 = MakeAt<QGroupBox>(client, "Frame1", 120, 120, 3612, 495, "Library");
+    // The options stand clear of the frame's caption line, with as much room below them.
+    Frame1 = MakeAt<QGroupBox>(client, "Frame1", 120, 120, 3612, 540, "Library");
     Frame1->setToolTip("Select Basic or Extended Library");
-    OptBasic = MakeAt<QRadioButton>(Frame1, "OptBasic", 720, 120, 972, 255, "&Basic");
+    OptBasic = MakeAt<QRadioButton>(Frame1, "OptBasic", 720, 195, 972, 255, "&Basic");
     OptBasic->setToolTip("Select Basic Library");
     OptBasic->setChecked(true);
-    OptExtended = MakeAt<QRadioButton>(Frame1, "OptExtended", 2040, 120, 1095, 255, "E&xtended");
+    OptExtended = MakeAt<QRadioButton>(Frame1, "OptExtended", 2040, 195, 1095, 255, "E&xtended");
     OptExtended->setToolTip("Select Extended Library");
     cmdDelLast = MakeAt<QPushButton>(client, "cmdDelLast", 4200, 240, 1092, 372, "&Delete Last");
     cmdDelLast->setAutoDefault(false);
@@ -355,7 +356,9 @@ void Compose::Pick(int slot) {
     if (slot < kLastSlot)
         MakeTarget(slot + 1, GlyphPic[slot]->Background());
     ++TotSelected;
-    Gardinerlbl->setText(Gardinerlbl->text() + "- " + ToQt(state.PickedGlyphCode));
+    // "Gardiner: G17-X1": the first code after the label's colon, the next ones joined by "-".
+    const QString shown = Gardinerlbl->text();
+    Gardinerlbl->setText(shown + (shown.endsWith(':') ? " " : "-") + ToQt(state.PickedGlyphCode));
 }
 
 void Compose::RecordDrag(int slot) {

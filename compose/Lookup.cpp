@@ -57,6 +57,8 @@ constexpr int kCellPitchX = 960;
 constexpr int kCellPitchY = 1200;
 // Kept clear between a cell's picture and labels and the next cell.
 constexpr int kCellGap = 60;
+constexpr int kCellsPerRow = 5;
+constexpr int kFirstCellTop = 1080;
 constexpr int kLastCategoryRow = 27; // Z
 constexpr int kPageStep = 25;
 // The sign panel stands to the right of the page and its buttons.
@@ -89,8 +91,8 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
 
     QFont transliterationFont("Transliteration");
     for (int i = 0; i < kLookupCells; ++i) {
-        const int left = 240 + kCellPitchX * (i % 5);
-        const int top = 1080 + kCellPitchY * (i / 5);
+        const int left = 240 + kCellPitchX * (i % kCellsPerRow);
+        const int top = kFirstCellTop + kCellPitchY * (i / kCellsPerRow);
         picGlyph[i] = new GlyphBox(this, left, top, kCellWidth, kCellWidth);
         picGlyph[i]->setObjectName(QString("picGlyph_%1").arg(i));
         picGlyph[i]->SetBackground(palette().color(QPalette::Base));
@@ -292,20 +294,24 @@ void Lookup::FillCell(int cell, int position) {
 
     // A picture too tall or too wide for its cell is shown smaller, so that it and its labels
     // stay clear of the next row and column; a pick still takes the whole picture.
+    int labels = TwipsToPixels(20) + code_label->height();
+    if (chkShowTrans->isChecked())
+        labels += TwipsToPixels(20) + trans->height();
+    const QSize room(TwipsToPixels(kCellPitchX - kCellGap),
+                     TwipsToPixels(kCellPitchY - kCellGap) - labels);
     if (!picture.isNull()) {
-        int labels = TwipsToPixels(20) + code_label->height();
-        if (chkShowTrans->isChecked())
-            labels += TwipsToPixels(20) + trans->height();
-        const QSize room(TwipsToPixels(kCellPitchX - kCellGap),
-                         TwipsToPixels(kCellPitchY - kCellGap) - labels);
         const QSize natural = NaturalSize(picture);
         if (natural.width() > room.width() || natural.height() > room.height())
             pic->resize(natural.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
     }
 
+    // The signs of a row stand on one line, as in a sign list, with their codes and values in
+    // line beneath them, whatever their heights.
+    const int top = TwipsToPixels(kFirstCellTop + kCellPitchY * (cell / kCellsPerRow));
+    const int baseline = top + std::max(room.height(), pic->height());
+    pic->move(pic->x(), baseline - pic->height());
     const int centre = pic->x() + pic->width() / 2;
-    code_label->move(centre - code_label->width() / 2,
-                     pic->y() + pic->height() + TwipsToPixels(20));
+    code_label->move(centre - code_label->width() / 2, baseline + TwipsToPixels(20));
     code_label->show();
     trans->move(centre - trans->width() / 2,
                 code_label->y() + code_label->height() + TwipsToPixels(20));

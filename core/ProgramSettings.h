@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/TransliterationYod.h"
+#include "core/WordPlaces.h"
 #include "core/WordRecord.h"
 
 namespace glyphora {
@@ -26,6 +27,8 @@ struct RememberedSettings {
     YodLetter Yod = YodLetter::IWithHookAbove;
     /// The Compose window's Get groups signs typed in a row into quadrats.
     bool GroupTypedSigns = false;
+    /// Where the user was in each dictionary opened last, the latest first (core/WordPlaces.h).
+    std::vector<WordPlace> WordPlaces;
     /// The language the windows speak, as a language code ("de", "en"); "" for the desktop's.
     /// Read before the windows are made: a change applies at the next start.
     std::string Language;

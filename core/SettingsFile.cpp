@@ -96,6 +96,18 @@ const std::vector<OwnLine>& OwnLines() {
                                 if (std::find(recent.begin(), recent.end(), v) == recent.end())
                                     recent.push_back(v);
                             }});
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)
+            rows.push_back({"Word Place " + std::to_string(i + 1),
+                            [i](const ProgramSettings& s) {
+                                const auto& places = s.Remembered.WordPlaces;
+                                return i < places.size() ? WordPlaceText(places[i]) : std::string();
+                            },
+                            [](ProgramSettings& s, const std::string& v) {
+                                auto& places = s.Remembered.WordPlaces;
+                                const auto place = WordPlaceFromText(v);
+                                if (place && !WordPlaceOf(places, place->dictionary))
+                                    places.push_back(*place);
+                            }});
         return rows;
     }();
     return lines;

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -45,8 +46,36 @@ QString Percent(std::optional<double> share) {
     return share ? QString::number(*share * 100, 'f', 1) + " %" : QString("-");
 }
 
+// Which row of a table of days or weeks is today's: the last of the days past, the first of the
+// days to come.
+enum class Today { None, Last, First };
+
+// Each time a table is shown it shows today's row, wherever its scroll bar was.
+class ShowsToday final : public QObject {
+public:
+    ShowsToday(QTableWidget& table, Today today) : QObject(&table), table_(table), today_(today) {
+        table.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Once it is laid out, which its showing is the start of.
+        if (watched == &table_ && event->type() == QEvent::Show)
+            QTimer::singleShot(0, &table_, [this] {
+                if (table_.rowCount() > 0)
+                    table_.scrollToItem(
+                        table_.item(today_ == Today::First ? 0 : table_.rowCount() - 1, 0));
+            });
+        return false;
+    }
+
+private:
+    QTableWidget& table_;
+    Today today_;
+};
+
 QTableWidget* Table(const QStringList& headers, const std::vector<QStringList>& rows,
-                    const char* name) {
+                    const char* name, Today today) {
     auto* table = new QTableWidget(static_cast<int>(rows.size()), headers.size());
     table->setObjectName(name);
     table->setHorizontalHeaderLabels(headers);
@@ -65,6 +94,8 @@ QTableWidget* Table(const QStringList& headers, const std::vector<QStringList>& 
     table->setFixedWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
                          table->verticalScrollBar()->sizeHint().width() + 4);
     table->horizontalHeader()->setStretchLastSection(true);
+    if (today != Today::None)
+        new ShowsToday(*table, today);
     return table;
 }
 
@@ -87,8 +118,8 @@ QWidget* Page(QChartView* chart, QTableWidget* table) {
 
 // A bar for each day, with the day under every fifth bar so the labels stay readable; the
 // table may hold a column more than the chart.
-QWidget* DaysPage(const std::vector<DayCount>& days, const QString& title, const QString& what,
-                  const char* chartName, const char* tableName,
+QWidget* DaysPage(const std::vector<DayCount>& days, Today today, const QString& title,
+                  const QString& what, const char* chartName, const char* tableName,
                   const std::vector<QString>& extraColumn = {}, const QString& extraName = {}) {
     auto* bars = new QBarSet(what);
     QStringList labels;
@@ -124,7 +155,7 @@ QWidget* DaysPage(const std::vector<DayCount>& days, const QString& title, const
     QStringList headers{QObject::tr("Day"), what};
     if (!extraColumn.empty())
         headers << extraName;
-    return Page(View(chart, chartName), Table(headers, rows, tableName));
+    return Page(View(chart, chartName), Table(headers, rows, tableName, today));
 }
 
 // Minutes spent answering each day, and the seconds a word took on average.
@@ -138,9 +169,9 @@ QWidget* TimePage(const std::vector<review::DayTime>& days) {
                                                             'f', 1)
                                           : QString("-"));
     }
-    return DaysPage(minutes, QObject::tr("Minutes spent answering per day, the last 30 days"),
-                    QObject::tr("Minutes"), "chartTime", "tblTime", perWord,
-                    QObject::tr("Seconds a word"));
+    return DaysPage(
+        minutes, Today::Last, QObject::tr("Minutes spent answering per day, the last 30 days"),
+        QObject::tr("Minutes"), "chartTime", "tblTime", perWord, QObject::tr("Seconds a word"));
 }
 
 QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
@@ -192,8 +223,8 @@ QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
         series->attachAxis(x);
         series->attachAxis(y);
     }
-    return Page(View(chart, "chartRetention"),
-                Table({"Week", "Ratings", "Recalled", "Retention"}, rows, "tblRetention"));
+    return Page(View(chart, "chartRetention"), Table({"Week", "Ratings", "Recalled", "Retention"},
+                                                     rows, "tblRetention", Today::Last));
 }
 
 QWidget* WordsPage(const review::ReviewStatistics& stats, bool oneDirection) {
@@ -219,7 +250,8 @@ QWidget* WordsPage(const review::ReviewStatistics& stats, bool oneDirection) {
                         .arg(what)
                         .arg(review::kMatureDays));
     chart->addSeries(pie);
-    return Page(View(chart, "chartWords"), Table({what, QObject::tr("Count")}, rows, "tblWords"));
+    return Page(View(chart, "chartWords"),
+                Table({what, QObject::tr("Count")}, rows, "tblWords", Today::None));
 }
 
 } // namespace
@@ -298,11 +330,12 @@ void Statistics::Show(const review::ReviewStatistics& stats, bool oneDirection) 
         pages_->removeTab(0);
         delete page;
     }
-    pages_->addTab(DaysPage(stats.reviewsPerDay, tr("Reviews per day, the last 30 days"),
-                            tr("Reviews"), "chartReviews", "tblReviews"),
+    pages_->addTab(DaysPage(stats.reviewsPerDay, Today::Last,
+                            tr("Reviews per day, the last 30 days"), tr("Reviews"), "chartReviews",
+                            "tblReviews"),
                    tr("Reviews"));
     pages_->addTab(TimePage(stats.timePerDay), tr("Time"));
-    pages_->addTab(DaysPage(stats.duePerDay,
+    pages_->addTab(DaysPage(stats.duePerDay, Today::First,
                             tr("Cards due per day, the next 30 days (today with "
                                "the overdue ones)"),
                             tr("Due"), "chartDue", "tblDue"),

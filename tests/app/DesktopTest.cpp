@@ -181,6 +181,37 @@ private slots:
         QCOMPARE(app.main->Document().DictionaryPath(), app.DictionaryPath("Words.gld"));
     }
 
+    // The start shows the word last looked at in the dictionary it opens, each dictionary its
+    // own, found again after the file was sorted elsewhere.
+    void theWordLastLookedAtShowsAgain() {
+        AppFixture app;
+        TempFolder elsewhere;
+        const std::string greek = elsewhere.Path("Greek.gld");
+        TempFolder::Write(greek, Record({"L", "B", "G17(0,0) ", "G17", "m", "in", ""}) +
+                                     Record({"L", "B", "D21(0,0) ", "D21", "r", "to", ""}));
+        QVERIFY(app.Start());
+        app.main->RunCommand(Command::Last); // "mouth", row 2
+        app.prompt.QueueFile(greek);
+        app.main->RunCommand(Command::OpenDictionary);
+        app.main->RunCommand(Command::Next); // "to", row 1
+        app.main->RunCommand(Command::Quit);
+
+        QVERIFY(app.Start());
+        QCOMPARE(app.main->Document().DictionaryPath(), greek);
+        QCOMPARE(app.main->Document().CurrentWord(), 1);
+        QCOMPARE(app.main->MeaningTxt()->text(), QString("to"));
+        QCOMPARE(app.main->txtNumber()->text(), QString("1"));
+        app.main->RunCommand(Command::Quit);
+
+        // Words.gld sorted by another program: "mouth" is now the first word.
+        app.WriteDictionary("Words.gld", {Record({"R", "B", "D21(0,0) ", "D21", "r", "mouth", ""}),
+                                          Record({"L", "B", "A1(0,0) ", "A1", "nfr", "good", ""}),
+                                          Record({"L", "B", "G17(0,0) ", "G17", "m", "owl", ""})});
+        QVERIFY(app.Start({app.DictionaryPath("Words.gld")}));
+        QCOMPARE(app.main->Document().CurrentWord(), 0);
+        QCOMPARE(app.main->MeaningTxt()->text(), QString("mouth"));
+    }
+
     void theWindowsPlaceIsRemembered() {
         AppFixture app;
         QVERIFY(app.Start());
@@ -311,6 +342,34 @@ private slots:
             app.prompt.QueueAnswer(Answer(answer));
         app.main->RunCommand(Command(command));
         QCOMPARE(Status(*app.main), status);
+    }
+
+    // The pointer over the menus shows each item's status tip, or nothing for one without: the
+    // last message comes back and stays until the next one.
+    void aMenuUnderThePointerLeavesTheLastMessage() {
+        AppFixture app;
+        QVERIFY(app.Start());
+        app.main->show();
+        app.main->RunCommand(Command::StoreWord);
+        const QString stored = Status(*app.main);
+        QVERIFY(stored.startsWith("Stored word 0"));
+        QAction* save = app.main->findChild<QAction*>("mnuSave");
+        save->showStatusText(app.main.get());
+        QCOMPARE(Status(*app.main), stored);
+        save->setStatusTip("Write the dictionary to its file");
+        save->showStatusText(app.main.get());
+        QCOMPARE(Status(*app.main), QString("Write the dictionary to its file"));
+        app.main->findChild<QAction*>("mnuOpen")->showStatusText(app.main.get());
+        QCOMPARE(Status(*app.main), stored);
+        // Through a real menu: hovering its items.
+        QMenu* file = app.main->findChild<QMenu*>("mnuFile");
+        file->popup(app.main->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        for (QAction* item : file->actions())
+            if (!item->isSeparator())
+                QTest::mouseMove(file, file->actionGeometry(item).center());
+        file->hide();
+        QCOMPARE(Status(*app.main), stored);
     }
 
     void oneWordIsOneWord() {

@@ -409,6 +409,11 @@ private slots:
         auto* reviews = window->findChild<QTableWidget*>("tblReviews");
         QCOMPARE(reviews->rowCount(), 30);
         QCOMPARE(reviews->item(29, 1)->text(), QString("7"));
+        // The table shows today, its last row, not the oldest day.
+        QTRY_VERIFY(
+            reviews->viewport()->rect().contains(reviews->visualItemRect(reviews->item(29, 0))));
+        QVERIFY(
+            !reviews->viewport()->rect().intersects(reviews->visualItemRect(reviews->item(0, 0))));
         auto* words = window->findChild<QTableWidget*>("tblWords");
         QCOMPARE(words->item(0, 1)->text(), QString("0"));
         QCOMPARE(words->item(1, 1)->text(), QString("6"));

@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(Codes(), (std::vector<std::string>{"G17", "X1"}));
         QCOMPARE(Slots().slot[1].position, 4);
         QCOMPARE(w->TotSelected, 2);
-        QCOMPARE(w->Gardinerlbl->text(), QString("Gardiner:- G17- X1"));
+        QCOMPARE(w->Gardinerlbl->text(), QString("Gardiner: G17-X1"));
         QCOMPARE(w->GlyphPic[0]->size(), QSize(30, 20));
         QVERIFY(w->GlyphPic[2]->isEnabled());
         QVERIFY(w->OkCmd->isEnabled());

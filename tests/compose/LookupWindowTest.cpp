@@ -113,7 +113,7 @@ private slots:
         // The code label is centred under its picture, 20 twips below it.
         QCOMPARE(w->picGlyph[0]->size(), QSize(20, 20));
         const QLabel* label = w->lblGlyph[0];
-        QCOMPARE(label->y(), w->picGlyph[0]->geometry().bottom() + 1 + 1);
+        QCOMPARE(label->y(), w->picGlyph[0]->geometry().bottom() + 1 + TwipsToPixels(20));
         QVERIFY(qAbs(label->geometry().center().x() - w->picGlyph[0]->geometry().center().x()) <=
                 1);
     }
@@ -140,6 +140,13 @@ private slots:
         }
         QCOMPARE(w->picGlyph[0]->Picture().size(), QSize(35, 90));
         QCOMPARE(w->picGlyph[2]->size(), QSize(20, 20)); // a picture that fits keeps its size
+        // Tall, wide and small signs of a row stand on one line, their codes and their values
+        // in line beneath them.
+        for (int cell = 1; cell < 4; ++cell) {
+            QCOMPARE(w->picGlyph[cell]->geometry().bottom(), w->picGlyph[0]->geometry().bottom());
+            QCOMPARE(w->lblGlyph[cell]->y(), w->lblGlyph[0]->y());
+            QCOMPARE(w->lblTranslit[cell]->y(), w->lblTranslit[0]->y());
+        }
     }
 
     void aCategoryOfThirtyTakesTwoPages() {
