@@ -252,30 +252,7 @@ void ReviewMode::Start() {
 void ReviewMode::Enter() {
     running_ = true;
     main_.SetCommandWaiting(true);
-    QWidget* surface = main_.centralWidget();
-    visibleBefore_.clear();
-    enabledBefore_.clear();
-    readOnlyBefore_.clear();
-    // The navigation row lies under the panel; the hide boxes and Guess would show what is
-    // being asked.
-    for (const char* name : {"cmdFirst", "cmdPrev", "cmdNext", "cmdLast", "lblNumber", "txtNumber",
-                             "cmdGo", "cmdTransGuess"})
-        if (auto* widget = surface->findChild<QWidget*>(name)) {
-            visibleBefore_[widget] = !widget->isHidden();
-            widget->hide();
-        }
-    for (Field field : {EnrichedNotation, GardinerNotation, Transliteration, Meaning, Comment}) {
-        QCheckBox* box = main_.HideCheck(field);
-        enabledBefore_[box] = box->isEnabled();
-        box->setEnabled(false);
-    }
-    for (QLineEdit* box :
-         {main_.GardinerTxt(), main_.TransLitTxt(), main_.MeaningTxt(), main_.CommentTxt()}) {
-        readOnlyBefore_[box] = box->isReadOnly();
-        box->setReadOnly(true);
-        visibleBefore_[box] = !box->isHidden();
-    }
-    visibleBefore_[main_.RichGardinerlbl()] = !main_.RichGardinerlbl()->isHidden();
+    main_.EnterReviewLayout();
     hideGlyphs_ = deck_.settings.hideGlyphs;
     {
         const QSignalBlocker quiet(hideGlyphsBox_);
@@ -297,12 +274,7 @@ void ReviewMode::End() {
     session_.reset();
     panel_->hide();
     cover_->hide();
-    for (const auto& [widget, visible] : visibleBefore_)
-        widget->setVisible(visible);
-    for (const auto& [widget, enabled] : enabledBefore_)
-        widget->setEnabled(enabled);
-    for (const auto& [box, readOnly] : readOnlyBefore_)
-        box->setReadOnly(readOnly);
+    main_.LeaveReviewLayout();
     main_.SetCommandWaiting(false);
     main_.cmdNext()->setFocus(Qt::OtherFocusReason);
 }

@@ -99,11 +99,6 @@ private:
     Page page_ = Page::Done;
     bool hideGlyphs_ = false;
 
-    // The main window as the review found it.
-    std::map<QWidget*, bool> visibleBefore_;
-    std::map<QWidget*, bool> enabledBefore_;
-    std::map<QLineEdit*, bool> readOnlyBefore_;
-
     QFrame* panel_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QPushButton* show_ = nullptr;

@@ -197,8 +197,7 @@ void Preferences::Confirm() {
     if (SwitchGlyphList(context_.glyphs, settings.AppFolder, basic, settings.LibraryIsBasic,
                         context_.prompt))
         settings.LibraryIsBasic = basic;
-    if (hooks_.destroyLookupWindow)
-        hooks_.destroyLookupWindow();
+    emit GlyphListChanged();
     accept();
 }
 

@@ -18,8 +18,7 @@ namespace glyphora {
 
 /// What confirming the window does outside the dictionary core.
 struct PreferencesHooks {
-    std::function<void()> destroyLookupWindow; ///< may be empty
-    ReviewPreferenceHooks review;              ///< the review choices; unset: none are shown
+    ReviewPreferenceHooks review; ///< the review choices; unset: none are shown
 };
 
 /// Modal. The caller destroys it after Cancel (rejected) and keeps it hidden after OK
@@ -30,6 +29,11 @@ class Preferences final : public QDialog {
 
 public:
     Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent = nullptr);
+
+signals:
+    /// OK was pressed: the glyph list in use may be another one now, and a lookup window built
+    /// from the old one is to be built again.
+    void GlyphListChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

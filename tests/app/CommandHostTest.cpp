@@ -206,14 +206,14 @@ private slots:
     void onlyHarmlessCommandsRunWhileACommandWaits() {
         RecordAllCommands();
         const std::size_t promptsBefore = app->prompt.records.size();
-        app->main->Context().state.CommandWaiting = true;
+        app->main->SetCommandWaiting(true);
         std::vector<Command> expected;
         for (int c = 0; c <= kLastCommand; ++c) {
             app->main->RunCommand(Command(c));
             if (RunsWhileACommandWaits(Command(c)))
                 expected.push_back(Command(c));
         }
-        app->main->Context().state.CommandWaiting = false;
+        app->main->SetCommandWaiting(false);
         QCOMPARE(reached, expected);
         for (const Command refused : {Command::Next, Command::StoreWord, Command::SaveDictionary,
                                       Command::Sort, Command::OpenDictionary, Command::Options})
@@ -607,7 +607,11 @@ private slots:
 
     void rightPressInTheDisplayAreaOpensThePopUp() {
         std::vector<QPoint> opened;
-        app->main->ShowFieldEditMenu = [&](QPoint at) { opened.push_back(at); };
+        connect(app->main.get(), &MainWindow::FieldEditMenuShown, this, [&](QPoint at) {
+            opened.push_back(at);
+            QVERIFY(app->main->FieldEditMenu()->isVisible());
+            app->main->FieldEditMenu()->hide();
+        });
         app->main->show();
         QWidget* surface = app->main->centralWidget();
         const QRect area = app->main->DispAreaShp()->geometry();
