@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "core/ExportTarget.h"
 #include "core/FileIO.h"
+#include "core/StoreCommand.h"
 #include "core/WordEditing.h"
 #include "dialogs/ExportWindow.h"
 #include "export/DictionaryExport.h"
@@ -50,17 +51,18 @@ enum class CopyForm { Hieroglyphs, Mdc, Transliteration };
 // Like Copy, Copy as takes the stored row, not the screen.
 void CopyAs(MainWindow& main, CopyForm form) {
     AppContext& context = main.Context();
-    const DictionaryStore& store = context.store;
-    if (!HasCurrentRow(store))
+    const Dictionary& dictionary = context.dictionary;
+    if (!dictionary.HasCurrentRow())
         return;
     const UnicodeTables* tables =
-        form == CopyForm::Mdc ? nullptr : UnicodeTablesOf(store.AppFolder, &context.prompt);
+        form == CopyForm::Mdc ? nullptr
+                              : UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
     if (form != CopyForm::Mdc && !tables)
         return;
-    const WordRecord& word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+    const WordRecord& word = dictionary.Word(dictionary.CurrentWord());
     if (form == CopyForm::Transliteration) {
-        SetClipboardText(
-            FromUtf8(UnicodeTransliteration(word[Transliteration], *tables, store.Remembered.Yod)));
+        SetClipboardText(FromUtf8(UnicodeTransliteration(word[Transliteration], *tables,
+                                                         context.settings.Remembered.Yod)));
         return;
     }
     const Quadrats grouping = ExportedGrouping(ViewOf(word), PictureSizes(context));
@@ -86,8 +88,8 @@ void CopyAs(MainWindow& main, CopyForm form) {
 }
 
 // The dictionary's name without its extension: the offered file name and Anki's deck.
-std::string DictionaryBaseName(const DictionaryStore& store) {
-    std::string name = store.DictionaryName.empty() ? "Words" : store.DictionaryName;
+std::string DictionaryBaseName(const Dictionary& dictionary) {
+    std::string name = dictionary.DictionaryName().empty() ? "Words" : dictionary.DictionaryName();
     if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos)
         name.erase(0, slash + 1);
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
@@ -96,12 +98,13 @@ std::string DictionaryBaseName(const DictionaryStore& store) {
 }
 
 // Next to the dictionary, under its own name.
-std::string OfferedExportPath(const DictionaryStore& store, const char* extension) {
-    const std::string& path = store.DictionaryPath;
+std::string OfferedExportPath(const Dictionary& dictionary, const ProgramSettings& settings,
+                              const char* extension) {
+    const std::string& path = dictionary.DictionaryPath();
     const std::size_t slash = path.find_last_of('/');
     std::string folder =
-        slash == std::string::npos ? store.DictionariesFolder : path.substr(0, slash + 1);
-    return folder + DictionaryBaseName(store) + extension;
+        slash == std::string::npos ? settings.DictionariesFolder : path.substr(0, slash + 1);
+    return folder + DictionaryBaseName(dictionary) + extension;
 }
 
 // Built once and afterwards only hidden, so that it offers the last choices again.
@@ -113,28 +116,28 @@ ExportWindow& ExportWindowOf(MainWindow& main) {
 
 void Export(MainWindow& main) {
     AppContext& context = main.Context();
-    const DictionaryStore& store = context.store;
-    const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
+    const Dictionary& dictionary = context.dictionary;
+    const UnicodeTables* tables = UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
     if (!tables)
         return;
     ExportOptions base;
-    base.yod = store.Remembered.Yod;
-    base.name = DictionaryBaseName(store);
+    base.yod = context.settings.Remembered.Yod;
+    base.name = DictionaryBaseName(dictionary);
     const std::optional<ExportOptions> options = ExportWindowOf(main).Ask(base);
     if (!options)
         return;
     const ExportFileKind kind = FileKindOf(options->format);
     const auto chosen =
-        ChooseExportTarget(context.prompt, kind.filter, OfferedExportPath(store, kind.extension),
-                           store.DictionaryPath, "Export");
+        ChooseExportTarget(context.prompt, kind.filter,
+                           OfferedExportPath(dictionary, context.settings, kind.extension),
+                           dictionary.DictionaryPath(), "Export");
     if (!chosen)
         return;
 
     DictionaryExport exported(*options, *tables, PictureSizes(context));
     // A dictionary without words exports none: its blank row is no word.
-    const int lastRow = store.IsEmpty() ? -1 : store.WordCount;
-    for (int row = 0; row <= lastRow && row < kTableRows; ++row)
-        exported.Add(row, ViewOf(store.Words[static_cast<std::size_t>(row)]));
+    for (int row = 0; row < dictionary.Words(); ++row)
+        exported.Add(row, ViewOf(dictionary.Word(row)));
     const WriteResult written = WriteFileAtomically(*chosen, exported.Text());
     if (written.status != WriteResult::Status::Ok) {
         Warn(context, SaveFailureMessage(*chosen, written), "Export");
@@ -167,7 +170,6 @@ void RegisterExchangeCommands(MainWindow& main) {
 
 bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
     AppContext& context = main.Context();
-    DictionaryStore& store = context.store;
     const auto invalid = [&context](const std::string& reason) {
         context.prompt.Message(reason.empty() ? "Invalid Paste Item"
                                               : "Invalid Paste Item\n" + reason,
@@ -177,7 +179,7 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
 
     std::u32string points = CodePointsOf(text);
     if (HoldsHieroglyphs(points)) {
-        const UnicodeTables* tables = UnicodeTablesOf(store.AppFolder, &context.prompt);
+        const UnicodeTables* tables = UnicodeTablesOf(context.settings.AppFolder, &context.prompt);
         if (!tables)
             return false;
         HieroglyphReading reading = NotationOfHieroglyphs(points, *tables);
@@ -204,16 +206,21 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
     }
     std::string problem;
     std::string approximated;
-    const std::optional<WordRecord> word =
-        WordFromNotation(notation, context.glyphs, context.tables, store.LibraryIsBasic,
-                         store.DirectionIsLeft, PictureSizes(context), problem, &approximated);
+    const std::optional<WordRecord> word = WordFromNotation(
+        notation, context.glyphs, context.tables, context.settings.LibraryIsBasic,
+        context.settings.DirectionIsLeft, PictureSizes(context), problem, &approximated);
     if (!word)
         return invalid(problem);
     // The pasted word is shown in place of the one in progress, which is offered first.
-    if (!main.OfferToStoreShownWord() || !OpenRowAfterCurrent(store, context.prompt))
+    if (!main.OfferToStoreShownWord())
         return false;
-    store.Words[static_cast<std::size_t>(store.CurrentWord)] = *word;
-    store.DictionaryChanged = true;
+    Dictionary& dictionary = context.dictionary;
+    {
+        const Dictionary::Step step(
+            dictionary, StepName("Paste", dictionary.IsEmpty() ? 0 : dictionary.CurrentWord() + 1));
+        if (!InsertAfterCurrent(dictionary, *word, context.prompt))
+            return false;
+    }
     if (!approximated.empty())
         context.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
     return true;

@@ -11,24 +11,29 @@
 
 namespace glyphora {
 
-DictionaryCommandContext MainWindow::FileCommandContext() {
+DictionaryCommandContext MainWindow::FileCommandContext(LoadMode mode) {
     DictionaryWindowHooks hooks;
-    hooks.showDictionaryInfo = [this](const HeaderTexts* boxes) {
+    hooks.showDictionaryInfo = [this](const HeaderTexts& boxes) -> std::optional<HeaderTexts> {
         DictionaryInfo info(context_, this);
-        if (boxes)
-            info.SetBoxTexts(*boxes);
-        info.exec();
+        info.SetBoxTexts(boxes);
+        if (info.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return info.Texts();
     };
     hooks.showWord = [this] { ShowWord(); };
-    hooks.setCaption = [this](const std::string& caption) {
+    hooks.setCaption = [this, mode](const std::string& caption) {
         SetCaptionText(caption);
         // The caption is set when a dictionary has been read: it is the one in use now.
         RememberDictionaryInUse();
-        ShowStatus((store_.Merge ? "Merged " : "Opened ") + store_.DictionaryName + ": " +
-                   CountedWords(store_) + (store_.Merge ? " in all" : ""));
+        const bool merged = mode == LoadMode::Merge;
+        ShowStatus((merged ? "Merged " : "Opened ") + dictionary_.DictionaryName() + ": " +
+                   CountedWords(dictionary_) + (merged ? " in all" : ""));
     };
-    hooks.shownWord = [this] { return CurrentShownWord(); };
-    return {store_, context_.prompt, context_.clock, std::move(hooks), ProgramVersion(), {}};
+    hooks.wordInProgress = [this] { return progress_.Pending(); };
+    hooks.storeWordInProgress = [this] { return StoreShownWord(); };
+    hooks.abandonWordInProgress = [this] { progress_.Clear(); };
+    return {dictionary_,      settings_, context_.prompt, context_.clock, std::move(hooks),
+            ProgramVersion(), {}};
 }
 
 void MainWindow::ActOn(CommandOutcome outcome) {
@@ -44,44 +49,42 @@ void MainWindow::ActOn(CommandOutcome outcome) {
     }
 }
 
-void MainWindow::LoadWords() {
+void MainWindow::LoadWords(const std::string& path) {
     DictionaryCommandContext files = FileCommandContext();
-    ActOn(glyphora::LoadWords(files, started_ ? LoadTime::Running : LoadTime::Startup));
+    ActOn(glyphora::LoadWords(files, path, started_ ? LoadTime::Running : LoadTime::Startup));
 }
 
-void MainWindow::LoadCommand() {
-    DictionaryCommandContext files = FileCommandContext();
-    ActOn(glyphora::LoadCommand(files, started_ ? LoadTime::Running : LoadTime::Startup));
+void MainWindow::LoadCommand(LoadMode mode, const std::optional<std::string>& chosenPath) {
+    DictionaryCommandContext files = FileCommandContext(mode);
+    ActOn(glyphora::LoadCommand(files, started_ ? LoadTime::Running : LoadTime::Startup, mode,
+                                chosenPath));
 }
 
 bool MainWindow::SaveDictionary() {
     // What was just typed into the box with the focus is part of what is saved.
     CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
-    const bool newDictionary = store_.NewDictionaryFlag;
     const bool saved = SaveCommand(files);
-    ReportSave(saved, newDictionary);
+    ReportSave(saved);
     return saved;
 }
 
 bool MainWindow::SaveDictionaryAs() {
     CommitPendingEdit();
     DictionaryCommandContext files = FileCommandContext();
-    const bool newDictionary = store_.NewDictionaryFlag;
     const bool saved = SaveAsCommand(files);
-    ReportSave(saved, newDictionary);
+    ReportSave(saved);
     return saved;
 }
 
-void MainWindow::ReportSave(bool saved, bool newDictionary) {
+void MainWindow::ReportSave(bool saved) {
     if (!saved)
         return;
     // The save stored the word shown: what was typed into its boxes is on disk now.
     changed_ = false;
     RememberDictionaryInUse();
     UpdateModifiedMark();
-    ShowStatus(newDictionary ? "Made the new dictionary " + store_.DictionaryName
-                             : "Saved " + CountedWords(store_) + " to " + store_.DictionaryName);
+    ShowStatus("Saved " + CountedWords(dictionary_) + " to " + dictionary_.DictionaryName());
 }
 
 bool MainWindow::NewDictionary() {
@@ -90,11 +93,14 @@ bool MainWindow::NewDictionary() {
 }
 
 bool MainWindow::StoreShownWord() {
-    const bool stored = StoreWord(store_, CurrentShownWord(), context_.prompt);
-    if (stored)
-        ShowStatus("Stored word " + std::to_string(store_.CurrentWord) + " of " +
-                   CountedWords(store_));
-    return stored;
+    const bool stored =
+        StoreWord(dictionary_, settings_, progress_.Request(CurrentShownWord()), context_.prompt);
+    if (!stored)
+        return false;
+    progress_.Clear();
+    ShowStatus("Stored word " + std::to_string(dictionary_.CurrentWord()) + " of " +
+               CountedWords(dictionary_));
+    return true;
 }
 
 } // namespace glyphora

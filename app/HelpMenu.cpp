@@ -9,7 +9,7 @@
 namespace glyphora {
 
 void MainWindow::OpenUserGuide() {
-    const std::string file = UserGuideFile(store_.AppFolder);
+    const std::string file = UserGuideFile(settings_.AppFolder);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         context_.prompt.Message("The user guide was not found: '" + file + "'.", "User Guide",

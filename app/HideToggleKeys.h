@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 
 class QEvent;
 

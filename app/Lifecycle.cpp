@@ -27,12 +27,12 @@ constexpr int kDraftQuality = -1;
 } // namespace
 
 std::string MainWindow::SettingsPath() const {
-    return store_.SettingsFile;
+    return settings_.SettingsFile;
 }
 
 void MainWindow::WriteSettingsFile() {
     RememberWindowAndDictionary();
-    if (WriteSettings(store_, SettingsPath()))
+    if (WriteSettings(settings_, SettingsPath()))
         settingsToReplace_ = false;
 }
 
@@ -42,62 +42,60 @@ void MainWindow::SetDataFolders(DataFolders folders) {
 
 bool MainWindow::Start() {
     // The program folder when it is the user's to write, else the user's own folders.
-    const DataFolders folders = dataFolders_ ? *dataFolders_ : DesktopDataFolders(store_.AppFolder);
+    const DataFolders folders =
+        dataFolders_ ? *dataFolders_ : DesktopDataFolders(settings_.AppFolder);
     // A sample that could not be copied (a full disk) is said before its absence is.
     if (const std::string problem = PrepareUserFolders(folders); !problem.empty())
         context_.prompt.Message(problem, "", Buttons::OK, Icon::Warning);
-    ApplyDataFolders(store_, folders);
+    ApplyDataFolders(settings_, folders);
     settingsToReplace_ =
-        ApplySettings(store_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;
-    SetWordZoom(store_.WordZoom);
+        ApplySettings(settings_, SettingsPath(), context_.prompt) == SettingsRead::Unreadable;
+    SetWordZoom(settings_.WordZoom);
     RestoreWindowPlace();
 
     state_.PrintQuality = kDraftQuality;
-    if (SetPrinterQuality)
-        SetPrinterQuality(kDraftQuality);
 
     for (const char* guide : {"Line1", "Line2"})
         findChild<QFrame*>(guide)->hide();
     for (QLabel* box : glyphPics_)
         box->setFrameShape(QFrame::NoFrame);
 
-    if (LoadGlyphList(glyphs_, store_.AppFolder, store_.LibraryIsBasic, context_.prompt).status ==
-        GlyphListLoad::Status::NotFound) {
+    if (LoadGlyphList(glyphs_, settings_.AppFolder, settings_.LibraryIsBasic, context_.prompt)
+            .status == GlyphListLoad::Status::NotFound) {
         EndProgram();
         return false;
     }
 
-    const auto fromSettings = StartupDictionaryPath(store_);
-    store_.DictionaryPath =
-        fromSettings.value_or(store_.DictionariesFolder + store_.DictionaryName);
+    const auto fromSettings = StartupDictionaryPath(settings_);
+    std::string path =
+        fromSettings.value_or(settings_.DictionariesFolder + settings_.DictionaryName);
     // The shell splits an unquoted path with blanks into several arguments: join them again.
     std::string commandLine;
     for (const std::string& argument : arguments_)
         commandLine += (commandLine.empty() ? "" : " ") + argument;
     if (!commandLine.empty()) {
         std::erase(commandLine, '"');
-        store_.DictionaryPath = commandLine;
-        const auto slash = commandLine.find_last_of('/');
-        store_.DictionaryName =
-            slash == std::string::npos ? commandLine : commandLine.substr(slash + 1);
+        path = commandLine;
     }
+    // Named before it is read: a dictionary that is not found is where the open dialog starts.
+    dictionary_.SetPath(path);
 
-    if (store_.ShowAbout) {
+    if (settings_.ShowAbout) {
         About about(context_, this);
         about.exec();
     }
 
     if (fromSettings || !commandLine.empty()) {
-        LoadWords();
+        LoadWords(path);
     } else {
         DictionaryCommandContext files = FileCommandContext();
-        ActOn(DictionaryNotFound(files, LoadTime::Startup));
+        ActOn(DictionaryNotFound(files, path, LoadTime::Startup));
     }
     if (ended_)
         return false;
 
-    if (LoadPhonetic(tables_, store_.AppFolder, context_.prompt) == TableLoad::NotFound ||
-        LoadTrans2Code(tables_, store_.AppFolder, context_.prompt) == TableLoad::NotFound) {
+    if (LoadPhonetic(tables_, settings_.AppFolder, context_.prompt) == TableLoad::NotFound ||
+        LoadTrans2Code(tables_, settings_.AppFolder, context_.prompt) == TableLoad::NotFound) {
         EndProgram();
         return false;
     }
@@ -110,7 +108,7 @@ bool MainWindow::Start() {
 }
 
 void MainWindow::Quit() {
-    if (store_.DictionaryChanged || store_.NewWordFlag || store_.EditWordFlag) {
+    if (dictionary_.DictionaryChanged() || progress_.Pending()) {
         const Answer answer =
             context_.prompt.Message("Do you want to save before quitting?", "Quitting",
                                     Buttons::YesNoCancel, Icon::Warning);
@@ -126,7 +124,7 @@ void MainWindow::Quit() {
 }
 
 bool MainWindow::CloseSequence() {
-    if (store_.DictionaryChanged || store_.EditWordFlag || store_.DialogOK || store_.NewWordFlag) {
+    if (dictionary_.DictionaryChanged() || progress_.Any()) {
         // The save stores the word in progress first. A failed one keeps the program open.
         if (context_.prompt.Message("Do you want to save before quitting?", "", Buttons::YesNo,
                                     Icon::Question) == Answer::Yes &&
@@ -174,10 +172,6 @@ void MainWindow::EndProgram() {
 void MainWindow::OpenPreferences() {
     if (!preferences_) {
         PreferencesHooks hooks;
-        hooks.setPrinterQuality = [this](int quality) {
-            if (SetPrinterQuality)
-                SetPrinterQuality(quality);
-        };
         hooks.destroyLookupWindow = [this] {
             if (DestroyLookupWindow)
                 DestroyLookupWindow();
@@ -202,7 +196,8 @@ void MainWindow::OpenAbout() {
 
 void MainWindow::OpenDictionaryInfo() {
     DictionaryInfo info(context_, this);
-    info.exec();
+    if (info.exec() == QDialog::Accepted)
+        ApplyHeaderTexts(dictionary_, info.Texts());
 }
 
 } // namespace glyphora

@@ -70,10 +70,11 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int left, i
 
 MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments, Prompter& prompt,
                        Clock& clock, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), pictures_(appFolder), context_{store_, glyphs_, slots_, tables_,  state_,
-                                                          prompt, clock,   random, pictures_},
+    : QMainWindow(parent),
+      pictures_(appFolder), context_{dictionary_, settings_, glyphs_, slots_, tables_,
+                                     state_,      prompt,    clock,   random, pictures_},
       arguments_(std::move(arguments)) {
-    store_.AppFolder = std::move(appFolder);
+    settings_.AppFolder = std::move(appFolder);
     setObjectName("Main");
     // "[*]" is where the caption shows unsaved work (setWindowModified).
     setWindowTitle("Glyphora[*]");
@@ -95,6 +96,7 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
 
     ShowFieldEditMenu = [this](QPoint globalPos) { fieldEditMenu_->popup(globalPos); };
 
+    FollowDocument();
     RegisterOwnCommands();
     RegisterAllCommands(*this);
     AddWindowKeys();
@@ -107,7 +109,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::LoadTransliterationFont() {
-    const QDir fonts(QString::fromLocal8Bit((store_.AppFolder + "/Fonts").c_str()));
+    const QDir fonts(QString::fromLocal8Bit((settings_.AppFolder + "/Fonts").c_str()));
     for (const QString& file : fonts.entryList({"*.ttf", "*.otf", "*.TTF", "*.OTF"}, QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
     transliterationFont_ = std::make_unique<QFont>(font());
@@ -196,7 +198,7 @@ void MainWindow::BuildControls() {
         PlaceTwips(box, L::kFieldLeft, row.top, 2000, row.height);
         *row.box = box;
         WatchFieldBox(box);
-        KeepStorable(box, row.field == Transliteration, store_.AppFolder, context_.prompt);
+        KeepStorable(box, row.field == Transliteration, settings_.AppFolder, context_.prompt);
         auto* hide = new QCheckBox(surface_);
         hide->setObjectName(row.hideName);
         hide->setToolTip(row.hideTip);
@@ -523,6 +525,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The window follows the dictionary: the unsaved mark, and the name the settings keep.
+void MainWindow::FollowDocument() {
+    connect(&documentSignals_, &DictionarySignals::ModifiedChanged, this,
+            [this] { UpdateModifiedMark(); });
+    connect(&documentSignals_, &DictionarySignals::PathChanged, this, [this] {
+        if (!dictionary_.DictionaryPath().empty())
+            settings_.DictionaryName = dictionary_.DictionaryName();
+    });
+}
+
 void MainWindow::SurfaceDoubleClicked() {
     RunCommand(Command::EditWord);
 }
@@ -540,15 +552,9 @@ void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint 
 
 void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::NewDictionary, [this] { NewDictionary(); });
-    SetCommandHandler(Command::OpenDictionary, [this] {
-        store_.Merge = false;
-        LoadCommand();
-    });
-    SetCommandHandler(Command::LoadDictionary, [this] { LoadCommand(); });
-    SetCommandHandler(Command::MergeDictionary, [this] {
-        store_.Merge = true;
-        LoadCommand();
-    });
+    SetCommandHandler(Command::OpenDictionary, [this] { LoadCommand(LoadMode::Replace); });
+    SetCommandHandler(Command::LoadDictionary, [this] { LoadCommand(LoadMode::Replace); });
+    SetCommandHandler(Command::MergeDictionary, [this] { LoadCommand(LoadMode::Merge); });
     SetCommandHandler(Command::SaveDictionary, [this] { SaveDictionary(); });
     SetCommandHandler(Command::SaveDictionaryAs, [this] { SaveDictionaryAs(); });
     SetCommandHandler(Command::Quit, [this] { Quit(); });

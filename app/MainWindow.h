@@ -16,10 +16,12 @@
 
 #include "app/Command.h"
 #include "app/HideToggleKeys.h"
+#include "app/WordInProgress.h"
 #include "core/Clock.h"
 #include "core/DataFolders.h"
+#include "core/Dictionary.h"
 #include "core/DictionaryCommands.h"
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 #include "core/Prompter.h"
 #include "core/StoreCommand.h"
 #include "dialogs/ReviewPreferenceHooks.h"
@@ -27,6 +29,7 @@
 #include "glyphs/GlyphSlots.h"
 #include "glyphs/TransliterationTables.h"
 #include "ui/AppContext.h"
+#include "ui/DictionarySignals.h"
 #include "ui/FieldBox.h"
 #include "ui/GlyphPictureCache.h"
 #include "ui/LongTextLabel.h"
@@ -74,6 +77,12 @@ public:
     // ---- Shared state -------------------------------------------------------------------
     /// The bundle of shared state handed to every other window.
     AppContext& Context() { return context_; }
+    /// The open dictionary, and its news as signals.
+    Dictionary& Document() { return dictionary_; }
+    DictionarySignals& DocumentSignals() { return documentSignals_; }
+    /// The word in progress on screen (the main window's own flags).
+    WordInProgress& Progress() { return progress_; }
+    const WordInProgress& Progress() const { return progress_; }
 
     // ---- Commands -----------------------------------------------------------------------
     /// Registers (or replaces) the handler of a command; its menu items, toolbar button and
@@ -119,7 +128,7 @@ public:
     /// display area and the window growing with them; positions stay in twips. Kept in the
     /// settings as WordZoom.
     void SetWordZoom(int percent);
-    int WordZoom() const { return store_.WordZoom; }
+    int WordZoom() const { return settings_.WordZoom; }
     /// The height of the display area at the zoom, twips: 2532 at 100 % and below, 1200 more
     /// for every further 100 %.
     int DisplayHeightTwips() const;
@@ -146,11 +155,13 @@ public:
     bool SaveDictionaryAs();
     /// File > New: offers to save, then the save-as command of a new, empty dictionary.
     bool NewDictionary();
-    /// The load command (asks to save pending work, open dialog, LoadWords).
-    void LoadCommand();
-    /// LoadWords: reads DictionaryPath into the store (replacing or, with Merge, appending),
-    /// shows the first word and sets the caption "Glyphora Ver: X.Y.Z    Dictionary: NAME".
-    void LoadWords();
+    /// The load command (asks to save pending work, open dialog, LoadWords), replacing the
+    /// dictionary or merging into it; with `chosenPath`, that file without the dialog.
+    void LoadCommand(LoadMode mode = LoadMode::Replace,
+                     const std::optional<std::string>& chosenPath = std::nullopt);
+    /// LoadWords: reads `path` into the dictionary, shows the first word and sets the caption
+    /// "Glyphora Ver: X.Y.Z    Dictionary: NAME".
+    void LoadWords(const std::string& path);
     /// True while text typed into the focused field box has not yet counted as an edit (it
     /// does when the box is left or the next command runs).
     bool Changed() const { return changed_; }
@@ -204,8 +215,6 @@ public:
     std::function<void(QPoint globalPos)> ShowFieldEditMenu;
     /// Run by the Preferences window's OK: the glyph lookup window is rebuilt next time.
     std::function<void()> DestroyLookupWindow;
-    /// Run by start-up (draft) and the Preferences window's OK with PrintQuality.
-    std::function<void(int quality)> SetPrinterQuality;
     /// The review choices the Preferences window shows and saves (unset: it shows none).
     ReviewPreferenceHooks ReviewPreferences;
 
@@ -220,7 +229,7 @@ protected:
 private:
     friend class MainSurface;
 
-    DictionaryCommandContext FileCommandContext();
+    DictionaryCommandContext FileCommandContext(LoadMode mode = LoadMode::Replace);
     void ActOn(CommandOutcome outcome);
     void BuildControls();
     void BuildMenus();
@@ -234,7 +243,7 @@ private:
     int WidthForWord(int composedWidth) const;
     void FitWidthToWord();
     void ShowEmptyScreen();
-    double ZoomFactor() const { return store_.WordZoom / 100.0; }
+    double ZoomFactor() const { return settings_.WordZoom / 100.0; }
     void RegisterZoomCommands();
     void LayOutForZoom();
     void UpdateCommandEnabled(Command command);
@@ -257,19 +266,23 @@ private:
     void WriteSettingsFile();
     std::string SettingsPath() const;
     void SetCaptionText(const std::string& caption);
-    void ReportSave(bool saved, bool newDictionary);
+    void ReportSave(bool saved);
     void RememberDictionaryInUse();
     void RememberWindowAndDictionary();
     void RestoreWindowPlace();
     void FillRecentMenu();
     void OpenRecentDictionary();
+    void FollowDocument();
     bool TakeDrop(QEvent* event);
     void AddWindowKeys();
     void SetTabOrder();
     void OpenUserGuide();
 
     // Shared state, owned here for the whole run.
-    DictionaryStore store_;
+    ProgramSettings settings_;
+    Dictionary dictionary_;
+    DictionarySignals documentSignals_{dictionary_};
+    WordInProgress progress_;
     GlyphLibrary glyphs_;
     GlyphSlots slots_;
     TransliterationTables tables_;

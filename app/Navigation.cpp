@@ -32,14 +32,14 @@ std::optional<int> ParseRow(const std::string& text) {
 } // namespace
 
 bool MainWindow::OfferToKeepShownWord(bool save) {
-    if (!store_.NewWordFlag && !store_.EditWordFlag)
+    if (!progress_.Pending())
         return true;
     const Answer answer = save ? context_.prompt.Message("Do you want to save the current item?",
                                                          "SAVE?", Buttons::YesNo, Icon::Question)
                                : context_.prompt.Message("Do you want to store the current item?",
                                                          "", Buttons::YesNo, Icon::Question);
     if (answer != Answer::Yes) {
-        AbandonShownWord(store_);
+        progress_.Clear();
         return true;
     }
     // A save that fails has stored the word all the same; a Store that fails keeps it on screen,
@@ -52,7 +52,7 @@ bool MainWindow::OfferToKeepShownWord(bool save) {
 }
 
 bool MainWindow::OfferToStoreShownWord() {
-    const bool pending = store_.NewWordFlag || store_.EditWordFlag;
+    const bool pending = progress_.Pending();
     if (!OfferToKeepShownWord(false))
         return false;
     if (pending)
@@ -65,19 +65,20 @@ bool MainWindow::OfferToStoreShownWord() {
 void MainWindow::Navigate(Command command) {
     if (!OfferToKeepShownWord(command == Command::Next) || ended_)
         return;
-    int& current = store_.CurrentWord;
+    const int current = dictionary_.CurrentWord();
+    const int last = dictionary_.WordCount();
     switch (command) {
     case Command::First:
-        current = 0;
+        dictionary_.SetCurrentWord(0);
         break;
     case Command::Previous:
-        current = std::max(0, current - 1);
+        dictionary_.SetCurrentWord(std::max(0, current - 1));
         break;
     case Command::Next:
-        current = std::min(current + 1, store_.WordCount);
+        dictionary_.SetCurrentWord(std::min(current + 1, last));
         break;
     case Command::Last:
-        current = store_.WordCount;
+        dictionary_.SetCurrentWord(last);
         break;
     default:
         return;
@@ -90,7 +91,7 @@ void MainWindow::GoToTypedNumber() {
     const std::optional<int> row = ParseRow(FromQt(txtNumber_->text()));
     if (!row || !OfferToKeepShownWord(false))
         return;
-    store_.CurrentWord = std::min(*row, store_.WordCount);
+    dictionary_.SetCurrentWord(std::min(*row, dictionary_.WordCount()));
     ShowWord();
 }
 
@@ -102,8 +103,8 @@ void MainWindow::ShowRandomWord() {
     random.Seed(
         static_cast<std::uint64_t>(std::llround(context_.clock.SecondsSinceMidnight() * 1000)));
     const double r = random.Next();
-    const int row = static_cast<int>(std::floor((store_.WordCount + 1) * r));
-    store_.CurrentWord = std::min(row, store_.WordCount);
+    const int row = static_cast<int>(std::floor((dictionary_.WordCount() + 1) * r));
+    dictionary_.SetCurrentWord(std::min(row, dictionary_.WordCount()));
     ShowWord();
 }
 

@@ -41,11 +41,13 @@ void PrintCommands::Register() {
 std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
     AppContext& context = main_.Context();
     const QString dictionary =
-        QFileInfo(QString::fromLocal8Bit(context.store.DictionaryName.c_str())).completeBaseName();
+        QFileInfo(QString::fromLocal8Bit(context.dictionary.DictionaryName().c_str()))
+            .completeBaseName();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposed = folder + "/" + (dictionary.isEmpty() ? "Words" : dictionary) + ".pdf";
     return OpenPrintDocument(currentPrinter_, context.state.PrintQuality, context.prompt,
-                             proposed.toLocal8Bit().toStdString(), context.store.DictionaryPath);
+                             proposed.toLocal8Bit().toStdString(),
+                             context.dictionary.DictionaryPath());
 }
 
 // The card prints what the window shows: the glyphs of the display at their offsets in the
@@ -68,7 +70,7 @@ PrintedWord PrintCommands::ShownWord() const {
 }
 
 PrintedWord PrintCommands::ShowRow(int row) {
-    main_.Context().store.CurrentWord = row;
+    main_.Context().dictionary.SetCurrentWord(row);
     main_.ShowWord();
     QCoreApplication::processEvents();
     return ShownWord();
@@ -93,13 +95,13 @@ void PrintCommands::PrintMultiple() {
         return;
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
-                                       context.store, context.prompt, InstalledPrinters(),
+                                       context.dictionary, context.prompt, InstalledPrinters(),
                                        PrinterQuality, PrintablePage, &main_);
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;
     // The blank row of a new dictionary is no word to print.
-    const int wordCount = context.store.IsEmpty() ? -1 : context.store.WordCount;
+    const int wordCount = context.dictionary.IsEmpty() ? -1 : context.dictionary.WordCount();
     job_.PrintMultiple(wordCount, [this](int row) { return ShowRow(row); });
 }
 
@@ -111,7 +113,8 @@ void PrintCommands::CopyImage() {
 void PrintCommands::SaveImage() {
     AppContext& context = main_.Context();
     SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()),
-                  context.store.ImagesFolder, context.store.DictionaryPath, context.prompt);
+                  context.settings.ImagesFolder, context.dictionary.DictionaryPath(),
+                  context.prompt);
 }
 
 void PrintCommands::ShowBorders() {

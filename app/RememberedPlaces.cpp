@@ -28,23 +28,23 @@ QMenu* MainWindow::RecentMenu() const {
 
 void MainWindow::RememberDictionaryInUse() {
     std::error_code error;
-    if (store_.DictionaryPath.empty() ||
-        !std::filesystem::is_regular_file(store_.DictionaryPath, error))
+    const std::string& inUse = dictionary_.DictionaryPath();
+    if (inUse.empty() || !std::filesystem::is_regular_file(inUse, error))
         return;
-    const std::string path = AbsolutePath(store_.DictionaryPath);
-    store_.Remembered.DictionaryPath = path;
-    AddRecentDictionary(store_.Remembered.RecentDictionaries, path);
+    const std::string path = AbsolutePath(inUse);
+    settings_.Remembered.DictionaryPath = path;
+    AddRecentDictionary(settings_.Remembered.RecentDictionaries, path);
 }
 
 void MainWindow::RememberWindowAndDictionary() {
     RememberDictionaryInUse();
     // A window never shown (a test's) has no place of its own to remember.
     if (isVisible())
-        store_.Remembered.MainWindowGeometry = saveGeometry().toBase64().toStdString();
+        settings_.Remembered.MainWindowGeometry = saveGeometry().toBase64().toStdString();
 }
 
 void MainWindow::RestoreWindowPlace() {
-    const std::string& saved = store_.Remembered.MainWindowGeometry;
+    const std::string& saved = settings_.Remembered.MainWindowGeometry;
     // Qt puts a window whose screen is gone, or that would stand off the screen, back on it.
     if (!saved.empty())
         restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
@@ -53,7 +53,7 @@ void MainWindow::RestoreWindowPlace() {
 void MainWindow::FillRecentMenu() {
     QMenu* menu = RecentMenu();
     menu->clear();
-    const std::vector<std::string>& recent = store_.Remembered.RecentDictionaries;
+    const std::vector<std::string>& recent = settings_.Remembered.RecentDictionaries;
     for (std::size_t i = 0; i < recent.size(); ++i) {
         QAction* action = menu->addAction(RecentItemText(i, recent[i]));
         action->setObjectName(QString("mnuRecent_%1").arg(i));
@@ -70,16 +70,14 @@ void MainWindow::OpenRecentDictionary() {
     const std::string path = dictionaryToOpen_;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        RemoveRecentDictionary(store_.Remembered.RecentDictionaries, path);
+        RemoveRecentDictionary(settings_.Remembered.RecentDictionaries, path);
         context_.prompt.Message("The dictionary '" + path +
                                     "' is no longer there; it is taken off the list of "
                                     "recent dictionaries.",
                                 "Open Recent", Buttons::OK, Icon::Exclamation);
         return;
     }
-    store_.Merge = false;
-    DictionaryCommandContext files = FileCommandContext();
-    ActOn(glyphora::LoadCommand(files, LoadTime::Running, path));
+    LoadCommand(LoadMode::Replace, path);
 }
 
 } // namespace glyphora

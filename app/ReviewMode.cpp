@@ -62,9 +62,8 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     main_.cmdNext()->installEventFilter(this);
     for (int i = 0; i < kSlotCount; ++i)
         main_.mainGlyphPic(i)->installEventFilter(this);
-    main_.Context().store.WordReplaced = [this](int row, const WordRecord& before) {
-        WordReplaced(row, before);
-    };
+    connect(&main_.DocumentSignals(), &DictionarySignals::WordReplaced, this,
+            &ReviewMode::WordReplaced);
     main_.ReviewPreferences.read = [this] { return ReadSettings(); };
     main_.ReviewPreferences.write = [this](const ReviewSettings& s) { return WriteSettings(s); };
 }
@@ -174,7 +173,7 @@ void ReviewMode::LayOut() {
 const std::string& ReviewMode::DatabasePath() {
     // The folders are chosen when the program starts, after the commands are registered.
     if (path_.empty())
-        path_ = ReviewDatabaseIn(main_.Context().store.UserDataFolder);
+        path_ = ReviewDatabaseIn(main_.Context().settings.UserDataFolder);
     return path_;
 }
 
@@ -194,8 +193,7 @@ ReviewStore* ReviewMode::Store(bool quiet) {
 }
 
 bool ReviewMode::OfferToKeepShownWord() {
-    DictionaryStore& store = main_.Context().store;
-    if (!store.NewWordFlag && !store.EditWordFlag)
+    if (!main_.Progress().Pending())
         return true;
     const Answer answer = main_.Context().prompt.Message(
         "Do you want to store the current item?", kTitle, Buttons::YesNoCancel, Icon::Question);
@@ -205,13 +203,13 @@ bool ReviewMode::OfferToKeepShownWord() {
         return false;
     // A word not stored is given up whole (an insert, a Compose OK, Extended chosen), and the
     // window shows the row again before the review shows any other.
-    AbandonShownWord(store);
+    main_.Progress().Clear();
     main_.ShowWord();
     return true;
 }
 
 void ReviewMode::ReadDeckForReview(Seconds now) {
-    const std::string identity = DictionaryIdentity(main_.Context().store.DictionaryPath);
+    const std::string identity = DictionaryIdentity(main_.Document().DictionaryPath());
     Prompter& prompt = main_.Context().prompt;
     const std::string unsaved = "\n\nThe review goes on, but its ratings are not saved.";
     ReviewStore* store = Store(true);
@@ -239,7 +237,7 @@ void ReviewMode::ReadDeckForReview(Seconds now) {
 void ReviewMode::Start() {
     if (running_ || !OfferToKeepShownWord())
         return;
-    keys_ = KeysOfRows(main_.Context().store);
+    keys_ = KeysOfRows(main_.Document());
     if (keys_.empty()) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
@@ -329,7 +327,7 @@ void ReviewMode::ShowNext() {
         ShowPage(Page::Done);
         return;
     }
-    main_.Context().store.CurrentWord = *session_->CurrentRow();
+    main_.Document().SetCurrentWord(*session_->CurrentRow());
     main_.ShowWord();
     ShowPage(Page::Question);
 }
@@ -447,9 +445,9 @@ void ReviewMode::StopSaving(const std::string& reason) {
 }
 
 void ReviewMode::WordReplaced(int row, const WordRecord& before) {
-    const DictionaryStore& store = main_.Context().store;
+    const Dictionary& dictionary = main_.Document();
     const WordKey from = KeyOf(before);
-    const WordKey to = KeyOf(store.Words[static_cast<std::size_t>(row)]);
+    const WordKey to = KeyOf(dictionary.Word(row));
     if (from == to || from.Empty() || to.Empty())
         return;
     // No database yet: there is no history to move.
@@ -458,8 +456,8 @@ void ReviewMode::WordReplaced(int row, const WordRecord& before) {
         return;
     // Editing goes on whatever the review database says: the history stays where it was.
     if (ReviewStore* reviews = Store(true))
-        if (const auto dictionary = reviews->Dictionary(DictionaryIdentity(store.DictionaryPath)))
-            reviews->Rekey(*dictionary, from, to);
+        if (const auto id = reviews->Dictionary(DictionaryIdentity(dictionary.DictionaryPath())))
+            reviews->Rekey(*id, from, to);
 }
 
 std::optional<ReviewSettings> ReviewMode::ReadSettings() {
@@ -482,9 +480,9 @@ void ReviewMode::ShowStatistics() {
     ReviewStore* store = Store(false);
     if (!store)
         return;
-    const DictionaryStore& dictionary = main_.Context().store;
+    const Dictionary& dictionary = main_.Document();
     const Seconds now = Now();
-    const auto deck = ReadDeck(*store, DictionaryIdentity(dictionary.DictionaryPath), now);
+    const auto deck = ReadDeck(*store, DictionaryIdentity(dictionary.DictionaryPath()), now);
     const auto stats =
         deck ? ComputeStatistics(*store, *deck, KeysOfRows(dictionary), now) : std::nullopt;
     if (!stats) {
@@ -495,8 +493,8 @@ void ReviewMode::ShowStatistics() {
         return;
     }
     delete statistics_;
-    statistics_ =
-        new Statistics(*stats, deck->settings.desiredRetention, dictionary.DictionaryName, &main_);
+    statistics_ = new Statistics(*stats, deck->settings.desiredRetention,
+                                 dictionary.DictionaryName(), &main_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     statistics_->show();
 }

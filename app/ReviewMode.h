@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "review/ReviewDeck.h"
 
 class QCheckBox;

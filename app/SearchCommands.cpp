@@ -72,7 +72,6 @@ SearchCommands::SearchCommands(MainWindow& main) : QObject(&main), main_(main) {
 
 void SearchCommands::Find() {
     AppContext& context = main_.Context();
-    DictionaryStore& store = context.store;
     // A second Find while the first one waits only brings its window forward.
     if (findWaiting_) {
         search_->raise();
@@ -82,7 +81,7 @@ void SearchCommands::Find() {
     // No gives the word in progress up once the search shows another word; while nothing is
     // found it stays on screen, and still offered for storing.
     abandonWhenFound_ = false;
-    if (store.NewWordFlag || store.EditWordFlag || store.DialogOK) {
+    if (main_.Progress().Any()) {
         const Answer answer =
             context.prompt.Message("Do you want to store this word before searching?", "",
                                    Buttons::YesNoCancel, Icon::Question);
@@ -114,16 +113,16 @@ void SearchCommands::Find() {
     }
     searchState_ = PrepareSearch(search_->Options());
     searchField_ = search_->SearchField();
-    RunFindWord(0, store.WordCount, 1);
+    RunFindWord(0, context.dictionary.WordCount(), 1);
 }
 
 // Find Next and Find Previous show another word: work in progress is offered for storing first.
 void SearchCommands::FindNext() {
     if (!main_.OfferToStoreShownWord())
         return;
-    const DictionaryStore& store = main_.Context().store;
-    if (store.CurrentWord < store.WordCount)
-        RunFindWord(store.CurrentWord + 1, store.WordCount, 1);
+    const Dictionary& dictionary = main_.Context().dictionary;
+    if (dictionary.CurrentWord() < dictionary.WordCount())
+        RunFindWord(dictionary.CurrentWord() + 1, dictionary.WordCount(), 1);
     else
         ShowNoMoreWords(main_.Context().prompt);
 }
@@ -131,17 +130,17 @@ void SearchCommands::FindNext() {
 void SearchCommands::FindPrevious() {
     if (!main_.OfferToStoreShownWord())
         return;
-    const DictionaryStore& store = main_.Context().store;
-    if (store.CurrentWord >= 1)
-        RunFindWord(store.CurrentWord - 1, 0, -1);
+    const Dictionary& dictionary = main_.Context().dictionary;
+    if (dictionary.CurrentWord() >= 1)
+        RunFindWord(dictionary.CurrentWord() - 1, 0, -1);
     else
         ShowNoMoreWords(main_.Context().prompt);
 }
 
 void SearchCommands::RunFindWord(int first, int last, int step) {
     AppContext& context = main_.Context();
-    DictionaryStore& store = context.store;
-    const int wordCount = store.WordCount;
+    Dictionary& dictionary = context.dictionary;
+    const int wordCount = dictionary.WordCount();
     // The position bar follows the rows examined; it is moved every few hundred rows, and at
     // the end to the last row that did not match.
     int lastMiss = -1;
@@ -153,12 +152,12 @@ void SearchCommands::RunFindWord(int first, int last, int step) {
             main_.SetProgressBar(static_cast<double>(row) / wordCount);
     };
     const std::optional<int> found =
-        FindWord(store, searchField_, searchState_, first, last, step, onMiss);
+        FindWord(dictionary, searchField_, searchState_, first, last, step, onMiss);
     if (found) {
         if (abandonWhenFound_)
-            AbandonShownWord(store);
+            main_.Progress().Clear();
         abandonWhenFound_ = false;
-        store.CurrentWord = *found;
+        dictionary.SetCurrentWord(*found);
         main_.ShowWord();
         main_.ShowStatus("Found in word " + std::to_string(*found));
         return;
@@ -180,20 +179,16 @@ frmCancelDialog& SearchCommands::ShowCancelDialog(const QString& process) {
 
 void SearchCommands::SortDictionary() {
     AppContext& context = main_.Context();
-    DictionaryStore& store = context.store;
-    if (store.NewWordFlag || store.EditWordFlag || store.DialogOK || store.DictionaryChanged) {
+    Dictionary& dictionary = context.dictionary;
+    if (main_.Progress().Any() || dictionary.DictionaryChanged()) {
         const Answer answer = context.prompt.Message("Do you want to save before sorting?", "",
                                                      Buttons::YesNoCancel, Icon::Question);
         if (answer == Answer::Cancel)
             return;
         // The save stores the word shown first; a failed save has shown its message and
         // leaves the flags as they are, so the changes are still offered for saving later.
-        if (answer == Answer::Yes && main_.SaveDictionary()) {
-            store.NewWordFlag = false;
-            store.EditWordFlag = false;
-            store.DialogOK = false;
-            store.DictionaryChanged = false;
-        }
+        if (answer == Answer::Yes && main_.SaveDictionary())
+            main_.Progress().Clear();
     }
 
     if (sort_ == nullptr)
@@ -209,17 +204,18 @@ void SearchCommands::SortDictionary() {
     frmCancelDialog& progress = ShowCancelDialog("Sorting Started");
     context.state.CancelRequested = false;
     const double started = context.clock.SecondsSinceMidnight();
-    SortWords(store, sort_->Options(), context.tables, [&](const SortProgress& pass) {
-        progress.SetProgress(pass.fraction);
-        QCoreApplication::processEvents();
-        return !context.state.CancelRequested;
-    });
-
-    store.DictionaryChanged = true;
-    store.CurrentWord = 0;
+    {
+        const Dictionary::Step step(dictionary, "Sort");
+        SortWords(dictionary, sort_->Options(), context.tables, [&](const SortProgress& pass) {
+            progress.SetProgress(pass.fraction);
+            QCoreApplication::processEvents();
+            return !context.state.CancelRequested;
+        });
+        dictionary.SetCurrentWord(0);
+    }
     main_.ShowWord();
     main_.ShowStatus(context.state.CancelRequested ? "Sorting stopped part way"
-                                                   : "Sorted " + CountedWords(store));
+                                                   : "Sorted " + CountedWords(dictionary));
     context.state.CancelRequested = false;
     progress.Finish(false);
 
@@ -243,13 +239,12 @@ FolderPictureSizeOf SearchCommands::PictureSizes() const {
 // stored yet, or edits of the word shown) into the table first, so that they work on it as a
 // row and it is not lost when they show another word.
 bool SearchCommands::StorePendingWord() {
-    const DictionaryStore& store = main_.Context().store;
-    return (!store.NewWordFlag && !store.EditWordFlag) || main_.StoreShownWord();
+    return !main_.Progress().Pending() || main_.StoreShownWord();
 }
 
 void SearchCommands::SortGardiner() {
     AppContext& context = main_.Context();
-    DictionaryStore& store = context.store;
+    Dictionary& dictionary = context.dictionary;
     const std::optional<std::string> answer =
         context.prompt.Input("How much % overlap do you want to allow?", "Choose Overlap", "20");
     if (!answer || answer->empty())
@@ -258,27 +253,30 @@ void SearchCommands::SortGardiner() {
         return;
 
     // Not cancellable: events run for the screen's sake, but no input reaches the windows.
-    const int wordCount = store.WordCount;
-    SortGardinerWords(store, OverlapFactor(*answer), PictureSizes(), [&](int row, int) {
-        if ((row + 1) % kWordsPerEventRound == 0) {
-            main_.SetProgressBar(static_cast<double>(row) / wordCount);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        return true;
-    });
-    store.CurrentWord = store.WordCount;
+    const int wordCount = dictionary.WordCount();
+    {
+        const Dictionary::Step step(dictionary, "Sort Gardiner");
+        SortGardinerWords(dictionary, OverlapFactor(*answer), PictureSizes(), [&](int row, int) {
+            if ((row + 1) % kWordsPerEventRound == 0) {
+                main_.SetProgressBar(static_cast<double>(row) / wordCount);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            return true;
+        });
+    }
+    dictionary.SetCurrentWord(dictionary.WordCount());
     main_.ShowWord();
-    main_.ShowStatus("Put the glyphs of " + CountedWords(store) + " in reading order");
+    main_.ShowStatus("Put the glyphs of " + CountedWords(dictionary) + " in reading order");
 }
 
 void SearchCommands::Shuffle() {
     AppContext& context = main_.Context();
-    DictionaryStore& store = context.store;
+    Dictionary& dictionary = context.dictionary;
     if (context.prompt.Message("Are you sure you want to shuffle the dictionary?\nThis cannot be "
                                "undone",
                                "Confirm", Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
         return;
-    if (store.DictionaryChanged) {
+    if (dictionary.DictionaryChanged()) {
         const Answer answer = context.prompt.Message(
             "Do you want so save the dictionary?", "Confirm", Buttons::YesNoCancel, Icon::Question);
         if (answer == Answer::Cancel)
@@ -290,35 +288,45 @@ void SearchCommands::Shuffle() {
     if (!StorePendingWord())
         return;
     context.random.Seed(ClockSeed(context.clock));
-    ShuffleWords(store, context.random);
-    store.CurrentWord = 0;
-    store.DictionaryChanged = true;
+    {
+        const Dictionary::Step step(dictionary, "Shuffle");
+        ShuffleWords(dictionary, context.random);
+        dictionary.SetCurrentWord(0);
+    }
     main_.ShowWord();
-    main_.ShowStatus("Shuffled " + CountedWords(store));
+    main_.ShowStatus("Shuffled " + CountedWords(dictionary));
 }
 
 // ---- Flipping -----------------------------------------------------------------------------
 
+// A new word in progress is stored first, so that its own row turns; edits of the word shown are
+// stored with the flip.
 void SearchCommands::FlipShown(FlipMode mode) {
     AppContext& context = main_.Context();
-    ShownWord shown = main_.CurrentShownWord();
+    Dictionary& dictionary = context.dictionary;
+    WordInProgress& progress = main_.Progress();
+    if (progress.NewWordFlag && !main_.StoreShownWord())
+        return;
+    StoreRequest request = progress.Request(main_.CurrentShownWord());
     const ShownFlip flip =
-        FlipShownWord(context.store, shown, mode, PictureSizes(), context.prompt);
+        FlipShownWord(dictionary, context.settings, request, mode, PictureSizes(), context.prompt);
     if (flip == ShownFlip::Refused)
         return;
+    if (flip == ShownFlip::Flipped)
+        progress.Clear();
     // Left marks the word as edited, flipped or not, so that leaving it offers to store it.
     if (mode == FlipMode::Left)
-        context.store.EditWordFlag = true;
+        progress.EditWordFlag = true;
     // A word that did not turn keeps the screen as it is, with any text typed into it.
     if (flip == ShownFlip::Flipped)
         main_.ShowWord();
-    main_.ShowStatus("Flipped word " + std::to_string(context.store.CurrentWord));
+    main_.ShowStatus("Flipped word " + std::to_string(dictionary.CurrentWord()));
 }
 
 void SearchCommands::FlipAll(FlipMode mode) {
     AppContext& context = main_.Context();
-    DictionaryStore& store = context.store;
-    const long long count = static_cast<long long>(store.WordCount) + 1;
+    Dictionary& dictionary = context.dictionary;
+    const long long count = static_cast<long long>(dictionary.WordCount()) + 1;
     if (context.prompt.Message("It may take a while to flip " + FromQt(FormatGroupedCount(count)) +
                                    (count == 1 ? " word" : " words"),
                                "Warning", Buttons::OKCancel, Icon::Warning) != Answer::OK)
@@ -328,24 +336,27 @@ void SearchCommands::FlipAll(FlipMode mode) {
 
     context.state.CancelRequested = false;
     frmCancelDialog& progress = ShowCancelDialog("Flipping Started");
-    const int shownRow = store.CurrentWord;
+    const int shownRow = dictionary.CurrentWord();
     // The press of Cancel is seen after the word that follows it, as the check comes after
     // each word's flip and before events run.
-    FlipAllWords(store, mode, PictureSizes(), [&](int row, int words) {
-        if (context.state.CancelRequested)
-            return false;
-        if ((row + 1) % kWordsPerEventRound == 0) {
-            progress.SetProgress(static_cast<double>(row + 1) / words);
-            QCoreApplication::processEvents();
-        }
-        return true;
-    });
+    {
+        const Dictionary::Step step(dictionary, "Flip all words");
+        FlipAllWords(dictionary, mode, PictureSizes(), [&](int row, int words) {
+            if (context.state.CancelRequested)
+                return false;
+            if ((row + 1) % kWordsPerEventRound == 0) {
+                progress.SetProgress(static_cast<double>(row + 1) / words);
+                QCoreApplication::processEvents();
+            }
+            return true;
+        });
+    }
     if (!context.state.CancelRequested)
         progress.SetProgress(1.0);
-    store.CurrentWord = shownRow;
+    dictionary.SetCurrentWord(shownRow);
     main_.ShowWord();
     main_.ShowStatus(context.state.CancelRequested ? "Flipping stopped part way"
-                                                   : "Flipped " + CountedWords(store));
+                                                   : "Flipped " + CountedWords(dictionary));
     // The window stays up until its Cancel is pressed.
     progress.Finish(true);
 }

@@ -22,8 +22,7 @@ QString MainWindow::ShownCaption() const {
 }
 
 void MainWindow::UpdateModifiedMark() {
-    setWindowModified(store_.DictionaryChanged || store_.NewWordFlag || store_.EditWordFlag ||
-                      store_.DialogOK || changed_);
+    setWindowModified(dictionary_.DictionaryChanged() || progress_.Any() || changed_);
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

@@ -79,8 +79,7 @@ void WordCommands::Register() {
 
 // No keeps the word in progress: the Compose window replaces it only when confirmed.
 void WordCommands::OfferToStore() {
-    const DictionaryStore& store = ctx_.store;
-    if (!store.NewWordFlag && !store.EditWordFlag)
+    if (!main_.Progress().Pending())
         return;
     if (ctx_.prompt.Message("Do you want to store the current item?", "", Buttons::YesNo,
                             Icon::Question) == Answer::Yes)
@@ -133,8 +132,11 @@ bool WordCommands::RunCompose(bool editing) {
     ctx_.state.CommandWaiting = false;
     if (compose_)
         composePlace_ = compose_->pos();
-    if (compose_ && !main_.Ended() && ctx_.store.DialogOK)
+    if (compose_ && !main_.Ended() && compose_->DialogOK()) {
+        main_.Progress().DialogOK = true;
+        main_.Progress().ExtendedChosen = compose_->ExtendedChosen();
         return true;
+    }
     delete compose_.data();
     main_.RestoreShownSlots();
     return false;
@@ -151,121 +153,108 @@ void WordCommands::TakeComposedGlyphs(bool basicLibrary, bool leftDirection, Sho
     delete compose_.data();
 }
 
-namespace {
-
-// The state of the word in progress, which a Compose window that is not confirmed leaves as it
-// was: a word still on screen keeps the flags that offer it for storing.
-struct WorkInProgress {
-    explicit WorkInProgress(const DictionaryStore& store)
-        : newWord(store.NewWordFlag), edited(store.EditWordFlag), insert(store.InsertFlag),
-          composedOk(store.DialogOK), extendedChosen(store.ExtendedChosen) {}
-    void Restore(DictionaryStore& store) const {
-        store.NewWordFlag = newWord;
-        store.EditWordFlag = edited;
-        store.InsertFlag = insert;
-        store.DialogOK = composedOk;
-        store.ExtendedChosen = extendedChosen;
-    }
-    bool newWord, edited, insert, composedOk, extendedChosen;
-};
-
-} // namespace
-
 // Insert opens its row only when the word is stored, so that neither a cancelled Insert nor an
 // inserted word given up leaves a copy of the current word behind.
 void WordCommands::NewWord(bool insert) {
-    DictionaryStore& store = ctx_.store;
+    const Dictionary& dictionary = ctx_.dictionary;
+    WordInProgress& progress = main_.Progress();
     if (Busy())
         return;
-    if (insert && !store.IsEmpty() && !HasCurrentRow(store))
+    if (insert && !dictionary.IsEmpty() && !dictionary.HasCurrentRow())
         return;
-    if (insert && store.WordCount >= kLastRow) {
-        ctx_.prompt.Message("The dictionary is full: it holds " + std::to_string(kTableRows) +
-                                " words. No word can be added.",
-                            "", Buttons::OK, Icon::Exclamation);
+    if (insert && dictionary.WordCount() >= kLastRow) {
+        ctx_.prompt.Message(FullDictionaryMessage(), "", Buttons::OK, Icon::Exclamation);
         return;
     }
     OfferToStore();
-    const WorkInProgress before(store);
-    store.NewWordFlag = true;
+    // A Compose window that is not confirmed leaves the word in progress as it was.
+    const WordInProgress before = progress;
+    progress.NewWordFlag = true;
     // The Extended library chosen in this Compose run belongs to this word alone.
-    store.ExtendedChosen = false;
+    progress.ExtendedChosen = false;
     if (!RunCompose(false)) {
-        before.Restore(store);
+        progress = before;
         return;
     }
-    store.InsertFlag = insert;
-    const bool basic = store.LibraryIsBasic && !store.ExtendedChosen;
-    TakeComposedGlyphs(basic, store.DirectionIsLeft, ShownWord{});
+    progress.InsertFlag = insert;
+    const bool basic = ctx_.settings.LibraryIsBasic && !progress.ExtendedChosen;
+    TakeComposedGlyphs(basic, ctx_.settings.DirectionIsLeft, ShownWord{});
     // The row the word will take when stored.
-    main_.txtNumber()->setText(QString::number(store.IsEmpty() ? 0
-                                               : insert        ? store.CurrentWord + 1
-                                                               : store.WordCount + 1));
+    main_.txtNumber()->setText(QString::number(dictionary.IsEmpty() ? 0
+                                               : insert             ? dictionary.CurrentWord() + 1
+                                                                    : dictionary.WordCount() + 1));
     main_.ShowStatus("New word composed: type its transliteration and meaning, then Store it");
 }
 
 void WordCommands::Edit() {
-    DictionaryStore& store = ctx_.store;
+    const Dictionary& dictionary = ctx_.dictionary;
+    WordInProgress& progress = main_.Progress();
     if (Busy())
         return;
     OfferToStore();
-    const WorkInProgress before(store);
-    store.EditWordFlag = true;
-    store.ExtendedChosen = false;
+    const WordInProgress before = progress;
+    progress.EditWordFlag = true;
+    progress.ExtendedChosen = false;
     if (!RunCompose(true)) {
-        before.Restore(store);
+        progress = before;
         return;
     }
     // The word keeps its own library and direction when stored (Extended once chosen).
-    bool basic = store.LibraryIsBasic;
-    bool left = store.DirectionIsLeft;
-    if (!store.NewWordFlag && HasCurrentRow(store)) {
-        const WordRecord& row = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+    bool basic = ctx_.settings.LibraryIsBasic;
+    bool left = ctx_.settings.DirectionIsLeft;
+    if (!progress.NewWordFlag && dictionary.HasCurrentRow()) {
+        const WordRecord& row = dictionary.Word(dictionary.CurrentWord());
         basic = row[Library] == "B";
         left = row[Direction] == "L";
     }
-    TakeComposedGlyphs(basic && !store.ExtendedChosen, left, main_.CurrentShownWord());
+    TakeComposedGlyphs(basic && !progress.ExtendedChosen, left, main_.CurrentShownWord());
     main_.ShowStatus("Word edited: Store keeps the change");
 }
 
 // Duplicate, Delete, Cut and Paste work on the rows and show another word: a word in progress is
 // offered for storing first, so that it is neither lost nor stored over the wrong row later.
 void WordCommands::Duplicate() {
-    if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord() ||
-        !DuplicateCurrentRow(ctx_.store, ctx_.prompt))
+    Dictionary& dictionary = ctx_.dictionary;
+    if (Busy() || !dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord() ||
+        !DuplicateCurrentRow(dictionary, ctx_.prompt))
         return;
     main_.ShowWord();
-    main_.ShowStatus("Duplicated the word as word " + std::to_string(ctx_.store.CurrentWord));
+    main_.ShowStatus("Duplicated the word as word " + std::to_string(dictionary.CurrentWord()));
 }
 
 void WordCommands::Delete() {
-    const int deleted = ctx_.store.CurrentWord;
-    if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord() ||
-        !DeleteCurrentRow(ctx_.store, !cutFlag_, ctx_.prompt))
+    Dictionary& dictionary = ctx_.dictionary;
+    const int deleted = dictionary.CurrentWord();
+    if (Busy() || !dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord())
+        return;
+    if (!cutFlag_ &&
+        ctx_.prompt.Message("Do you want to delete the current item?", "Confirm Delete",
+                            Buttons::YesNo, Icon::Question) != Answer::Yes)
+        return;
+    if (!DeleteCurrentRow(dictionary, StepName(cutFlag_ ? "Cut" : "Delete", deleted)))
         return;
     // After the last word is gone the display is emptied instead of keeping it on screen.
     main_.ShowWord();
     main_.ShowStatus((cutFlag_ ? "Cut word " : "Deleted word ") + std::to_string(deleted) + "; " +
-                     CountedWords(ctx_.store) + " left");
+                     CountedWords(dictionary) + " left");
 }
 
 void WordCommands::Cut() {
-    if (Busy() || !HasCurrentRow(ctx_.store) || !main_.OfferToStoreShownWord())
+    if (Busy() || !ctx_.dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord())
         return;
     cutFlag_ = true;
-    copyWord_ = ctx_.store.CurrentWord;
+    copyWord_ = ctx_.dictionary.CurrentWord();
     Copy();
     cutFlag_ = false;
 }
 
 // Copy takes the stored row, not the screen.
 void WordCommands::Copy() {
-    const DictionaryStore& store = ctx_.store;
-    copyWord_ = store.CurrentWord;
-    if (!HasCurrentRow(store))
+    const Dictionary& dictionary = ctx_.dictionary;
+    copyWord_ = dictionary.CurrentWord();
+    if (!dictionary.HasCurrentRow())
         return;
-    PutWordOnClipboard(*QGuiApplication::clipboard(),
-                       store.Words[static_cast<std::size_t>(copyWord_)]);
+    PutWordOnClipboard(*QGuiApplication::clipboard(), dictionary.Word(copyWord_));
     if (cutFlag_)
         Delete();
     else
@@ -276,7 +265,7 @@ void WordCommands::Paste() {
     if (Busy())
         return;
     ClipboardWords found = ReadClipboardWords(QGuiApplication::clipboard()->mimeData(),
-                                              UnicodeTablesOf(ctx_.store.AppFolder, nullptr));
+                                              UnicodeTablesOf(ctx_.settings.AppFolder, nullptr));
     using Kind = ClipboardWords::Kind;
     switch (found.kind) {
     case Kind::Nothing:
@@ -293,7 +282,8 @@ void WordCommands::Paste() {
         // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
         if (PasteNotationAfterCurrent(main_, found.text)) {
             main_.ShowWord();
-            main_.ShowStatus("Pasted the word as word " + std::to_string(ctx_.store.CurrentWord));
+            main_.ShowStatus("Pasted the word as word " +
+                             std::to_string(ctx_.dictionary.CurrentWord()));
         }
         return;
     case Kind::Words:
@@ -302,10 +292,10 @@ void WordCommands::Paste() {
     // Words that are no words are refused before the word in progress is offered for storing.
     const std::size_t count = found.words.size();
     if (!main_.OfferToStoreShownWord() ||
-        !PasteWordsAfterCurrent(ctx_.store, std::move(found.words), ctx_.prompt))
+        !PasteWordsAfterCurrent(ctx_.dictionary, std::move(found.words), ctx_.prompt))
         return;
     main_.ShowWord();
-    const int first = ctx_.store.CurrentWord;
+    const int first = ctx_.dictionary.CurrentWord();
     main_.ShowStatus(count == 1 ? "Pasted the word as word " + std::to_string(first)
                                 : "Pasted " + std::to_string(count) + " words as words " +
                                       std::to_string(first) + " to " +

@@ -19,12 +19,12 @@ namespace glyphora {
 namespace L = layout;
 
 void MainWindow::ShowWord() {
-    const int row = store_.CurrentWord;
-    if (row < 0 || row > store_.WordCount) {
+    const int row = dictionary_.CurrentWord();
+    if (row < 0 || row > dictionary_.WordCount()) {
         ShowEmptyScreen();
         return;
     }
-    const WordRecord& word = store_.Words[static_cast<std::size_t>(row)];
+    const WordRecord& word = dictionary_.Word(row);
 
     // A notation that does not parse shows the word without glyphs.
     ReadEnrichedNotation(word[EnrichedNotation], slots_);
@@ -42,7 +42,7 @@ void MainWindow::ShowWord() {
                    word[Meaning], word[Comment]});
     txtNumber_->setText(QString::number(row));
     // 0 / 0 for a dictionary of one word: SetProgress shows an empty bar.
-    SetProgressBar(static_cast<double>(row) / store_.WordCount);
+    SetProgressBar(static_cast<double>(row) / dictionary_.WordCount());
     PaintWordPicture();
 }
 
@@ -50,7 +50,7 @@ void MainWindow::ShowEmptyScreen() {
     slots_.Clear();
     slots_.ComposedWidth = 0;
     slots_.ComposedHeight = 0;
-    ShowSlots(store_.LibraryIsBasic, store_.DirectionIsLeft);
+    ShowSlots(settings_.LibraryIsBasic, settings_.DirectionIsLeft);
     SetShownTexts(ShownWord{});
     txtNumber_->setText("0");
     SetProgressBar(0);
@@ -232,7 +232,7 @@ void MainWindow::WatchFieldBox(QLineEdit* box) {
         if (box->hasFocus())
             changed_ = true;
         else
-            store_.EditWordFlag = true;
+            progress_.EditWordFlag = true;
         UpdateModifiedMark();
     });
 }
@@ -254,7 +254,7 @@ void MainWindow::FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason re
 // Whichever window has the focus now: what was typed is an edit of the word shown.
 void MainWindow::CommitPendingEdit() {
     if (changed_)
-        store_.EditWordFlag = true;
+        progress_.EditWordFlag = true;
     changed_ = false;
 }
 

@@ -35,7 +35,7 @@ void MainWindow::LayOutForZoom() {
 }
 
 void MainWindow::SetWordZoom(int percent) {
-    store_.WordZoom = percent;
+    settings_.WordZoom = percent;
     LayOutForZoom();
     const int width = WidthForWord(placedWidth_);
     if (width != WidthTwips())

@@ -14,30 +14,31 @@ namespace {
 std::string g_dictionary;
 std::string g_work;
 
-void LoadInto(glyphora::DictionaryStore& store) {
-    glyphora::DictionaryReadResult read = glyphora::ReadDictionaryFile(
-        g_dictionary, glyphora::RoomToFill(store), glyphora::FirstRowToFill(store));
-    glyphora::TakeRecords(store, std::move(read));
+void LoadInto(glyphora::Dictionary& dictionary) {
+    const auto mode = glyphora::LoadMode::Replace;
+    glyphora::DictionaryReadResult read =
+        glyphora::ReadDictionaryFile(g_dictionary, glyphora::RoomToFill(dictionary, mode),
+                                     glyphora::FirstRowToFill(dictionary, mode));
+    glyphora::TakeRecords(dictionary, std::move(read), g_dictionary, mode);
 }
 
 // LoadWords without the windows: the scratch read and the move into the table.
 void BM_LoadWords(benchmark::State& state) {
-    glyphora::DictionaryStore store;
+    glyphora::Dictionary dictionary;
     for (auto _ : state) {
-        LoadInto(store);
-        benchmark::DoNotOptimize(store.WordCount);
+        LoadInto(dictionary);
+        benchmark::DoNotOptimize(dictionary.WordCount());
     }
 }
 BENCHMARK(BM_LoadWords)->Unit(benchmark::kMillisecond);
 
 // The save command's writing: the whole file built in memory, written beside, fsync, rename.
 void BM_SaveDictionary(benchmark::State& state) {
-    glyphora::DictionaryStore store;
-    LoadInto(store);
+    glyphora::Dictionary dictionary;
+    LoadInto(dictionary);
     const std::string out = g_work + "/saved.gld";
     for (auto _ : state) {
-        const std::string content = glyphora::SerializeDictionary(
-            store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words, store.WordCount);
+        const std::string content = glyphora::SerializeDictionary(dictionary);
         if (glyphora::WriteFileAtomically(out, content).status != glyphora::WriteResult::Status::Ok)
             state.SkipWithError("the save failed");
     }

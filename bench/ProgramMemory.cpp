@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     main.grab();
 
-    auto& store = main.Context().store;
-    for (const int row : {store.WordCount, 0}) {
-        store.CurrentWord = std::max(row, 0);
+    glyphora::Dictionary& dictionary = main.Document();
+    for (const int row : {dictionary.WordCount(), 0}) {
+        dictionary.SetCurrentWord(std::max(row, 0));
         main.ShowWord();
         for (QLineEdit* box : {static_cast<QLineEdit*>(main.GardinerTxt()),
                                static_cast<QLineEdit*>(main.TransLitTxt()),

@@ -358,14 +358,12 @@ std::optional<LoadedFile> ScanDictionary(const std::string& path,
     return Read(path, kTableRows, 0, keepFailure, onRecord);
 }
 
-bool LoadIntoStore(DictionaryStore& store, const std::string& path) {
-    auto file = Read(path, RoomToFill(store), FirstRowToFill(store), false, nullptr);
+bool LoadIntoDictionary(Dictionary& dictionary, const std::string& path, LoadMode mode) {
+    auto file =
+        Read(path, RoomToFill(dictionary, mode), FirstRowToFill(dictionary, mode), false, nullptr);
     if (!file)
         return false;
-    TakeRecords(store, std::move(file->read));
-    store.DictionaryPath = path;
-    store.DictionaryName = FileNameOf(path);
-    store.DictionaryChanged = store.Merge;
+    TakeRecords(dictionary, std::move(file->read), path, mode);
     return true;
 }
 
@@ -380,10 +378,8 @@ bool WriteDictionaryFile(const std::string& path, std::string_view content) {
     return WriteOutputFile(path, content);
 }
 
-bool SaveStore(const DictionaryStore& store, const std::string& path) {
-    return WriteDictionaryFile(
-        path, SerializeDictionary(store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words,
-                                  store.WordCount));
+bool SaveDictionaryTo(const Dictionary& dictionary, const std::string& path) {
+    return WriteDictionaryFile(path, SerializeDictionary(dictionary));
 }
 
 std::string_view RecordTable::Keep(std::string text) {

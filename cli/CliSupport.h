@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
+#include "core/Dictionary.h"
+#include "core/DictionaryCommands.h"
 #include "core/DictionaryFile.h"
-#include "core/DictionaryStore.h"
 #include "core/FileIO.h"
 #include "core/UnattendedPrompter.h"
 
@@ -98,9 +99,10 @@ std::optional<LoadedFile> ScanDictionary(const std::string& path,
                                          const std::function<void(const RecordView&)>& onRecord,
                                          bool keepFailure = false);
 
-/// Loads `path` into `store` as LoadWords does (store.Merge says whether it appends). Prints one
-/// line and returns false when the load fails; the store then stays as it was.
-bool LoadIntoStore(DictionaryStore& store, const std::string& path);
+/// Loads `path` into `dictionary` as LoadWords does, replacing it or appending to it. Prints one
+/// line and returns false when the load fails; the dictionary then stays as it was.
+bool LoadIntoDictionary(Dictionary& dictionary, const std::string& path,
+                        LoadMode mode = LoadMode::Replace);
 
 /// Writes `content` in place of `path` with the program's writer. Prints the failure (naming
 /// the file, its folder and the reason) and returns false when it fails.
@@ -113,9 +115,9 @@ void ReportWriteFailure(const std::string& path, const WriteResult& result);
 /// written, with a message naming who has it open.
 bool WriteDictionaryFile(const std::string& path, std::string_view content);
 
-/// Writes the store's header and rows 0 to WordCount to `path` with the program's writer.
-/// Prints one line and returns false on failure.
-bool SaveStore(const DictionaryStore& store, const std::string& path);
+/// Writes the dictionary's header and words to `path` with the program's writer. Prints one
+/// line and returns false on failure.
+bool SaveDictionaryTo(const Dictionary& dictionary, const std::string& path);
 
 /// A dictionary read without copying, for the commands that rework every row: the rows point into
 /// the file's text, and into `texts` where a command wrote a field anew. It stays where it was
@@ -141,11 +143,12 @@ struct RecordTable {
     std::deque<std::string> texts;
 };
 
-/// Reads `path` into `table` as LoadIntoStore reads it into a fresh store. Prints one line and
-/// returns false when the load fails.
+/// Reads `path` into `table` as LoadIntoDictionary reads it into a fresh dictionary. Prints one
+/// line and returns false when the load fails.
 bool LoadRecordTable(RecordTable& table, const std::string& path);
 
-/// Writes the table's header and rows to `path` with the program's writer, as SaveStore does.
+/// Writes the table's header and rows to `path` with the program's writer, as SaveDictionaryTo
+/// does.
 bool SaveRecordTable(const RecordTable& table, const std::string& path);
 
 } // namespace glyphora::cli

@@ -13,14 +13,11 @@ int RunMerge(const Args& args) {
     if (out == options->values.end())
         return UsageError("merge", "the output file (-o OUT) is missing");
 
-    DictionaryStore store;
-    store.Merge = false;
-    if (!LoadIntoStore(store, options->positional[0]))
+    Dictionary dictionary;
+    if (!LoadIntoDictionary(dictionary, options->positional[0]) ||
+        !LoadIntoDictionary(dictionary, options->positional[1], LoadMode::Merge))
         return kExitBadInput;
-    store.Merge = true;
-    if (!LoadIntoStore(store, options->positional[1]))
-        return kExitBadInput;
-    return SaveStore(store, out->second) ? kExitOk : kExitBadInput;
+    return SaveDictionaryTo(dictionary, out->second) ? kExitOk : kExitBadInput;
 }
 
 } // namespace glyphora::cli

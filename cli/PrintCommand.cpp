@@ -113,12 +113,12 @@ int RunPrint(const Args& args) {
         std::fprintf(stderr, "glyphora-cli: %s\n", problem->c_str());
         return kExitBadInput;
     }
-    DictionaryStore store;
-    if (!LoadIntoStore(store, path))
+    Dictionary dictionary;
+    if (!LoadIntoDictionary(dictionary, path))
         return kExitBadInput;
-    if (store.WordCount < 0)
+    if (dictionary.WordCount() < 0)
         return InputError(path, "holds no word to print");
-    const long long last = store.WordCount;
+    const long long last = dictionary.WordCount();
     long long first = 0;
     long long to = last;
     for (const auto& [option, row] : {std::pair{"--from", &first}, std::pair{"--to", &to}})
@@ -162,7 +162,7 @@ int RunPrint(const Args& args) {
     }
     CardPrinter printer(*document);
     printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
-                       [&](int row) { return CardOf(store.Words[std::size_t(row)], pictures); });
+                       [&](int row) { return CardOf(dictionary.Word(row), pictures); });
     if (!document->EndDocument()) {
         const std::string failure = document->FailureMessage();
         std::fprintf(stderr, "glyphora-cli: %s\n",

@@ -22,7 +22,7 @@ using namespace glyphora::review;
 constexpr std::string_view kCommand = "review";
 
 struct ReviewInput {
-    DictionaryStore dictionary;
+    Dictionary dictionary;
     std::vector<WordKey> keys;
     std::unique_ptr<ReviewStore> store;
     DeckState deck;
@@ -62,7 +62,7 @@ std::optional<Seconds> MomentOf(const Options& options) {
 // Reads the dictionary and its review state; prints the reason and returns false on failure.
 bool Load(ReviewInput& input, const Options& options, Seconds now) {
     const std::string& file = options.positional[0];
-    if (!LoadIntoStore(input.dictionary, file))
+    if (!LoadIntoDictionary(input.dictionary, file))
         return false;
     input.keys = KeysOfRows(input.dictionary);
     const auto db = options.values.find("--db");
@@ -105,7 +105,7 @@ int Due(const Options& options, Seconds now) {
     std::sort(due.begin(), due.end());
     std::string out;
     for (const auto& [when, row] : due) {
-        const WordRecord& word = input.dictionary.Words[static_cast<std::size_t>(row)];
+        const WordRecord& word = input.dictionary.Word(row);
         out += std::to_string(row) + "\t" + word[Transliteration] + "\t" + word[Meaning] + "\t" +
                FormatDay(LocalDay(when)) + "\n";
     }

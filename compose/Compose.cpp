@@ -2,6 +2,7 @@
 #include "compose/Compose.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include "glyphs/ComposedOutput.h"
 #include "glyphs/GlyphListFile.h"
 #include "glyphs/NotationToGlyphs.h"
+#include "glyphs/QuadratGrouper.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
 #include "ui/Twips.h"
@@ -101,11 +103,16 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
     MdC = MakeAt<QLabel>(client, "MdC", 120, 5760, 495, 255, "&MdC:");
     txtMdC = MakeAt<QLineEdit>(client, "txtMdC", 720, 5760, 5175, 285);
     MdC->setBuddy(txtMdC);
-    AcceptHieroglyphs(txtMdC, ctx_.store.AppFolder, ctx_.prompt);
+    AcceptHieroglyphs(txtMdC, ctx_.settings.AppFolder, ctx_.prompt);
     cmdGet = MakeAt<QPushButton>(client, "cmdGet", 6000, 5760, 495, 375, "&Get");
     cmdGet->setAutoDefault(false);
     // Enter in the notation box gets the glyphs typed there instead of pressing OK.
     txtMdC->installEventFilter(this);
+    chkGroupQuadrats = MakeAt<QCheckBox>(client, "chkGroupQuadrats", 120, 6420, 2300, 255,
+                                         tr("Group into &quadrats"));
+    chkGroupQuadrats->setToolTip(
+        tr("Get groups signs typed in a row into quadrats, as their proportions suggest"));
+    chkGroupQuadrats->setChecked(ctx_.settings.Remembered.GroupTypedSigns);
     Gardinerlbl = MakeAt<LongTextLabel>(client, "Gardinerlbl", 120, 6120, 5655, 255);
     Gardinerlbl->setText("Gardiner:");
     OkCmd = MakeAt<QPushButton>(client, "OkCmd", 2520, 6360, 732, 372, "&OK");
@@ -115,6 +122,8 @@ Compose::Compose(AppContext& context, const ShownArrangement& shown, QWidget* pa
 
     connect(cmdDelLast, &QPushButton::clicked, this, &Compose::DeleteLast);
     connect(cmdGet, &QPushButton::clicked, this, &Compose::Get);
+    connect(chkGroupQuadrats, &QCheckBox::toggled, this,
+            [this](bool ticked) { ctx_.settings.Remembered.GroupTypedSigns = ticked; });
     connect(OkCmd, &QPushButton::clicked, this, &Compose::Ok);
     connect(cmdCancel, &QPushButton::clicked, this, &Compose::Cancel);
     // Selecting an option runs its handler, whether the user or the program selects it.
@@ -147,7 +156,7 @@ void Compose::Load(const ShownArrangement& shown) {
     TotSelected = 0;
     ctx_.state.ComposedNotation.clear();
     ctx_.state.ComposedEnrichedNotation.clear();
-    ctx_.store.DialogOK = false;
+    dialogOk_ = false;
     SyncLibraryMarks();
     for (int i = 0; i < kSlotCount; ++i)
         DesignGeometry[i] = SlotGridCell(i);
@@ -243,7 +252,7 @@ bool Compose::eventFilter(QObject* watched, QEvent* event) {
 // The menu marks and the options are both set from LibraryIsBasic. They only show the library in
 // use: that is no choice of the user's, so no list is loaded and ExtendedChosen stays as it is.
 void Compose::SyncLibraryMarks() {
-    const bool basic = ctx_.store.LibraryIsBasic;
+    const bool basic = ctx_.settings.LibraryIsBasic;
     mnuBasic->setChecked(basic);
     mnuExtended->setChecked(!basic);
     const QSignalBlocker basicBlocker(OptBasic);
@@ -255,7 +264,7 @@ void Compose::SyncLibraryMarks() {
 // activation brings both back in line. The glyphs already placed stay as they are.
 void Compose::SwitchLibrary(bool basic, bool fromMenu) {
     // A library whose list is missing is not taken: the one in use stays, marks and all.
-    if (!SwitchGlyphList(ctx_.glyphs, ctx_.store.AppFolder, basic, ctx_.store.LibraryIsBasic,
+    if (!SwitchGlyphList(ctx_.glyphs, ctx_.settings.AppFolder, basic, ctx_.settings.LibraryIsBasic,
                          ctx_.prompt)) {
         SyncLibraryMarks();
         return;
@@ -264,9 +273,9 @@ void Compose::SwitchLibrary(bool basic, bool fromMenu) {
         mnuBasic->setChecked(basic);
         mnuExtended->setChecked(!basic);
     }
-    ctx_.store.LibraryIsBasic = basic;
+    ctx_.settings.LibraryIsBasic = basic;
     if (!basic)
-        ctx_.store.ExtendedChosen = true;
+        extendedChosen_ = true;
     DestroyLookup();
     if (fromMenu && !basic)
         ctx_.prompt.Beep();
@@ -274,8 +283,8 @@ void Compose::SwitchLibrary(bool basic, bool fromMenu) {
 
 // Glyphs taken from the Extended list make the word an Extended one, also one that was Basic.
 void Compose::MarkExtendedGlyphs() {
-    if (!ctx_.store.LibraryIsBasic)
-        ctx_.store.ExtendedChosen = true;
+    if (!ctx_.settings.LibraryIsBasic)
+        extendedChosen_ = true;
 }
 
 void Compose::DestroyLookup() {
@@ -432,8 +441,8 @@ void Compose::Get() {
     state.PickedGlyphPosition = found->glyphs.empty() ? 0 : found->glyphs.back().position;
     GlyphSlots& table = SlotsOf(ctx_);
     const int placed = PlaceFoundGlyphs(found->glyphs, table);
-    const bool basic = ctx_.store.LibraryIsBasic;
-    const bool left = ctx_.store.DirectionIsLeft;
+    const bool basic = ctx_.settings.LibraryIsBasic;
+    const bool left = ctx_.settings.DirectionIsLeft;
     for (int i = 0; i < placed; ++i) {
         SetSlotPicture(i, ctx_.pictures.SharpPicture(basic, left, table.slot[i].code));
         GlyphPic[i]->setCursor(Qt::SizeAllCursor);
@@ -445,10 +454,17 @@ void Compose::Get() {
     std::vector<PictureSize> boxes;
     for (int i = 0; i < std::max(placed, 1); ++i)
         boxes.push_back({GlyphPic[i]->WidthTwips(), GlyphPic[i]->HeightTwips()});
+    // Signs typed in a row, without ":" or "*", are grouped as their pictures' proportions
+    // suggest when the box asks for it; a grouping typed by hand stands as typed.
+    std::vector<SignJoin> joins = found->joins;
+    if (chkGroupQuadrats->isChecked() &&
+        std::all_of(joins.begin(), joins.end(), [](SignJoin j) { return j == SignJoin::NewGroup; }))
+        joins = GroupingJoins(std::span(boxes).first(static_cast<std::size_t>(placed)),
+                              ctx_.pictures.HeightTwips(basic, left, "A1"));
     const auto arrange = [&] {
         const QRect area = ComposeAreaTwips();
         return ArrangeGroups(ComposeArea{area.left(), area.top(), area.width(), area.height()},
-                             boxes, found->joins, placed, left);
+                             boxes, joins, placed, left);
     };
     std::vector<SlotPoint> points = arrange();
     int rowLeft = std::numeric_limits<int>::max();
@@ -481,8 +497,8 @@ void Compose::Ok() {
         pictures[i] = GlyphPic[i]->Picture();
     }
     const ComposedWord word =
-        ComposeWord(SlotsOf(ctx_), boxes, TotSelected, ctx_.store.DirectionIsLeft);
-    ctx_.store.DialogOK = word.DialogOK;
+        ComposeWord(SlotsOf(ctx_), boxes, TotSelected, ctx_.settings.DirectionIsLeft);
+    dialogOk_ = word.DialogOK;
     if (word.DialogOK) {
         for (int i = 0; i < kSlotCount; ++i)
             SetSlotPicture(i, pictures[boxes.picture[i]]);
@@ -497,7 +513,7 @@ void Compose::Ok() {
 void Compose::Cancel() {
     if (picking_)
         return;
-    ctx_.store.DialogOK = false;
+    dialogOk_ = false;
     hide();
 }
 
@@ -510,7 +526,7 @@ void Compose::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    ctx_.store.DialogOK = false;
+    dialogOk_ = false;
     QDialog::closeEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/LongTextLabel.h"
 
 class QAction;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -71,6 +72,12 @@ public:
     /// Destroys the lookup window, so that the next pick builds it from the current glyph list.
     void DestroyLookup();
 
+    /// The window ended with OK and glyphs placed (DialogOK).
+    bool DialogOK() const { return dialogOk_; }
+    /// The Extended library was chosen in this window, or glyphs were taken from it
+    /// (ExtendedChosen): the word becomes an Extended one.
+    bool ExtendedChosen() const { return extendedChosen_; }
+
     // Controls, by the names the program and the tests know.
     QMenuBar* menuBar;
     QMenu* mnuLibrary;
@@ -87,6 +94,8 @@ public:
     QLabel* MdC;
     QLineEdit* txtMdC;
     QPushButton* cmdGet;
+    /// Get groups codes typed in a row into quadrats by the signs' proportions (remembered).
+    QCheckBox* chkGroupQuadrats;
     LongTextLabel* Gardinerlbl;
     QPushButton* OkCmd;
     QPushButton* cmdCancel;
@@ -121,6 +130,8 @@ private:
     QPointer<Lookup> lookup_;
     std::function<void()> typewriter_;
     bool picking_ = false;
+    bool dialogOk_ = false;
+    bool extendedChosen_ = false;
 };
 
 } // namespace glyphora

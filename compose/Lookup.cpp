@@ -169,7 +169,7 @@ void Lookup::SetTypewriterHandler(std::function<void()> handler) {
 }
 
 QString Lookup::LibraryCaption() const {
-    return ctx_.store.LibraryIsBasic ? "Basic Library" : "Extended Library";
+    return ctx_.settings.LibraryIsBasic ? "Basic Library" : "Extended Library";
 }
 
 void Lookup::ShowPage() {
@@ -261,8 +261,8 @@ void Lookup::FillCell(int cell, int position) {
     const std::string& code = ctx_.glyphs.GlyphList[position];
     GlyphBox* pic = picGlyph[cell];
     pic->show();
-    const QImage& picture =
-        ctx_.pictures.SharpPicture(ctx_.store.LibraryIsBasic, ctx_.store.DirectionIsLeft, code);
+    const QImage& picture = ctx_.pictures.SharpPicture(ctx_.settings.LibraryIsBasic,
+                                                       ctx_.settings.DirectionIsLeft, code);
     if (picture.isNull()) {
         // A listed glyph without a picture file stays pickable as an empty box with its code.
         pic->SetPicture(QImage());
@@ -271,7 +271,7 @@ void Lookup::FillCell(int cell, int position) {
     } else {
         pic->SetPicture(picture);
     }
-    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.store.AppFolder, nullptr);
+    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.settings.AppFolder, nullptr);
     pic->setToolTip(SignToolTip(DescribeSign(code, unicode, ctx_.tables), unicode));
     QLabel* code_label = lblGlyph[cell];
     code_label->setText(ToQt(code));
@@ -419,7 +419,7 @@ void Lookup::Pick(int cell) {
 
 void Lookup::ShowSignOf(int cell) {
     const std::string code = FromQt(lblGlyph[cell]->text());
-    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.store.AppFolder, nullptr);
+    const UnicodeTables* unicode = UnicodeTablesOf(ctx_.settings.AppFolder, nullptr);
     signPanel->ShowSign(SignHtml(DescribeSign(code, unicode, ctx_.tables), unicode));
 }
 

@@ -213,11 +213,11 @@ std::string PrepareUserFolders(const DataFolders& folders) {
     return text + "the copy is made at the next start.";
 }
 
-void ApplyDataFolders(DictionaryStore& store, const DataFolders& folders) {
-    store.DictionariesFolder = folders.dictionariesFolder;
-    store.SettingsFile = folders.settingsFile;
-    store.ImagesFolder = folders.imagesFolder;
-    store.UserDataFolder = folders.userDataFolder;
+void ApplyDataFolders(ProgramSettings& settings, const DataFolders& folders) {
+    settings.DictionariesFolder = folders.dictionariesFolder;
+    settings.SettingsFile = folders.settingsFile;
+    settings.ImagesFolder = folders.imagesFolder;
+    settings.UserDataFolder = folders.userDataFolder;
 }
 
 } // namespace glyphora

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 
 namespace glyphora {
 
@@ -66,8 +66,8 @@ inline constexpr const char* kCopiedDictionariesFile = "CopiedDictionaries.txt";
 /// reason; "" when all went well.
 std::string PrepareUserFolders(const DataFolders& folders);
 
-/// Puts the folders into the store: DictionariesFolder, SettingsFile, ImagesFolder and
+/// Puts the folders into the settings: DictionariesFolder, SettingsFile, ImagesFolder and
 /// UserDataFolder.
-void ApplyDataFolders(DictionaryStore& store, const DataFolders& folders);
+void ApplyDataFolders(ProgramSettings& settings, const DataFolders& folders);
 
 } // namespace glyphora

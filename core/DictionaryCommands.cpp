@@ -17,6 +17,11 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
+// A header with a text in any of its boxes is written; seven empty boxes are none.
+bool AnyText(const HeaderTexts& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
+}
+
 // A file the user did not name (the ".gld" of a ".csv", the extension the save dialog added) is
 // replaced only when the user says so.
 bool MayReplace(DictionaryCommandContext& context, const std::string& path) {
@@ -29,13 +34,18 @@ bool MayReplace(DictionaryCommandContext& context, const std::string& path) {
 
 void SetCaption(DictionaryCommandContext& context) {
     if (context.hooks.setCaption)
-        context.hooks.setCaption(MainCaption(context.version, context.store.DictionaryName));
+        context.hooks.setCaption(MainCaption(context.version, context.dictionary.DictionaryName()));
+}
+
+bool WordInProgress(DictionaryCommandContext& context) {
+    return context.hooks.wordInProgress && context.hooks.wordInProgress();
 }
 
 // Work in progress that a load would throw away: the word being edited, or (for a load that
 // replaces the dictionary) the changes made since the last save.
-bool HasUnsavedWork(const DictionaryStore& store) {
-    return store.EditWordFlag || store.NewWordFlag || (store.DictionaryChanged && !store.Merge);
+bool HasUnsavedWork(DictionaryCommandContext& context, LoadMode mode) {
+    return WordInProgress(context) ||
+           (context.dictionary.DictionaryChanged() && mode == LoadMode::Replace);
 }
 
 void ShowWord(DictionaryCommandContext& context) {
@@ -43,9 +53,11 @@ void ShowWord(DictionaryCommandContext& context) {
         context.hooks.showWord();
 }
 
-void ShowDictionaryInfo(DictionaryCommandContext& context, const HeaderTexts* boxes) {
-    if (context.hooks.showDictionaryInfo)
-        context.hooks.showDictionaryInfo(boxes);
+std::optional<HeaderTexts> ShowDictionaryInfo(DictionaryCommandContext& context,
+                                              const HeaderTexts& boxes) {
+    if (!context.hooks.showDictionaryInfo)
+        return std::nullopt;
+    return context.hooks.showDictionaryInfo(boxes);
 }
 
 void ReportSaveFailure(DictionaryCommandContext& context, const std::string& path,
@@ -103,69 +115,75 @@ std::string SaveFailureMessage(const std::string& path, const WriteResult& resul
            reason + ". Nothing was changed on disk.";
 }
 
-int FirstRowToFill(const DictionaryStore& store) {
+int FirstRowToFill(const Dictionary& dictionary, LoadMode mode) {
     // A merge into a dictionary without words fills it from row 0, in place of its blank row.
-    return store.Merge && !store.IsEmpty() ? store.WordCount + 1 : 0;
+    return mode == LoadMode::Merge && !dictionary.IsEmpty() ? dictionary.WordCount() + 1 : 0;
 }
 
-int RoomToFill(const DictionaryStore& store) {
-    return kTableRows - FirstRowToFill(store);
+int RoomToFill(const Dictionary& dictionary, LoadMode mode) {
+    return kTableRows - FirstRowToFill(dictionary, mode);
 }
 
-void TakeRecords(DictionaryStore& store, DictionaryReadResult&& read) {
-    const int first = FirstRowToFill(store);
-    if (!store.Merge)
-        store.ClearTable();
-    store.DictionaryHeader = std::move(read.header);
-    store.HasHeader = read.hasHeader;
-    int row = first;
-    for (WordRecord& record : read.records)
-        store.Words[static_cast<std::size_t>(row++)] = std::move(record);
-    store.WordCount = row - 1;
-    store.CurrentWord = 0;
+void TakeRecords(Dictionary& dictionary, DictionaryReadResult&& read, const std::string& path,
+                 LoadMode mode) {
+    if (mode == LoadMode::Merge)
+        dictionary.Merge(path, read.header, read.hasHeader, std::move(read.records));
+    else
+        dictionary.Load(path, read.header, read.hasHeader, std::move(read.records));
+}
+
+bool ApplyHeaderTexts(Dictionary& dictionary, const HeaderTexts& texts) {
+    const bool hasHeader = AnyText(texts);
+    if (texts == dictionary.DictionaryHeader() && hasHeader == dictionary.HasHeader())
+        return false;
+    const Dictionary::Step step(dictionary, "Edit dictionary information");
+    dictionary.SetHeader(texts, hasHeader);
+    return true;
 }
 
 namespace {
 
-CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded,
+CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, LoadMode mode,
+                             bool& loaded,
                              const std::optional<std::string>& chosenPath = std::nullopt);
 
 // "Dictionary Not Found": OK chooses another dictionary, Cancel quits.
-CommandOutcome OfferAnotherDictionary(DictionaryCommandContext& context, LoadTime when,
-                                      bool& loaded) {
+CommandOutcome OfferAnotherDictionary(DictionaryCommandContext& context, const std::string& path,
+                                      LoadTime when, LoadMode mode, bool& loaded) {
     const Answer answer = context.prompt.Message(
-        "The dictionary: '" + context.store.DictionaryPath + "' was not found.\r\n" +
+        "The dictionary: '" + path + "' was not found.\r\n" +
             "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit",
         "Dictionary Not Found", Buttons::OKCancel, Icon::Warning);
     if (answer == Answer::OK)
-        return ChooseAndLoad(context, when, loaded);
+        return ChooseAndLoad(context, when, mode, loaded);
     return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
 }
 
-// LoadWords; `loaded` tells whether a dictionary was read into the store (by this read or by the
-// one chosen after a "Dictionary Not Found").
-CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, bool& loaded) {
-    DictionaryStore& store = context.store;
+// LoadWords; `loaded` tells whether a dictionary was read in (by this read or by the one chosen
+// after a "Dictionary Not Found").
+CommandOutcome ReadIntoDictionary(DictionaryCommandContext& context, const std::string& path,
+                                  LoadTime when, LoadMode mode, bool& loaded) {
+    Dictionary& dictionary = context.dictionary;
     DictionaryReadResult read =
-        ReadDictionaryFile(store.DictionaryPath, RoomToFill(store), FirstRowToFill(store));
+        ReadDictionaryFile(path, RoomToFill(dictionary, mode), FirstRowToFill(dictionary, mode));
 
     if (read.status == DictionaryReadResult::Status::NotFound)
-        return OfferAnotherDictionary(context, when, loaded);
+        return OfferAnotherDictionary(context, path, when, mode, loaded);
     if (read.status == DictionaryReadResult::Status::Failed) {
-        context.prompt.Message(LoadFailureMessage(read, store.DictionaryPath), "", Buttons::OK,
-                               Icon::Stop);
+        context.prompt.Message(LoadFailureMessage(read, path), "", Buttons::OK, Icon::Stop);
         return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Done;
     }
 
-    const bool showInfo = read.hasHeader && store.ShowDictionaryInfo;
+    const bool showInfo = read.hasHeader && context.settings.ShowDictionaryInfo;
     const bool beep = read.stoppedAtBadDirection;
-    TakeRecords(store, std::move(read));
+    TakeRecords(dictionary, std::move(read), path, mode);
     // The word in progress was offered for saving before the load; it is not on screen any more.
-    AbandonShownWord(store);
-    // Before the information window, so that a header edited there counts as a change.
-    store.DictionaryChanged = store.Merge;
+    if (context.hooks.abandonWordInProgress)
+        context.hooks.abandonWordInProgress();
+    // A header edited there is a change of its own, after the load.
     if (showInfo)
-        ShowDictionaryInfo(context, nullptr);
+        if (const auto texts = ShowDictionaryInfo(context, dictionary.DictionaryHeader()))
+            ApplyHeaderTexts(dictionary, *texts);
     if (beep)
         context.prompt.Beep();
     ShowWord(context);
@@ -174,10 +192,9 @@ CommandOutcome ReadIntoStore(DictionaryCommandContext& context, LoadTime when, b
     return CommandOutcome::Done;
 }
 
-CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, bool& loaded,
-                             const std::optional<std::string>& chosenPath) {
-    DictionaryStore& store = context.store;
-    if (HasUnsavedWork(store)) {
+CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, LoadMode mode,
+                             bool& loaded, const std::optional<std::string>& chosenPath) {
+    if (HasUnsavedWork(context, mode)) {
         const Answer answer = context.prompt.Message("Do you want to save the current Dictionary?",
                                                      "SAVE?", Buttons::YesNo, Icon::Question);
         // A failed save keeps the dictionary; loading over it now would lose it after all.
@@ -185,142 +202,123 @@ CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, b
             return CommandOutcome::Done;
     }
     const auto chosen =
-        chosenPath ? chosenPath : context.prompt.OpenFile(kOpenFilter, store.DictionaryPath);
-    if (!chosen)
+        chosenPath ? chosenPath
+                   : context.prompt.OpenFile(kOpenFilter, context.dictionary.DictionaryPath());
+    // A file that is not loaded never becomes the dictionary's file: a later save would write
+    // the dictionary in memory over it.
+    if (!chosen || chosen->empty())
         return CommandOutcome::Done;
-    // A file that is not loaded must not become the dictionary's file: a later save would
-    // write the dictionary in memory over it.
-    const std::string previousPath = store.DictionaryPath;
-    const std::string previousName = store.DictionaryName;
-    store.DictionaryPath = *chosen;
-    store.DictionaryName = FileNameOf(*chosen);
-    const CommandOutcome outcome =
-        store.DictionaryPath.empty() ? CommandOutcome::Done : ReadIntoStore(context, when, loaded);
-    if (!loaded) {
-        store.DictionaryPath = previousPath;
-        store.DictionaryName = previousName;
-    }
-    return outcome;
+    return ReadIntoDictionary(context, *chosen, when, mode, loaded);
 }
 
-} // namespace
-
-CommandOutcome LoadWords(DictionaryCommandContext& context, LoadTime when) {
-    bool loaded = false;
-    return ReadIntoStore(context, when, loaded);
-}
-
-CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, LoadTime when) {
-    bool loaded = false;
-    return OfferAnotherDictionary(context, when, loaded);
-}
-
-CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when,
-                           const std::optional<std::string>& chosenPath) {
-    bool loaded = false;
-    return ChooseAndLoad(context, when, loaded, chosenPath);
-}
-
-bool SaveCommand(DictionaryCommandContext& context) {
-    DictionaryStore& store = context.store;
-    // Only a word in progress is stored first: a word merely shown is its own row already, and a
-    // new dictionary empties the table anyway.
-    if ((store.NewWordFlag || store.EditWordFlag) && !store.NewDictionaryFlag &&
-        context.hooks.shownWord)
-        StoreWord(store, context.hooks.shownWord(), context.prompt);
-
-    // A dictionary read from a ".csv" file is written as the ".gld" file of the same name.
-    const std::string path = SavedPath(store.DictionaryPath);
-    if (path != store.DictionaryPath && !MayReplace(context, path))
-        return false;
-    // A dictionary without words writes no record: its blank row would read back as a header.
-    const int lastRow = store.NewDictionaryFlag || store.IsEmpty() ? -1 : store.WordCount;
-    const std::string content = SerializeDictionary(
-        store.HasHeader ? &store.DictionaryHeader : nullptr, store.Words, lastRow);
+// Writes `content` atomically where a save of `chosen` goes (a ".csv" becomes the ".gld" of the
+// same name, asking before it replaces one); returns that path, or nullopt when nothing was
+// written (the failure has been reported).
+std::optional<std::string> WriteDictionaryFile(DictionaryCommandContext& context,
+                                               const std::string& chosen,
+                                               const std::string& content) {
+    const std::string path = SavedPath(chosen);
+    if (path != chosen && !MayReplace(context, path))
+        return std::nullopt;
     const WriteResult written = WriteFileAtomically(path, content, context.faults);
     if (written.status != WriteResult::Status::Ok) {
         ReportSaveFailure(context, path, written);
-        return false;
+        return std::nullopt;
     }
+    return path;
+}
 
-    // The name follows the path, so that the caption and the settings name the file written.
-    store.DictionaryPath = path;
-    store.DictionaryName = FileNameOf(path);
-    if (store.NewDictionaryFlag) {
-        // Row 0 becomes the new dictionary's blank row also when no word was left: it may still
-        // hold the texts of the last word deleted.
-        for (int row = 0; row <= std::max(store.WordCount, 0); ++row)
-            store.Words[static_cast<std::size_t>(row)] = WordRecord{};
-        store.WordCount = 0;
-        store.CurrentWord = 0;
-        store.NewDictionaryFlag = false;
-        AbandonShownWord(store);
-        ShowWord(context);
-    }
-    store.DictionaryChanged = false;
+// Writes the dictionary where a save of `chosen` goes: see SaveCommand.
+bool SaveTo(DictionaryCommandContext& context, const std::string& chosen) {
+    Dictionary& dictionary = context.dictionary;
+    // Only a word in progress is stored first: a word merely shown is its own row already.
+    if (WordInProgress(context) && context.hooks.storeWordInProgress)
+        context.hooks.storeWordInProgress();
+    const auto path = WriteDictionaryFile(context, chosen, SerializeDictionary(dictionary));
+    if (!path)
+        return false;
+    dictionary.SetPath(*path);
+    dictionary.MarkSaved();
     SetCaption(context);
     return true;
 }
 
-bool SaveAsCommand(DictionaryCommandContext& context) {
-    DictionaryStore& store = context.store;
-    const HeaderTexts previousHeader = store.DictionaryHeader;
-    const bool previousHasHeader = store.HasHeader;
-    const bool previousChanged = store.DictionaryChanged;
-    const std::string previousPath = store.DictionaryPath;
-    const std::string previousName = store.DictionaryName;
-    // A save that does not happen leaves the dictionary's file as it was; an abandoned new
-    // dictionary also leaves its header, so that the next plain save neither empties the table
-    // nor writes the new dictionary's texts.
-    const auto giveUp = [&] {
-        store.DictionaryPath = previousPath;
-        store.DictionaryName = previousName;
-        if (store.NewDictionaryFlag) {
-            store.NewDictionaryFlag = false;
-            store.DictionaryHeader = previousHeader;
-            store.HasHeader = previousHasHeader;
-            store.DictionaryChanged = previousChanged;
-        }
+// The file of File ▸ New: only its header. The dictionary becomes it once it is written.
+bool SaveNewDictionary(DictionaryCommandContext& context, const std::string& chosen,
+                       const HeaderTexts& header) {
+    const bool hasHeader = AnyText(header);
+    const auto path = WriteDictionaryFile(
+        context, chosen,
+        SerializeDictionary(hasHeader ? &header : nullptr, std::vector<WordRecord>{}, -1));
+    if (!path)
         return false;
-    };
+    if (context.hooks.abandonWordInProgress)
+        context.hooks.abandonWordInProgress();
+    context.dictionary.Reset(*path, header, hasHeader);
+    ShowWord(context);
+    SetCaption(context);
+    return true;
+}
 
-    if (store.NewDictionaryFlag) {
-        // The new dictionary starts without the old one's header, also when its information
-        // window is closed with the close box.
-        store.DictionaryHeader = HeaderTexts{};
-        store.HasHeader = false;
+} // namespace
+
+CommandOutcome LoadWords(DictionaryCommandContext& context, const std::string& path, LoadTime when,
+                         LoadMode mode) {
+    bool loaded = false;
+    return ReadIntoDictionary(context, path, when, mode, loaded);
+}
+
+CommandOutcome DictionaryNotFound(DictionaryCommandContext& context, const std::string& path,
+                                  LoadTime when) {
+    bool loaded = false;
+    return OfferAnotherDictionary(context, path, when, LoadMode::Replace, loaded);
+}
+
+CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when, LoadMode mode,
+                           const std::optional<std::string>& chosenPath) {
+    bool loaded = false;
+    return ChooseAndLoad(context, when, mode, loaded, chosenPath);
+}
+
+bool SaveCommand(DictionaryCommandContext& context) {
+    return SaveTo(context, context.dictionary.DictionaryPath());
+}
+
+bool SaveAsCommand(DictionaryCommandContext& context, bool newDictionary) {
+    Dictionary& dictionary = context.dictionary;
+    // The new dictionary starts without the old one's header, also when its information window
+    // is closed with the close box.
+    HeaderTexts newHeader;
+    if (newDictionary) {
         HeaderTexts boxes;
         boxes[2] = FormatLongDate(context.clock.Today());
-        ShowDictionaryInfo(context, &boxes);
-    } else {
-        ShowDictionaryInfo(context, nullptr);
+        newHeader = ShowDictionaryInfo(context, boxes).value_or(HeaderTexts{});
+    } else if (const auto texts = ShowDictionaryInfo(context, dictionary.DictionaryHeader())) {
+        ApplyHeaderTexts(dictionary, *texts);
     }
 
-    const auto chosen = context.prompt.SaveFile(kSaveFilter, SavedPath(store.DictionaryPath));
+    const auto chosen =
+        context.prompt.SaveFile(kSaveFilter, SavedPath(dictionary.DictionaryPath()));
     if (!chosen || chosen->empty())
-        return giveUp();
+        return false;
     std::string path = *chosen;
     if (FileNameOf(path).find('.') == std::string::npos) {
         path += ".gld";
         if (!MayReplace(context, path))
-            return giveUp();
+            return false;
     }
-    store.DictionaryPath = path;
-    store.DictionaryName = FileNameOf(path);
-    return SaveCommand(context) || giveUp();
+    return newDictionary ? SaveNewDictionary(context, path, newHeader) : SaveTo(context, path);
 }
 
 bool NewDictionaryCommand(DictionaryCommandContext& context) {
-    DictionaryStore& store = context.store;
-    if (store.NewWordFlag || store.EditWordFlag || store.DictionaryChanged) {
+    if (WordInProgress(context) || context.dictionary.DictionaryChanged()) {
         const Answer answer = context.prompt.Message("Do you want to save the current Dictionary?",
                                                      "SAVE?", Buttons::YesNo, Icon::Question);
         // A failed save keeps the dictionary; a new one in its place would lose it after all.
         if (answer == Answer::Yes && !SaveCommand(context))
             return false;
     }
-    store.NewDictionaryFlag = true;
-    return SaveAsCommand(context);
+    return SaveAsCommand(context, true);
 }
 
 } // namespace glyphora

@@ -247,7 +247,7 @@ std::string LoadFailureMessage(const DictionaryReadResult& result, const std::st
 namespace {
 
 template <class Row>
-std::string Serialize(const HeaderTexts* header, const std::vector<Row>& words, int lastRow) {
+std::string Serialize(const HeaderTexts* header, const Row& words, int lastRow) {
     const int last = std::min(lastRow, static_cast<int>(words.size()) - 1);
     // Every field adds its two quotes and a comma, the last one CR LF instead of the comma.
     auto lineSize = [](const auto& fields) {
@@ -288,6 +288,26 @@ std::string SerializeDictionary(const HeaderTexts* header, const std::vector<Wor
 std::string SerializeDictionary(const HeaderTexts* header, const std::vector<RecordView>& rows,
                                 int lastRow) {
     return Serialize(header, rows, lastRow);
+}
+
+namespace {
+
+// The rows of a Dictionary as the writer reads a table.
+struct DictionaryRows {
+    const Dictionary& dictionary;
+    std::size_t size() const { return static_cast<std::size_t>(dictionary.WordCount() + 1); }
+    const WordRecord& operator[](std::size_t row) const {
+        return dictionary.Word(static_cast<int>(row));
+    }
+};
+
+} // namespace
+
+std::string SerializeDictionary(const Dictionary& dictionary) {
+    // A dictionary without words writes no record: its blank row would read back as a header.
+    return Serialize(dictionary.HasHeader() ? &dictionary.DictionaryHeader() : nullptr,
+                     DictionaryRows{dictionary},
+                     dictionary.IsEmpty() ? -1 : dictionary.WordCount());
 }
 
 } // namespace glyphora

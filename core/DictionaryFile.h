@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 #include "core/FileIO.h"
 
 namespace glyphora {
@@ -98,5 +98,8 @@ std::string SerializeDictionary(const HeaderTexts* header, const std::vector<Wor
 /// The same for records held as views (the command-line tool's rows).
 std::string SerializeDictionary(const HeaderTexts* header, const std::vector<RecordView>& rows,
                                 int lastRow);
+/// The file's bytes for a Dictionary: its header when it has one, then its words (none for a
+/// dictionary without words).
+std::string SerializeDictionary(const Dictionary& dictionary);
 
 } // namespace glyphora

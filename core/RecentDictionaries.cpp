@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/DictionaryCommands.h"
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsFile.h"
 
 namespace glyphora {
@@ -25,28 +25,29 @@ void RemoveRecentDictionary(std::vector<std::string>& recent, const std::string&
 }
 
 std::optional<std::string> DictionaryFromSettings(const std::string& nameOrPath,
-                                                  const DictionaryStore& store) {
-    const std::size_t slash = store.SettingsFile.rfind('/');
+                                                  const ProgramSettings& settings) {
+    const std::size_t slash = settings.SettingsFile.rfind('/');
     const std::string settingsFolder =
-        slash == std::string::npos ? std::string() : store.SettingsFile.substr(0, slash);
+        slash == std::string::npos ? std::string() : settings.SettingsFile.substr(0, slash);
     std::optional<std::string> path;
-    for (const std::string& ownFolder : {store.AppFolder, store.UserDataFolder, settingsFolder}) {
-        path = DictionaryPathFromSettings(nameOrPath, store.DictionariesFolder, ownFolder);
+    for (const std::string& ownFolder :
+         {settings.AppFolder, settings.UserDataFolder, settingsFolder}) {
+        path = DictionaryPathFromSettings(nameOrPath, settings.DictionariesFolder, ownFolder);
         if (!path)
             return std::nullopt;
     }
     return path;
 }
 
-std::optional<std::string> StartupDictionaryPath(const DictionaryStore& store) {
-    const auto named = DictionaryFromSettings(store.DictionaryName, store);
+std::optional<std::string> StartupDictionaryPath(const ProgramSettings& settings) {
+    const auto named = DictionaryFromSettings(settings.DictionaryName, settings);
     if (!named)
         return std::nullopt;
-    const std::string& remembered = store.Remembered.DictionaryPath;
+    const std::string& remembered = settings.Remembered.DictionaryPath;
     std::error_code error;
-    if (!remembered.empty() && FileNameOf(remembered) == store.DictionaryName &&
+    if (!remembered.empty() && FileNameOf(remembered) == settings.DictionaryName &&
         std::filesystem::is_regular_file(remembered, error) &&
-        DictionaryFromSettings(remembered, store))
+        DictionaryFromSettings(remembered, settings))
         return remembered;
     return named;
 }

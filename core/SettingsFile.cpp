@@ -48,41 +48,48 @@ const char* TrueFalse(bool value) {
 }
 
 // A line of our own after the five: its key, its value as written, and how a value read is
-// applied. To remember one more setting, add its row here and its member to the store.
+// applied. To remember one more setting, add its row here and its member to the settings.
 struct OwnLine {
     std::string key;
-    std::function<std::string(const DictionaryStore&)> value;
-    std::function<void(DictionaryStore&, const std::string&)> apply;
+    std::function<std::string(const ProgramSettings&)> value;
+    std::function<void(ProgramSettings&, const std::string&)> apply;
 };
 
 const std::vector<OwnLine>& OwnLines() {
     static const std::vector<OwnLine> lines = [] {
         std::vector<OwnLine> rows{
             {"Dictionary Path",
-             [](const DictionaryStore& s) { return s.Remembered.DictionaryPath; },
-             [](DictionaryStore& s, const std::string& v) { s.Remembered.DictionaryPath = v; }},
+             [](const ProgramSettings& s) { return s.Remembered.DictionaryPath; },
+             [](ProgramSettings& s, const std::string& v) { s.Remembered.DictionaryPath = v; }},
             {"Main Window",
-             [](const DictionaryStore& s) { return s.Remembered.MainWindowGeometry; },
-             [](DictionaryStore& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
+             [](const ProgramSettings& s) { return s.Remembered.MainWindowGeometry; },
+             [](ProgramSettings& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
             // Written only when it is not the yod files written before the choice meant.
             {"Transliteration Yod",
-             [](const DictionaryStore& s) {
+             [](const ProgramSettings& s) {
                  return s.Remembered.Yod == YodLetter::IWithHookAbove
                             ? std::string()
                             : std::string(YodName(s.Remembered.Yod));
              },
-             [](DictionaryStore& s, const std::string& v) {
+             [](ProgramSettings& s, const std::string& v) {
                  s.Remembered.Yod = YodNamed(v).value_or(YodLetter::IWithHookAbove);
+             }},
+            {"Group Typed Signs",
+             [](const ProgramSettings& s) {
+                 return std::string(s.Remembered.GroupTypedSigns ? "True" : "");
+             },
+             [](ProgramSettings& s, const std::string& v) {
+                 s.Remembered.GroupTypedSigns = UpperCase(v) == "TRUE";
              }},
         };
         // One line each, so that a path may hold any character but a line end.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kRecentDictionaries); ++i)
             rows.push_back({"Recent Dictionary " + std::to_string(i + 1),
-                            [i](const DictionaryStore& s) {
+                            [i](const ProgramSettings& s) {
                                 const auto& recent = s.Remembered.RecentDictionaries;
                                 return i < recent.size() ? recent[i] : std::string();
                             },
-                            [](DictionaryStore& s, const std::string& v) {
+                            [](ProgramSettings& s, const std::string& v) {
                                 auto& recent = s.Remembered.RecentDictionaries;
                                 if (std::find(recent.begin(), recent.end(), v) == recent.end())
                                     recent.push_back(v);
@@ -96,11 +103,11 @@ bool FitsOnOneLine(const std::string& value) {
     return value.find_first_of("\r\n") == std::string::npos;
 }
 
-void ApplyOwnLines(DictionaryStore& store, const std::string& text) {
-    store.Remembered = {};
+void ApplyOwnLines(ProgramSettings& settings, const std::string& text) {
+    settings.Remembered = {};
     for (const OwnLine& line : OwnLines())
         if (const auto value = FindSettingLine(text, line.key); value && !value->empty())
-            line.apply(store, *value);
+            line.apply(settings, *value);
 }
 
 } // namespace
@@ -175,15 +182,15 @@ std::string UnusableBecause(const ReadResult& read, const std::string& text) {
 
 } // namespace
 
-SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt) {
-    store.LibraryIsBasic = true;
-    store.DirectionIsLeft = true;
-    store.DictionaryName = "Words.gld";
-    store.ShowAbout = true;
-    store.ShowDictionaryInfo = true;
-    store.WordZoom = kNormalZoom;
+SettingsRead ApplySettings(ProgramSettings& settings, const std::string& path, Prompter& prompt) {
+    settings.LibraryIsBasic = true;
+    settings.DirectionIsLeft = true;
+    settings.DictionaryName = "Words.gld";
+    settings.ShowAbout = true;
+    settings.ShowDictionaryInfo = true;
+    settings.WordZoom = kNormalZoom;
 
-    store.Remembered = {};
+    settings.Remembered = {};
 
     std::string text;
     const ReadResult read = ReadFileContents(path, text);
@@ -199,7 +206,7 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
                        "Settings not read", Buttons::OK, Icon::Warning);
         return SettingsRead::Unreadable;
     }
-    ApplyOwnLines(store, text);
+    ApplyOwnLines(settings, text);
 
     // In this order; a key without "=" or a line end stops the reading, later keys keep
     // their defaults.
@@ -208,35 +215,35 @@ SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prom
     if (!complete)
         return SettingsRead::Applied;
     if (UpperCase(value) == "EXTENDED")
-        store.LibraryIsBasic = false;
+        settings.LibraryIsBasic = false;
 
     value = FindSettingValue(text, "Direction", &complete);
     if (!complete)
         return SettingsRead::Applied;
     if (UpperCase(value) == "RIGHT")
-        store.DirectionIsLeft = false;
+        settings.DirectionIsLeft = false;
 
     value = FindSettingValue(text, "Dictionary Name", &complete);
     if (!complete)
         return SettingsRead::Applied;
-    store.DictionaryName = value;
+    settings.DictionaryName = value;
 
     value = UpperCase(FindSettingValue(text, "Show About", &complete));
     if (!complete)
         return SettingsRead::Applied;
     if (value == "FALSE" || value == "NO")
-        store.ShowAbout = false;
+        settings.ShowAbout = false;
 
     value = UpperCase(FindSettingValue(text, "Show Dictionary Info", &complete));
     if (!complete)
         return SettingsRead::Applied;
     if (value == "NO" || value == "FALSE")
-        store.ShowDictionaryInfo = false;
+        settings.ShowDictionaryInfo = false;
 
     // Files written before the word display had a zoom have no such line: it stays normal. The
     // key is looked for at the start of a line (after LF or CR LF), so that a dictionary named
     // after it is no zoom.
-    store.WordZoom = ZoomFromSetting(FindSettingValue(text, "\nWord Zoom"));
+    settings.WordZoom = ZoomFromSetting(FindSettingValue(text, "\nWord Zoom"));
     return SettingsRead::Applied;
 }
 
@@ -275,25 +282,26 @@ std::optional<std::string> DictionaryPathFromSettings(const std::string& name,
     return path;
 }
 
-std::string SettingsText(const DictionaryStore& store) {
+std::string SettingsText(const ProgramSettings& settings) {
     std::string text = "Glyphora Settings: \r\n\r\n";
-    text += std::string("Library = ") + (store.LibraryIsBasic ? "Basic" : "Extended") + "\r\n";
-    text += std::string("Direction = ") + (store.DirectionIsLeft ? "Left" : "Right") + "\r\n";
-    text += "Dictionary Name = " + store.DictionaryName + "\r\n";
-    text += std::string("Show About = ") + TrueFalse(store.ShowAbout) + "\r\n";
-    text += std::string("Show Dictionary Info = ") + TrueFalse(store.ShowDictionaryInfo) + "\r\n";
-    text += "Word Zoom = " + std::to_string(store.WordZoom) + "\r\n";
+    text += std::string("Library = ") + (settings.LibraryIsBasic ? "Basic" : "Extended") + "\r\n";
+    text += std::string("Direction = ") + (settings.DirectionIsLeft ? "Left" : "Right") + "\r\n";
+    text += "Dictionary Name = " + settings.DictionaryName + "\r\n";
+    text += std::string("Show About = ") + TrueFalse(settings.ShowAbout) + "\r\n";
+    text +=
+        std::string("Show Dictionary Info = ") + TrueFalse(settings.ShowDictionaryInfo) + "\r\n";
+    text += "Word Zoom = " + std::to_string(settings.WordZoom) + "\r\n";
     // Ours follow the five and the zoom; an empty one is left out.
     for (const OwnLine& line : OwnLines())
-        if (const std::string value = line.value(store); !value.empty() && FitsOnOneLine(value))
+        if (const std::string value = line.value(settings); !value.empty() && FitsOnOneLine(value))
             text += line.key + " = " + value + "\r\n";
     text += "\r\n";
     return text;
 }
 
-bool WriteSettings(const DictionaryStore& store, const std::string& path,
+bool WriteSettings(const ProgramSettings& settings, const std::string& path,
                    const WriteFaults& faults) {
-    const std::string text = SettingsText(store);
+    const std::string text = SettingsText(settings);
     if (WriteFileAtomically(path, text, faults).status == WriteResult::Status::Ok)
         return true;
     const std::size_t slash = path.rfind('/');

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DictionaryStore.h"
 #include "core/FileIO.h"
+#include "core/ProgramSettings.h"
 #include "core/Prompter.h"
 
 namespace glyphora {
@@ -35,7 +35,7 @@ enum class SettingsRead {
 
 /// Sets the defaults, reads the file and applies the keys; warns through `prompt` when the file
 /// is missing or holds no settings.
-SettingsRead ApplySettings(DictionaryStore& store, const std::string& path, Prompter& prompt);
+SettingsRead ApplySettings(ProgramSettings& settings, const std::string& path, Prompter& prompt);
 
 /// The dictionary file a "Dictionary Name" from the settings stands for: a name relative to
 /// `dictionariesFolder` that stays inside it, or an absolute path (one the user chose) that is
@@ -47,10 +47,10 @@ std::optional<std::string> DictionaryPathFromSettings(const std::string& name,
                                                       const std::string& appFolder);
 /// The file's text as WriteSettings writes it: the five lines, the zoom, then those of our own
 /// that have a value (RememberedSettings), then an empty line.
-std::string SettingsText(const DictionaryStore& store);
+std::string SettingsText(const ProgramSettings& settings);
 /// Writes the settings file (creating its folder, System, when missing); failures are silent
 /// and never leave a damaged file. Returns true when written.
-bool WriteSettings(const DictionaryStore& store, const std::string& path,
+bool WriteSettings(const ProgramSettings& settings, const std::string& path,
                    const WriteFaults& faults = {});
 
 } // namespace glyphora

@@ -15,66 +15,57 @@ bool Refuse(Prompter& prompt, const std::string& text) {
 
 } // namespace
 
-void AbandonShownWord(DictionaryStore& store) {
-    store.NewWordFlag = false;
-    store.EditWordFlag = false;
-    store.InsertFlag = false;
-    store.DialogOK = false;
-    store.ExtendedChosen = false;
+std::string StepName(const std::string& action, int row) {
+    return action + " word " + std::to_string(row);
 }
 
-bool StoreWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt) {
-    const bool empty = store.IsEmpty();
+bool StoreWord(Dictionary& dictionary, const ProgramSettings& settings, const StoreRequest& request,
+               Prompter& prompt) {
+    const ShownWord& shown = request.shown;
+    const bool empty = dictionary.IsEmpty();
     // A row that takes a word of its own gets the direction and library of new words.
-    const bool newRow = store.NewWordFlag || empty;
-    if (empty && !store.NewWordFlag && shown.Blank()) {
-        AbandonShownWord(store);
+    const bool newRow = request.newWord || empty;
+    if (empty && !request.newWord && shown.Blank())
         return true;
-    }
     // A new word is appended, or inserted after the current word; anything else overwrites it.
-    const bool adds = store.NewWordFlag && !empty;
-    const bool needsCurrentRow = !empty && (!store.NewWordFlag || store.InsertFlag);
-    if (adds && store.WordCount >= kLastRow)
+    const bool adds = request.newWord && !empty;
+    const bool needsCurrentRow = !empty && (!request.newWord || request.insert);
+    if (adds && dictionary.WordCount() >= kLastRow)
         return Refuse(prompt, "The dictionary is full: it holds " + std::to_string(kTableRows) +
                                   " words. The word was not stored.");
-    if (needsCurrentRow && !HasCurrentRow(store))
-        return Refuse(prompt, "There is no word " +
-                                  std::to_string(static_cast<long long>(store.CurrentWord) + 1) +
-                                  " in the dictionary (it holds at most " +
-                                  std::to_string(kTableRows) + "). The word was not stored.");
-    const int target = empty                ? 0
-                       : !store.NewWordFlag ? store.CurrentWord
-                       : store.InsertFlag   ? store.CurrentWord + 1
-                                            : store.WordCount + 1;
+    if (needsCurrentRow && !dictionary.HasCurrentRow())
+        return Refuse(prompt,
+                      "There is no word " +
+                          std::to_string(static_cast<long long>(dictionary.CurrentWord()) + 1) +
+                          " in the dictionary (it holds at most " + std::to_string(kTableRows) +
+                          "). The word was not stored.");
+    const int current = dictionary.CurrentWord();
+    const int target = empty              ? 0
+                       : !request.newWord ? current
+                       : request.insert   ? current + 1
+                                          : dictionary.WordCount() + 1;
 
-    if (empty) {
-        store.WordCount = 0;
-    } else if (store.NewWordFlag && store.InsertFlag) {
-        // The row is opened only now, so that a word given up leaves no copy behind.
-        OpenRowAfterCurrent(store, prompt);
-    } else if (store.NewWordFlag) {
-        store.WordCount = target;
-    }
-    store.CurrentWord = target;
-    WordRecord& row = store.Words[static_cast<std::size_t>(target)];
-    const bool replaces = !newRow && store.WordReplaced;
-    const WordRecord before = replaces ? row : WordRecord{};
+    WordRecord row = newRow ? WordRecord{} : dictionary.Word(target);
     if (newRow) {
-        row[Direction] = store.DirectionIsLeft ? "L" : "R";
-        row[Library] = store.LibraryIsBasic ? "B" : "E";
+        row[Direction] = settings.DirectionIsLeft ? "L" : "R";
+        row[Library] = settings.LibraryIsBasic ? "B" : "E";
     }
-    if (store.ExtendedChosen)
+    if (request.extendedChosen)
         row[Library] = "E";
     row[EnrichedNotation] = shown.enrichedNotation;
     row[GardinerNotation] = shown.gardinerNotation;
     row[Transliteration] = shown.transliteration;
     row[Meaning] = shown.meaning;
     row[Comment] = shown.comment;
-    if (replaces)
-        store.WordReplaced(target, before);
 
-    AbandonShownWord(store);
-    store.DictionaryChanged = true;
+    const Dictionary::Step step(dictionary, StepName("Store", target));
+    if (empty)
+        PutIntoEmptyDictionary(dictionary, std::move(row));
+    else if (request.newWord)
+        dictionary.InsertWord(target, std::move(row));
+    else
+        dictionary.ReplaceWord(target, std::move(row));
+    dictionary.SetCurrentWord(target);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 
 namespace glyphora {
 
@@ -17,8 +17,8 @@ inline std::string Counted(long long count, std::string_view noun, std::string_v
 }
 
 /// "224 words": the words of the dictionary in memory (none when it is empty).
-inline std::string CountedWords(const DictionaryStore& store) {
-    return Counted(store.IsEmpty() ? 0 : static_cast<long long>(store.WordCount) + 1, "word");
+inline std::string CountedWords(const Dictionary& dictionary) {
+    return Counted(dictionary.Words(), "word");
 }
 
 } // namespace glyphora

@@ -1,8 +1,9 @@
-// Opening, duplicating and deleting rows of the word table, and the clipboard's paste item.
+// Duplicating, deleting and pasting words, and the clipboard's paste item.
 #include "core/WordEditing.h"
 
 #include <algorithm>
 
+#include "core/StoreCommand.h"
 #include "core/TextCounts.h"
 
 namespace glyphora {
@@ -10,66 +11,55 @@ namespace {
 
 constexpr char kSeparator = '|';
 
-WordRecord& Row(DictionaryStore& store, int index) {
-    return store.Words[static_cast<std::size_t>(index)];
-}
-
-std::string FullMessage() {
-    return "The dictionary is full: it holds " + std::to_string(kTableRows) +
-           " words. No word can be added.";
-}
-
 void Warn(Prompter& prompt, const std::string& text, Icon icon) {
     prompt.Message(text, "", Buttons::OK, icon);
 }
 
 } // namespace
 
-bool HasCurrentRow(const DictionaryStore& store) {
-    return !store.IsEmpty() && store.CurrentWord >= 0 && store.CurrentWord <= store.WordCount;
+std::string FullDictionaryMessage() {
+    return "The dictionary is full: it holds " + std::to_string(kTableRows) +
+           " words. No word can be added.";
 }
 
-bool OpenRowAfterCurrent(DictionaryStore& store, Prompter& prompt) {
-    if (store.IsEmpty()) {
-        store.WordCount = 0;
-        store.CurrentWord = 0;
-        Row(store, 0) = WordRecord{};
+void PutIntoEmptyDictionary(Dictionary& dictionary, WordRecord word) {
+    const Dictionary::Step step(dictionary, "Add word 0");
+    dictionary.RemoveWords(0, dictionary.WordCount() + 1);
+    dictionary.InsertWord(0, std::move(word));
+    dictionary.SetCurrentWord(0);
+}
+
+bool InsertAfterCurrent(Dictionary& dictionary, WordRecord word, Prompter& prompt) {
+    if (dictionary.IsEmpty()) {
+        PutIntoEmptyDictionary(dictionary, std::move(word));
         return true;
     }
-    if (!HasCurrentRow(store))
+    if (!dictionary.HasCurrentRow())
         return false;
-    if (store.WordCount >= kLastRow) {
-        Warn(prompt, FullMessage(), Icon::Exclamation);
+    if (dictionary.WordCount() >= kLastRow) {
+        Warn(prompt, FullDictionaryMessage(), Icon::Exclamation);
         return false;
     }
-    auto first = store.Words.begin() + store.CurrentWord + 1;
-    auto last = store.Words.begin() + store.WordCount + 1;
-    std::move_backward(first, last, last + 1);
-    ++store.WordCount;
-    Row(store, store.CurrentWord + 1) = Row(store, store.CurrentWord);
-    ++store.CurrentWord;
+    const int row = dictionary.CurrentWord() + 1;
+    const Dictionary::Step step(dictionary, StepName("Add", row));
+    dictionary.InsertWord(row, std::move(word));
+    dictionary.SetCurrentWord(row);
     return true;
 }
 
-bool DuplicateCurrentRow(DictionaryStore& store, Prompter& prompt) {
-    if (!HasCurrentRow(store) || !OpenRowAfterCurrent(store, prompt))
+bool DuplicateCurrentRow(Dictionary& dictionary, Prompter& prompt) {
+    if (!dictionary.HasCurrentRow())
         return false;
-    store.DictionaryChanged = true;
-    return true;
+    const Dictionary::Step step(dictionary, StepName("Duplicate", dictionary.CurrentWord()));
+    return InsertAfterCurrent(dictionary, dictionary.Word(dictionary.CurrentWord()), prompt);
 }
 
-bool DeleteCurrentRow(DictionaryStore& store, bool ask, Prompter& prompt) {
-    if (!HasCurrentRow(store))
+bool DeleteCurrentRow(Dictionary& dictionary, const std::string& stepName) {
+    if (!dictionary.HasCurrentRow())
         return false;
-    if (ask && prompt.Message("Do you want to delete the current item?", "Confirm Delete",
-                              Buttons::YesNo, Icon::Question) != Answer::Yes)
-        return false;
-    auto removed = store.Words.begin() + store.CurrentWord;
-    std::move(removed + 1, store.Words.begin() + store.WordCount + 1, removed);
-    --store.WordCount;
-    if (store.CurrentWord > store.WordCount)
-        store.CurrentWord = store.WordCount;
-    store.DictionaryChanged = true;
+    const Dictionary::Step step(dictionary, stepName);
+    dictionary.RemoveWords(dictionary.CurrentWord());
+    dictionary.SetCurrentWord(std::min(dictionary.CurrentWord(), dictionary.WordCount()));
     return true;
 }
 
@@ -116,38 +106,35 @@ std::optional<std::vector<WordRecord>> ParsePasteItems(std::string_view text) {
     return words;
 }
 
-bool PasteWordsAfterCurrent(DictionaryStore& store, std::vector<WordRecord> words,
+bool PasteWordsAfterCurrent(Dictionary& dictionary, std::vector<WordRecord> words,
                             Prompter& prompt) {
     const int count = static_cast<int>(words.size());
     if (count == 0)
         return false;
-    const bool empty = store.IsEmpty();
-    if (!empty && !HasCurrentRow(store))
+    const bool empty = dictionary.IsEmpty();
+    if (!empty && !dictionary.HasCurrentRow())
         return false;
-    const int inUse = empty ? 0 : store.WordCount + 1;
-    const int room = kTableRows - inUse;
+    const int room = kTableRows - dictionary.Words();
     if (count > room) {
         Warn(prompt,
              room == 0
-                 ? FullMessage()
+                 ? FullDictionaryMessage()
                  : "The dictionary has room for " + Counted(room, "more word") + ", not for the " +
                        std::to_string(count) + " pasted. Nothing was pasted.",
              Icon::Exclamation);
         return false;
     }
     // The words go in after the current one, which they move down all at once.
-    const int first = empty ? 0 : store.CurrentWord + 1;
-    auto at = store.Words.begin() + first;
-    auto end = store.Words.begin() + inUse;
-    std::move_backward(at, end, end + count);
-    std::move(words.begin(), words.end(), at);
-    store.WordCount = inUse + count - 1;
-    store.CurrentWord = first;
-    store.DictionaryChanged = true;
+    const int first = empty ? 0 : dictionary.CurrentWord() + 1;
+    const Dictionary::Step step(dictionary, StepName("Paste", first));
+    if (empty)
+        dictionary.RemoveWords(0, dictionary.WordCount() + 1);
+    dictionary.InsertWords(first, std::move(words));
+    dictionary.SetCurrentWord(first);
     return true;
 }
 
-bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText, Prompter& prompt) {
+bool PasteAfterCurrent(Dictionary& dictionary, const std::string& clipboardText, Prompter& prompt) {
     if (clipboardText.empty()) {
         Warn(prompt, "Nothing to Paste", Icon::Warning);
         return false;
@@ -157,7 +144,7 @@ bool PasteAfterCurrent(DictionaryStore& store, const std::string& clipboardText,
         Warn(prompt, "Invalid Paste Item", Icon::Warning);
         return false;
     }
-    return PasteWordsAfterCurrent(store, std::move(*words), prompt);
+    return PasteWordsAfterCurrent(dictionary, std::move(*words), prompt);
 }
 
 } // namespace glyphora

@@ -62,9 +62,9 @@ About::About(AppContext& context, QWidget* parent) : QDialog(parent), context_(c
 
     auto* chkShowAbout = new QCheckBox("&Show this again (may change in Preferences)", this);
     chkShowAbout->setObjectName("chkShowAbout");
-    chkShowAbout->setChecked(context_.store.ShowAbout);
+    chkShowAbout->setChecked(context_.settings.ShowAbout);
     connect(chkShowAbout, &QCheckBox::clicked, this,
-            [this](bool ticked) { context_.store.ShowAbout = ticked; });
+            [this](bool ticked) { context_.settings.ShowAbout = ticked; });
 
     auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");

@@ -32,8 +32,8 @@ void ShowFromStart(FieldBox& box, const QString& text) {
 DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
     setObjectName("frmHeader");
-    const DictionaryStore& store = context_.store;
-    setWindowTitle(QString::fromLocal8Bit(store.DictionaryPath.c_str()));
+    const Dictionary& dictionary = context_.dictionary;
+    setWindowTitle(QString::fromLocal8Bit(dictionary.DictionaryPath().c_str()));
 
     auto* heading = new QLabel("DICTIONARY INFO", this);
     heading->setObjectName("Label5");
@@ -52,9 +52,9 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
     for (int i = 0; i < kFieldCount; ++i) {
         // Header texts have any length, and a cut one would go back into the header with OK.
         auto* box = new FieldBox(this);
-        ShowFromStart(*box, ToQt(store.DictionaryHeader[static_cast<std::size_t>(i)]));
+        ShowFromStart(*box, ToQt(dictionary.DictionaryHeader()[static_cast<std::size_t>(i)]));
         box->setObjectName(QString("txtHeader_%1").arg(i));
-        KeepStorable(box, false, store.AppFolder, context_.prompt);
+        KeepStorable(box, false, context_.settings.AppFolder, context_.prompt);
         box->setMinimumWidth(300);
         boxes_[static_cast<std::size_t>(i)] = box;
         if (i < static_cast<int>(labels.size())) {
@@ -68,9 +68,9 @@ DictionaryInfo::DictionaryInfo(AppContext& context, QWidget* parent)
 
     auto* chkShowInfo = new QCheckBox("&Show this again (may change in Preferences)", this);
     chkShowInfo->setObjectName("chkShowInfo");
-    chkShowInfo->setChecked(store.ShowDictionaryInfo);
+    chkShowInfo->setChecked(context_.settings.ShowDictionaryInfo);
     connect(chkShowInfo, &QCheckBox::clicked, this,
-            [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
+            [this](bool ticked) { context_.settings.ShowDictionaryInfo = ticked; });
 
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("Command1");
@@ -104,19 +104,14 @@ void DictionaryInfo::Confirm() {
         boxes_[0]->clear();
         return;
     }
-    DictionaryStore& store = context_.store;
-    const HeaderTexts before = store.DictionaryHeader;
-    const bool hadHeader = store.HasHeader;
-    store.HasHeader = false;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        store.DictionaryHeader[i] = FromQt(boxes_[i]->text());
-        if (!store.DictionaryHeader[i].empty())
-            store.HasHeader = true;
-    }
-    // A header changed here is unsaved work, as a changed word is.
-    if (store.DictionaryHeader != before || store.HasHeader != hadHeader)
-        store.DictionaryChanged = true;
     accept();
+}
+
+HeaderTexts DictionaryInfo::Texts() const {
+    HeaderTexts texts;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        texts[i] = FromQt(boxes_[i]->text());
+    return texts;
 }
 
 void DictionaryInfo::paintEvent(QPaintEvent*) {

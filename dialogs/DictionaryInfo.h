@@ -9,9 +9,10 @@
 
 namespace glyphora {
 
-/// Modal. OK stores the seven texts into DictionaryHeader (refusing "R" or "L" as the name),
-/// marks the dictionary changed when they differ from the header, and closes with Accepted;
-/// the close box closes with Rejected and changes nothing.
+/// Modal. Shows the dictionary's header; OK closes with Accepted (refusing "R" or "L" as the
+/// name), after which Texts() are the seven texts confirmed: the caller makes them the header
+/// (ApplyHeaderTexts). The close box closes with Rejected. The window itself changes only the
+/// ShowDictionaryInfo setting of its check box.
 class DictionaryInfo final : public QDialog {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     /// dictionary starts from empty boxes and today's date).
     void SetBoxTexts(const HeaderTexts& texts);
     FieldBox* txtHeader(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+    /// The texts of the seven boxes.
+    HeaderTexts Texts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -80,11 +80,11 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     chkShowAbout_ = new QCheckBox("Show &About Screen", this);
     chkShowAbout_->setObjectName("chkShowAbout");
     connect(chkShowAbout_, &QCheckBox::clicked, this,
-            [this](bool ticked) { context_.store.ShowAbout = ticked; });
+            [this](bool ticked) { context_.settings.ShowAbout = ticked; });
     chkShowInfo_ = new QCheckBox("Show Dictionary &Info", this);
     chkShowInfo_->setObjectName("chkShowInfo");
     connect(chkShowInfo_, &QCheckBox::clicked, this,
-            [this](bool ticked) { context_.store.ShowDictionaryInfo = ticked; });
+            [this](bool ticked) { context_.settings.ShowDictionaryInfo = ticked; });
 
     // The yod of Copy as Unicode transliteration, the exports and printed cards.
     cboYod_ = new QComboBox(this);
@@ -108,7 +108,7 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     cmdSave->setObjectName("cmdSave");
     cmdSave->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this,
-            [this] { WriteSettings(context_.store, context_.store.SettingsFile); });
+            [this] { WriteSettings(context_.settings, context_.settings.SettingsFile); });
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(library);
@@ -131,12 +131,12 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
 }
 
 void Preferences::showEvent(QShowEvent* event) {
-    const DictionaryStore& store = context_.store;
-    (store.LibraryIsBasic ? optBasic_ : optExtended_)->setChecked(true);
-    (store.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
-    chkShowAbout_->setChecked(store.ShowAbout);
-    chkShowInfo_->setChecked(store.ShowDictionaryInfo);
-    cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(store.Remembered.Yod)));
+    const ProgramSettings& settings = context_.settings;
+    (settings.LibraryIsBasic ? optBasic_ : optExtended_)->setChecked(true);
+    (settings.DirectionIsLeft ? optLeft_ : optRight_)->setChecked(true);
+    chkShowAbout_->setChecked(settings.ShowAbout);
+    chkShowInfo_->setChecked(settings.ShowDictionaryInfo);
+    cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(settings.Remembered.Yod)));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -190,15 +190,13 @@ void Preferences::ConfirmReview() {
 // use stays, with the program and its work.
 void Preferences::Confirm() {
     ConfirmReview();
-    DictionaryStore& store = context_.store;
-    store.DirectionIsLeft = optLeft_->isChecked();
-    store.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
-    if (hooks_.setPrinterQuality)
-        hooks_.setPrinterQuality(context_.state.PrintQuality);
+    ProgramSettings& settings = context_.settings;
+    settings.DirectionIsLeft = optLeft_->isChecked();
+    settings.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
     const bool basic = optBasic_->isChecked();
-    if (SwitchGlyphList(context_.glyphs, store.AppFolder, basic, store.LibraryIsBasic,
+    if (SwitchGlyphList(context_.glyphs, settings.AppFolder, basic, settings.LibraryIsBasic,
                         context_.prompt))
-        store.LibraryIsBasic = basic;
+        settings.LibraryIsBasic = basic;
     if (hooks_.destroyLookupWindow)
         hooks_.destroyLookupWindow();
     accept();

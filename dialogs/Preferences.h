@@ -18,9 +18,8 @@ namespace glyphora {
 
 /// What confirming the window does outside the dictionary core.
 struct PreferencesHooks {
-    std::function<void(int quality)> setPrinterQuality; ///< may be empty
-    std::function<void()> destroyLookupWindow;          ///< may be empty
-    ReviewPreferenceHooks review; ///< the review choices; unset: none are shown
+    std::function<void()> destroyLookupWindow; ///< may be empty
+    ReviewPreferenceHooks review;              ///< the review choices; unset: none are shown
 };
 
 /// Modal. The caller destroys it after Cancel (rejected) and keeps it hidden after OK

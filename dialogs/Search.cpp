@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "dialogs/Typewriter.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"

@@ -24,24 +24,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Require(value.empty(), "an incomplete key has no value");
     }
 
-    static DictionaryStore store; // the word table is large; only the settings matter here
-    store.DictionaryName = FindSettingValue(text, "Dictionary Name");
-    if (store.DictionaryName.find('\r') != std::string::npos ||
-        store.DictionaryName.find('\n') != std::string::npos)
+    ProgramSettings settings;
+    settings.DictionaryName = FindSettingValue(text, "Dictionary Name");
+    if (settings.DictionaryName.find('\r') != std::string::npos ||
+        settings.DictionaryName.find('\n') != std::string::npos)
         return 0; // a name with line breaks cannot stand on one settings line
-    store.LibraryIsBasic = size % 2 == 0;
-    store.ShowAbout = size % 3 == 0;
-    store.WordZoom = ZoomFromSetting(std::to_string(size % 500));
-    const std::string written = SettingsText(store);
-    const std::string& name = store.DictionaryName;
+    settings.LibraryIsBasic = size % 2 == 0;
+    settings.ShowAbout = size % 3 == 0;
+    settings.WordZoom = ZoomFromSetting(std::to_string(size % 500));
+    const std::string written = SettingsText(settings);
+    const std::string& name = settings.DictionaryName;
     const bool trimmed = name.empty() || (name.front() != ' ' && name.back() != ' ');
     if (trimmed)
         fuzz::Require(FindSettingValue(written, "Dictionary Name") == name,
                       "the dictionary name reads back");
     fuzz::Require(FindSettingValue(written, "Library") ==
-                      (store.LibraryIsBasic ? "Basic" : "Extended"),
+                      (settings.LibraryIsBasic ? "Basic" : "Extended"),
                   "the library reads back");
-    fuzz::Require(ZoomFromSetting(FindSettingValue(written, "\r\nWord Zoom")) == store.WordZoom,
+    fuzz::Require(ZoomFromSetting(FindSettingValue(written, "\r\nWord Zoom")) == settings.WordZoom,
                   "the zoom reads back, whatever the dictionary is called");
 
     // The input's own lines (or, where it has none, its whole text) become remembered values.
@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           "a line of our own gives a trimmed one-line value");
         return value ? *value : text;
     };
-    store.Remembered.DictionaryPath = own("Dictionary Path");
-    store.Remembered.MainWindowGeometry = own("Main Window");
-    store.Remembered.RecentDictionaries = {own("Recent Dictionary 1")};
-    const std::string withOwn = SettingsText(store);
+    settings.Remembered.DictionaryPath = own("Dictionary Path");
+    settings.Remembered.MainWindowGeometry = own("Main Window");
+    settings.Remembered.RecentDictionaries = {own("Recent Dictionary 1")};
+    const std::string withOwn = SettingsText(settings);
     for (const char* key : kKeys)
         fuzz::Require(FindSettingValue(withOwn, key) == FindSettingValue(written, key),
                       "our own lines leave the five settings as they were");
@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (oneTrimmedLine)
             fuzz::Require(FindSettingLine(withOwn, key) == value, "a value of our own reads back");
     };
-    readsBack("Dictionary Path", store.Remembered.DictionaryPath);
-    readsBack("Main Window", store.Remembered.MainWindowGeometry);
-    readsBack("Recent Dictionary 1", store.Remembered.RecentDictionaries[0]);
+    readsBack("Dictionary Path", settings.Remembered.DictionaryPath);
+    readsBack("Main Window", settings.Remembered.MainWindowGeometry);
+    readsBack("Recent Dictionary 1", settings.Remembered.RecentDictionaries[0]);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/WordEditing.h"
+#include "core/StoreCommand.h"
 
 namespace glyphora {
 
@@ -97,48 +97,47 @@ bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes)
     return FlipRow(word, mode, sizes, slots, notation);
 }
 
-bool StorePendingNewWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt) {
-    return !store.NewWordFlag || StoreWord(store, shown, prompt);
-}
-
-ShownFlip FlipShownWord(DictionaryStore& store, ShownWord& shown, FlipMode mode,
-                        const FolderPictureSizeOf& sizes, Prompter& prompt) {
-    if (!StorePendingNewWord(store, shown, prompt) || !HasCurrentRow(store))
+ShownFlip FlipShownWord(Dictionary& dictionary, const ProgramSettings& settings,
+                        StoreRequest& request, FlipMode mode, const FolderPictureSizeOf& sizes,
+                        Prompter& prompt) {
+    if (!dictionary.HasCurrentRow())
         return ShownFlip::Refused;
-    WordRecord& word = store.Words[store.CurrentWord];
+    const int row = dictionary.CurrentWord();
+    WordRecord word = dictionary.Word(row);
     if (!FlipWord(word, mode, sizes))
         return ShownFlip::Unchanged;
-    shown.enrichedNotation = word[EnrichedNotation];
-    StoreWord(store, shown, prompt);
+    const Dictionary::Step step(dictionary, StepName("Flip", row));
+    request.shown.enrichedNotation = word[EnrichedNotation];
+    dictionary.ReplaceWord(row, std::move(word));
+    request.newWord = false;
+    request.insert = false;
+    StoreWord(dictionary, settings, request, prompt);
     return ShownFlip::Flipped;
 }
 
-void MarkWordsStored(DictionaryStore& store) {
-    AbandonShownWord(store);
-    store.DictionaryChanged = true;
-}
-
-FlipAllOutcome FlipAllWords(DictionaryStore& store, FlipMode mode, const FolderPictureSizeOf& sizes,
+FlipAllOutcome FlipAllWords(Dictionary& dictionary, FlipMode mode, const FolderPictureSizeOf& sizes,
                             const WordDone& afterWord) {
-    if (store.NewWordFlag)
-        return FlipAllOutcome::Refused;
     // The blank row of a new dictionary is no word to turn.
-    if (store.IsEmpty())
+    if (dictionary.IsEmpty())
         return FlipAllOutcome::Done;
-    const int count = std::min(store.WordCount, kLastRow) + 1;
+    const int count = dictionary.WordCount() + 1;
     FlipAllOutcome outcome = FlipAllOutcome::Done;
-    bool changed = false;
+    std::vector<std::pair<int, WordRecord>> flipped;
     GlyphSlots slots;
     std::string notation;
     for (int row = 0; row < count; ++row) {
-        changed |= FlipRow(store.Words[row], mode, sizes, slots, notation);
+        // Only a word that turns is copied, to take its new texts.
+        if (FlippedDirection(dictionary.Word(row)[Direction], mode)) {
+            WordRecord word = dictionary.Word(row);
+            FlipRow(word, mode, sizes, slots, notation);
+            flipped.emplace_back(row, std::move(word));
+        }
         if (afterWord && !afterWord(row, count)) {
             outcome = row + 1 < count ? FlipAllOutcome::Cancelled : FlipAllOutcome::Done;
             break;
         }
     }
-    if (changed)
-        MarkWordsStored(store);
+    dictionary.ReplaceWords(std::move(flipped));
     return outcome;
 }
 

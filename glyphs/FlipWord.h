@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
+#include "core/ProgramSettings.h"
 #include "core/Prompter.h"
 #include "core/StoreCommand.h"
 #include "glyphs/EnrichedNotation.h"
@@ -64,36 +65,28 @@ bool AppendFlippedNotation(std::string& out, std::string_view direction, std::st
 /// changed.
 bool FlipWord(WordRecord& word, FlipMode mode, const FolderPictureSizeOf& sizes);
 
-/// Before a command that rewrites rows runs while a new word is shown but not stored
-/// (NewWordFlag): stores that word with the Store command, so that the command works on it as a
-/// row and no other row takes its place. Returns false when the Store refused (a full table);
-/// the command must then end. Does nothing and returns true when no new word is pending.
-bool StorePendingNewWord(DictionaryStore& store, const ShownWord& shown, Prompter& prompt);
-
 enum class ShownFlip { Unchanged, Flipped, Refused };
 
-/// The flip of the word shown (the Flip button and the Word menu): a pending new word is stored
-/// first; then row CurrentWord is flipped, `shown.enrichedNotation` becomes its new notation
-/// (the caption of RichGardinerlbl) and the shown word is stored. Only that row changes. The
-/// caller shows the word again afterwards (and the Left command sets EditWordFlag).
-ShownFlip FlipShownWord(DictionaryStore& store, ShownWord& shown, FlipMode mode,
-                        const FolderPictureSizeOf& sizes, Prompter& prompt);
-
-/// What the Store command leaves behind when a long command has rewritten rows: the pending
-/// flags cleared and DictionaryChanged set.
-void MarkWordsStored(DictionaryStore& store);
+/// The flip of the word shown (the Flip button and the Word menu), once the caller has stored a
+/// new word in progress: row CurrentWord is flipped, `request.shown.enrichedNotation` becomes its
+/// new notation (the caption of RichGardinerlbl) and the shown word is stored with the Store
+/// command, the edits on screen with it. Only that row changes. The caller shows the word again
+/// afterwards (and the Left command marks it edited).
+ShownFlip FlipShownWord(Dictionary& dictionary, const ProgramSettings& settings,
+                        StoreRequest& request, FlipMode mode, const FolderPictureSizeOf& sizes,
+                        Prompter& prompt);
 
 /// Called after each word of a long command with the row just done and the number of words;
 /// returning false stops the command after that word.
 using WordDone = std::function<bool(int row, int count)>;
 
-enum class FlipAllOutcome { Done, Cancelled, Refused };
+enum class FlipAllOutcome { Done, Cancelled };
 
 /// Flip All: FlipWord on every row from 0 to WordCount, `afterWord` after each one (the main
-/// window checks Cancel there and lets events run every few hundred words). Refused, with
-/// nothing changed, while a new word is pending: store it first (StorePendingNewWord). Does not
-/// touch CurrentWord.
-FlipAllOutcome FlipAllWords(DictionaryStore& store, FlipMode mode, const FolderPictureSizeOf& sizes,
+/// window checks Cancel there and lets events run every few hundred words); the rows that turned
+/// change as one change of the dictionary, once the loop is over (a cancelled one keeps the rows
+/// done). A word in progress must have been stored first. Does not touch CurrentWord.
+FlipAllOutcome FlipAllWords(Dictionary& dictionary, FlipMode mode, const FolderPictureSizeOf& sizes,
                             const WordDone& afterWord = {});
 
 } // namespace glyphora

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "glyphs/FlipWord.h"
 #include "glyphs/GlyphLibrary.h"
 #include "glyphs/TransliterationTables.h"

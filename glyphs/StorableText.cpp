@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "glyphs/UnicodeText.h"
 
 namespace glyphora {

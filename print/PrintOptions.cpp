@@ -75,11 +75,11 @@ bool IsMargin(double twips) {
 } // namespace
 
 frmPrintOptions::frmPrintOptions(PrintSettings& settings, int& printQuality,
-                                 QString& currentPrinter, const DictionaryStore& store,
+                                 QString& currentPrinter, const Dictionary& dictionary,
                                  Prompter& prompt, std::vector<PrinterEntry> printers,
                                  QualityOf qualityOf, PageOf pageOf, QWidget* parent)
     : QDialog(parent), settings_(settings), printQuality_(printQuality),
-      currentPrinter_(currentPrinter), store_(store), prompt_(prompt),
+      currentPrinter_(currentPrinter), dictionary_(dictionary), prompt_(prompt),
       printers_(std::move(printers)), qualityOf_(std::move(qualityOf)), pageOf_(std::move(pageOf)) {
     setObjectName("frmPrintOptions");
     setWindowTitle("Print Options");
@@ -226,7 +226,7 @@ void frmPrintOptions::PrintAllClicked(bool ticked) {
     if (!ticked)
         return;
     txtFromGlyph_->setText("0");
-    txtToGlyph_->setText(QString::number(store_.WordCount));
+    txtToGlyph_->setText(QString::number(dictionary_.WordCount()));
 }
 
 bool frmPrintOptions::eventFilter(QObject* watched, QEvent* event) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 #include "core/Prompter.h"
 #include "print/PrintDestination.h"
 #include "print/PrintSettings.h"
@@ -33,7 +33,7 @@ public:
     using PageOf = std::function<PageArea(const QString& printerName)>;
 
     frmPrintOptions(PrintSettings& settings, int& printQuality, QString& currentPrinter,
-                    const DictionaryStore& store, Prompter& prompt,
+                    const Dictionary& dictionary, Prompter& prompt,
                     std::vector<PrinterEntry> printers, QualityOf qualityOf = PrinterQuality,
                     PageOf pageOf = PrintablePage, QWidget* parent = nullptr);
 
@@ -60,7 +60,7 @@ private:
     PrintSettings& settings_;
     int& printQuality_;
     QString& currentPrinter_;
-    const DictionaryStore& store_;
+    const Dictionary& dictionary_;
     Prompter& prompt_;
     std::vector<PrinterEntry> printers_;
     QualityOf qualityOf_;

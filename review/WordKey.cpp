@@ -56,13 +56,11 @@ WordKey KeyOf(const WordRecord& word) {
     return KeyOf(word[GardinerNotation], word[Transliteration], word[Meaning]);
 }
 
-std::vector<WordKey> KeysOfRows(const DictionaryStore& store) {
+std::vector<WordKey> KeysOfRows(const Dictionary& dictionary) {
     std::vector<WordKey> keys;
-    if (store.IsEmpty())
-        return keys;
-    keys.reserve(static_cast<std::size_t>(store.WordCount) + 1);
-    for (int row = 0; row <= store.WordCount; ++row)
-        keys.push_back(KeyOf(store.Words[static_cast<std::size_t>(row)]));
+    keys.reserve(static_cast<std::size_t>(dictionary.Words()));
+    for (int row = 0; row < dictionary.Words(); ++row)
+        keys.push_back(KeyOf(dictionary.Word(row)));
     return keys;
 }
 

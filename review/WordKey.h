@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 
 namespace glyphora::review {
 
@@ -29,7 +29,7 @@ WordKey KeyOf(std::string_view gardinerNotation, std::string_view transliteratio
 WordKey KeyOf(const WordRecord& word);
 
 /// The key of every row of the dictionary (rows 0 to WordCount; none when it is empty).
-std::vector<WordKey> KeysOfRows(const DictionaryStore& store);
+std::vector<WordKey> KeysOfRows(const Dictionary& dictionary);
 
 struct WordKeyHash {
     std::size_t operator()(const WordKey& key) const;

@@ -113,11 +113,11 @@ bool SearchMatcher::Matches(std::string_view fieldText) {
     return !state_.ExactWord || IsWholeWord(found + 1, wholeWord_, text);
 }
 
-std::optional<int> FindWord(const DictionaryStore& store, int searchField, const SearchState& state,
+std::optional<int> FindWord(const Dictionary& dictionary, int searchField, const SearchState& state,
                             int first, int last, int step, const SearchMissed& onMiss) {
     if (searchField < 0 || searchField >= kFieldCount || (step != 1 && step != -1))
         return std::nullopt;
-    const int lastRow = std::min(store.WordCount, kLastRow);
+    const int lastRow = dictionary.WordCount();
     // Only the rows of the dictionary: a scan that starts beyond them begins at its edge.
     if (step > 0) {
         first = std::max(first, 0);
@@ -129,7 +129,7 @@ std::optional<int> FindWord(const DictionaryStore& store, int searchField, const
     SearchMatcher matcher(state);
     const bool reportMisses = onMiss && !state.HasWildcard;
     for (int row = first; step > 0 ? row <= last : row >= last; row += step) {
-        if (matcher.Matches(store.Words[row][searchField]))
+        if (matcher.Matches(dictionary.Word(row)[searchField]))
             return row;
         if (reportMisses)
             onMiss(row);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 #include "search/WholeWord.h"
 
 namespace glyphora {
@@ -62,7 +62,7 @@ using SearchMissed = std::function<void(int row)>;
 /// `FindWord`: examines field `searchField` of rows `first`, `first` + `step`, ... up to and
 /// including `last` (`step` is +1 or -1) and returns the first row that matches, or nullopt.
 /// Rows outside 0 to WordCount are never examined; neither is a field number outside 0 to 6.
-std::optional<int> FindWord(const DictionaryStore& store, int searchField, const SearchState& state,
+std::optional<int> FindWord(const Dictionary& dictionary, int searchField, const SearchState& state,
                             int first, int last, int step, const SearchMissed& onMiss = {});
 
 } // namespace glyphora

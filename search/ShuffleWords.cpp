@@ -22,9 +22,12 @@ template <class Row> void Shuffle(std::vector<Row>& rows, int lastRow, RandomSou
 
 } // namespace
 
-void ShuffleWords(DictionaryStore& store, RandomSource& random) {
-    store.DictionaryChanged = true;
-    Shuffle(store.Words, store.WordCount, random);
+void ShuffleWords(Dictionary& dictionary, RandomSource& random) {
+    std::vector<std::uint32_t> order(static_cast<std::size_t>(dictionary.WordCount() + 1));
+    for (std::size_t row = 0; row < order.size(); ++row)
+        order[row] = static_cast<std::uint32_t>(row);
+    Shuffle(order, dictionary.WordCount(), random);
+    dictionary.Reorder(order);
 }
 
 void ShuffleRecords(std::vector<RecordView>& rows, int lastRow, RandomSource& random) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Clock.h"
+#include "core/Dictionary.h"
 #include "core/DictionaryFile.h"
-#include "core/DictionaryStore.h"
 
 namespace glyphora {
 
@@ -15,9 +15,9 @@ std::uint64_t ClockSeed(Clock& clock);
 
 /// `ShuffleWords`: for i from WordCount down to 1, rows i and j change places, j being the
 /// integer part of Next() x (i + 1). Every order can come out. The caller seeds `random`
-/// (from ClockSeed, or a given seed). Fewer than two words stay as they are. Sets
-/// DictionaryChanged.
-void ShuffleWords(DictionaryStore& store, RandomSource& random);
+/// (from ClockSeed, or a given seed). Fewer than two words stay as they are. The new order is
+/// one change of the dictionary (also when it is the old one).
+void ShuffleWords(Dictionary& dictionary, RandomSource& random);
 
 /// The same shuffle on rows 0 to `lastRow` of records held as views.
 void ShuffleRecords(std::vector<RecordView>& rows, int lastRow, RandomSource& random);

@@ -135,27 +135,30 @@ bool SortGardinerWord(WordRecord& word, float f, const FolderPictureSizeOf& size
     return SortGardinerRow(word, f, sizes, slots, texts);
 }
 
-SortGardinerOutcome SortGardinerWords(DictionaryStore& store, float f,
-                                      const FolderPictureSizeOf& sizes, const WordDone& afterWord) {
-    if (store.NewWordFlag)
-        return SortGardinerOutcome::Refused;
-    const int count = std::min(store.WordCount, kLastRow) + 1;
+void SortGardinerWords(Dictionary& dictionary, float f, const FolderPictureSizeOf& sizes,
+                       const WordDone& afterWord) {
+    const int count = dictionary.WordCount() + 1;
     // Only a row whose texts really change makes the dictionary differ from its file.
-    bool changed = false;
+    std::vector<std::pair<int, WordRecord>> changed;
     GlyphSlots slots;
     GardinerTexts texts;
     for (int row = 0; row < count; ++row) {
-        WordRecord& word = store.Words[row];
-        if (SortGardinerRow(word, f, sizes, slots, texts) &&
+        const WordRecord& word = dictionary.Word(row);
+        texts.enrichedNotation.clear();
+        texts.gardinerNotation.clear();
+        if (AppendSortGardinerTexts(texts.enrichedNotation, texts.gardinerNotation, word[Direction],
+                                    word[Library], word[EnrichedNotation], f, sizes, slots) &&
             (texts.enrichedNotation != word[EnrichedNotation] ||
-             texts.gardinerNotation != word[GardinerNotation]))
-            changed = true; // `texts` holds the row's old texts now
+             texts.gardinerNotation != word[GardinerNotation])) {
+            WordRecord ordered = word;
+            ordered[EnrichedNotation].swap(texts.enrichedNotation);
+            ordered[GardinerNotation].swap(texts.gardinerNotation);
+            changed.emplace_back(row, std::move(ordered));
+        }
         if (afterWord)
             afterWord(row, count);
     }
-    if (changed)
-        MarkWordsStored(store);
-    return SortGardinerOutcome::Done;
+    dictionary.ReplaceWords(std::move(changed));
 }
 
 } // namespace glyphora

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
 #include "glyphs/EnrichedNotation.h"
 #include "glyphs/FlipWord.h"
 #include "glyphs/GlyphSlots.h"
@@ -50,14 +50,11 @@ bool AppendSortGardinerTexts(std::string& enriched, std::string& gardiner,
 /// Gardiner notations rewritten. No other field changes.
 bool SortGardinerWord(WordRecord& word, float f, const FolderPictureSizeOf& sizes);
 
-enum class SortGardinerOutcome { Done, Refused };
-
 /// Sort Gardiner over rows 0 to WordCount in order, `afterWord` after each one (its answer is
-/// not consulted: the command cannot be cancelled). Refused, with nothing changed, while a new
-/// word is pending: store it first (StorePendingNewWord). The dictionary counts as changed only
-/// when a row's texts changed. Does not touch CurrentWord.
-SortGardinerOutcome SortGardinerWords(DictionaryStore& store, float f,
-                                      const FolderPictureSizeOf& sizes,
-                                      const WordDone& afterWord = {});
+/// not consulted: the command cannot be cancelled). The rows whose texts change do so as one
+/// change of the dictionary, after the loop; when none does, the dictionary stays unchanged. A
+/// word in progress must have been stored first. Does not touch CurrentWord.
+void SortGardinerWords(Dictionary& dictionary, float f, const FolderPictureSizeOf& sizes,
+                       const WordDone& afterWord = {});
 
 } // namespace glyphora

@@ -177,24 +177,24 @@ template <class Row> void ApplyOrder(std::vector<Row>& rows, std::vector<std::ui
     }
 }
 
-template <class Row, class Item, class Greater, class Relayout>
-SortOutcome SortItems(std::vector<Row>& rows, std::vector<Item>& items, bool reverse,
-                      Greater greater, Relayout relayout, const SortPassDone& afterPass) {
+// The comb sort of the items; `order` receives the order the rows are to take (see ApplyOrder).
+template <class Item, class Greater, class Relayout>
+SortOutcome SortItems(std::vector<Item>& items, bool reverse, Greater greater, Relayout relayout,
+                      const SortPassDone& afterPass, std::vector<std::uint32_t>& order) {
     const SortOutcome outcome =
         reverse ? CombSort(
                       items, [&](const Item& a, const Item& b) { return greater(b, a); }, relayout,
                       afterPass)
                 : CombSort(items, greater, relayout, afterPass);
-    std::vector<std::uint32_t> order(items.size());
+    order.resize(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
         order[k] = items[k].row;
-    ApplyOrder(rows, order);
     return outcome;
 }
 
-template <class Row>
-SortOutcome SortByGardiner(std::vector<Row>& rows, int count, const SortOptions& options,
-                           const SortPassDone& afterPass) {
+template <class Rows>
+SortOutcome SortByGardiner(const Rows& rows, int count, const SortOptions& options,
+                           const SortPassDone& afterPass, std::vector<std::uint32_t>& order) {
     GardinerKeys keys;
     std::size_t bytes = 0;
     for (int row = 0; row < count; ++row)
@@ -228,7 +228,7 @@ SortOutcome SortByGardiner(std::vector<Row>& rows, int count, const SortOptions&
         }
         keys.Reorder(order);
     };
-    return SortItems(rows, items, options.reverse, greater, relayout, afterPass);
+    return SortItems(items, options.reverse, greater, relayout, afterPass, order);
 }
 
 const std::string& AsString(const std::string& text, std::string&) {
@@ -239,9 +239,10 @@ const std::string& AsString(std::string_view text, std::string& scratch) {
     return scratch;
 }
 
-template <class Row>
-SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& options,
-                       const TransliterationTables& tables, const SortPassDone& afterPass) {
+template <class Rows>
+SortOutcome SortByText(const Rows& rows, int count, const SortOptions& options,
+                       const TransliterationTables& tables, const SortPassDone& afterPass,
+                       std::vector<std::uint32_t>& order) {
     const bool classic = options.key == SortKey::TransliterationClassic;
     const int field = classic ? static_cast<int>(Transliteration) : static_cast<int>(options.key);
     // In the transliteration alphabet a capital is another letter than its small form (h and H,
@@ -276,21 +277,31 @@ SortOutcome SortByText(std::vector<Row>& rows, int count, const SortOptions& opt
     for (int row = 0; row < count; ++row)
         items[row] = {ranks[row], static_cast<std::uint32_t>(row)};
     return SortItems(
-        rows, items, options.reverse,
+        items, options.reverse,
         [](const RankedRow& a, const RankedRow& b) { return a.rank > b.rank; },
-        [](std::vector<RankedRow>&) {}, afterPass);
+        [](std::vector<RankedRow>&) {}, afterPass, order);
 }
 
-template <class Row>
-SortOutcome SortTable(std::vector<Row>& rows, int lastRow, const SortOptions& options,
-                      const TransliterationTables& tables, const SortPassDone& afterPass) {
+// The order rows 0 to lastRow are to take (row k the one at order[k]); empty when fewer than two
+// rows leave nothing to sort.
+template <class Rows>
+SortOutcome SortOrder(const Rows& rows, int lastRow, const SortOptions& options,
+                      const TransliterationTables& tables, const SortPassDone& afterPass,
+                      std::vector<std::uint32_t>& order) {
     const int count = std::min(lastRow, static_cast<int>(rows.size()) - 1) + 1;
     if (count < 2)
         return SortOutcome::Sorted;
     if (options.key == SortKey::Gardiner)
-        return SortByGardiner(rows, count, options, afterPass);
-    return SortByText(rows, count, options, tables, afterPass);
+        return SortByGardiner(rows, count, options, afterPass, order);
+    return SortByText(rows, count, options, tables, afterPass, order);
 }
+
+// The rows of a Dictionary as the sort reads a table.
+struct DictionaryRows {
+    const Dictionary& dictionary;
+    std::size_t size() const { return static_cast<std::size_t>(dictionary.WordCount() + 1); }
+    const WordRecord& operator[](int row) const { return dictionary.Word(row); }
+};
 
 } // namespace
 
@@ -314,19 +325,30 @@ bool IsSortKey(SortKey key) {
     }
 }
 
-SortOutcome SortWords(DictionaryStore& store, const SortOptions& options,
+SortOutcome SortWords(Dictionary& dictionary, const SortOptions& options,
                       const TransliterationTables& tables, const SortPassDone& afterPass) {
     if (!IsSortKey(options.key))
         return SortOutcome::Cancelled;
-    store.DictionaryChanged = true;
-    return SortTable(store.Words, store.WordCount, options, tables, afterPass);
+    std::vector<std::uint32_t> order;
+    const SortOutcome outcome = SortOrder(DictionaryRows{dictionary}, dictionary.WordCount(),
+                                          options, tables, afterPass, order);
+    if (order.empty()) {
+        order.resize(static_cast<std::size_t>(dictionary.WordCount() + 1));
+        for (std::size_t row = 0; row < order.size(); ++row)
+            order[row] = static_cast<std::uint32_t>(row);
+    }
+    dictionary.Reorder(order);
+    return outcome;
 }
 
 SortOutcome SortRecords(std::vector<RecordView>& rows, int lastRow, const SortOptions& options,
                         const TransliterationTables& tables, const SortPassDone& afterPass) {
     if (!IsSortKey(options.key))
         return SortOutcome::Cancelled;
-    return SortTable(rows, lastRow, options, tables, afterPass);
+    std::vector<std::uint32_t> order;
+    const SortOutcome outcome = SortOrder(rows, lastRow, options, tables, afterPass, order);
+    ApplyOrder(rows, order);
+    return outcome;
 }
 
 } // namespace glyphora

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/Dictionary.h"
 #include "core/DictionaryFile.h"
-#include "core/DictionaryStore.h"
 #include "glyphs/TransliterationTables.h"
 
 namespace glyphora {
@@ -47,10 +47,10 @@ enum class SortOutcome { Sorted, Cancelled };
 /// Each row's key is prepared once (upper-cased, mapped through the forward character-code
 /// table for the classic order, Gardiner notations parsed), and the comb sort runs on the keys
 /// with the same comparisons and exchanges it would make on the rows. The classic order never
-/// rewrites a transliteration. A cancelled sort leaves the order it had reached. Sets
-/// DictionaryChanged; a key that is not one of the five sort keys changes nothing and counts as
-/// cancelled.
-SortOutcome SortWords(DictionaryStore& store, const SortOptions& options,
+/// rewrites a transliteration. A cancelled sort leaves the order it had reached. The new order
+/// is one change of the dictionary (also when it is the old one); a key that is not one of the
+/// five sort keys changes nothing and counts as cancelled.
+SortOutcome SortWords(Dictionary& dictionary, const SortOptions& options,
                       const TransliterationTables& tables, const SortPassDone& afterPass = {});
 
 /// The same sort on rows 0 to `lastRow` of records held as views (the command-line tool reads

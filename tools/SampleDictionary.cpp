@@ -1,7 +1,6 @@
 // Checking the sample words and turning them into dictionary records.
 #include "tools/SampleDictionary.h"
 
-#include <array>
 #include <set>
 #include <vector>
 
@@ -12,38 +11,10 @@
 #include "tools/ListCodes.h"
 #include "tools/SourceTable.h"
 #include "tools/TransliterationAlphabet.h"
+#include "tools/WordTable.h"
 
 namespace glyphora::tools {
 namespace {
-
-// Header texts by their label in the table; the Modified date (index 2) comes from the build.
-constexpr int kNameIndex = 0, kAuthorIndex = 1, kModifiedIndex = 2, kEmailIndex = 3;
-constexpr int kFirstLineIndex = 4;
-
-bool ReadHeaderRow(const SourceRow& row, HeaderTexts& header, int& nextLine, std::string& message) {
-    if (row.cells.size() != 2) {
-        message = "expected label | text";
-        return false;
-    }
-    const std::string& label = row.cells[0];
-    int index = -1;
-    if (label == "Dictionary Name")
-        index = kNameIndex;
-    else if (label == "Author")
-        index = kAuthorIndex;
-    else if (label == "e-mail")
-        index = kEmailIndex;
-    else if (label == "Line" && nextLine < kFieldCount)
-        index = nextLine++;
-    if (index < 0) {
-        message = "unknown header label \"" + label +
-                  "\" (Dictionary Name, Author, e-mail, or "
-                  "up to three Line rows)";
-        return false;
-    }
-    header[index] = row.cells[1];
-    return true;
-}
 
 bool ReadWordRow(const SourceRow& row, const std::set<std::string>& basicCodes, GifSizeCache& sizes,
                  WordRecord& word, std::string& message) {
@@ -92,44 +63,21 @@ std::string SampleDictionaryText(const std::string& sourcePath, const std::strin
     std::set<std::string> basicCodes;
     if (!ReadListCodes(GlyphListPath(appFolder, true), basicCodes, error))
         return "";
-    std::vector<SourceRow> rows;
-    if (!ReadSourceTable(sourcePath, rows, error))
-        return "";
-
-    HeaderTexts header;
-    header[kModifiedIndex] = modified;
-    int nextLine = kFirstLineIndex;
+    HeaderRows header;
+    header.texts[2] = modified; // a Modified row of the table replaces the build's date
     GifSizeCache sizes(appFolder);
-    std::vector<WordRecord> words;
-    std::set<std::array<std::string, 3>> seen;
-    for (const SourceRow& row : rows) {
-        std::string message;
-        bool ok = false;
-        if (row.section == "header") {
-            ok = ReadHeaderRow(row, header, nextLine, message);
-        } else if (row.section == "words") {
-            WordRecord word;
-            ok = ReadWordRow(row, basicCodes, sizes, word, message);
-            if (ok && !seen.insert({word[GardinerNotation], word[Transliteration], word[Meaning]})
-                           .second) {
-                ok = false;
-                message = "the word is listed twice";
-            }
-            if (ok)
-                words.push_back(std::move(word));
-        } else {
-            message = "rows belong under [header] or [words]";
-        }
-        if (!ok) {
-            error = RowError(sourcePath, row, message);
-            return "";
-        }
-    }
-    if (words.empty()) {
-        error = sourcePath + ": no words";
-        return "";
-    }
-    return SerializeDictionary(&header, words, static_cast<int>(words.size()) - 1);
+    WordTableRules rules;
+    rules.readWord = [&](const SourceRow& row, std::optional<WordRecord>& word,
+                         std::string& message) {
+        word.emplace();
+        return ReadWordRow(row, basicCodes, sizes, *word, message);
+    };
+    rules.key = [](const SourceRow&, const WordRecord& word) {
+        return word[GardinerNotation] + '|' + word[Transliteration] + '|' + word[Meaning];
+    };
+    rules.keyName = "the word";
+    std::vector<std::string> notes;
+    return WordTableText(sourcePath, header, rules, notes, error);
 }
 
 } // namespace glyphora::tools

@@ -4,16 +4,19 @@
 //   glyphora-table-data trans2code <Trans2Code.csv>
 //   glyphora-table-data phonetic <source table> <BasicList.csv> <Phonetic.csv>
 //   glyphora-table-data dictionary <source table> <program folder> <Words.gld>
+//   glyphora-table-data lexicon <lexicon table> <program folder> <Lexicon.gld>
 //
 // Every check failure names the source line and fails the build.
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/Clock.h"
-#include "core/DictionaryStore.h"
 #include "core/FileIO.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsFile.h"
+#include "tools/LexiconDictionary.h"
 #include "tools/ListCodes.h"
 #include "tools/PhoneticData.h"
 #include "tools/SampleDictionary.h"
@@ -27,7 +30,8 @@ namespace {
 int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s settings <out> | trans2code <out> | phonetic <source> <basic list> "
-                 "<out> | dictionary <source> <program folder> <out>\n",
+                 "<out> | dictionary <source> <program folder> <out> | lexicon <table> <program "
+                 "folder> <out>\n",
                  program);
     return 2;
 }
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;
     if (command == "settings" && argc == 3)
-        return Write(argv[2], SettingsText(DictionaryStore()), error);
+        return Write(argv[2], SettingsText(ProgramSettings()), error);
     if (command == "trans2code" && argc == 3)
         return Write(argv[2], Trans2CodeText(), error);
     if (command == "phonetic" && argc == 5) {
@@ -65,6 +69,13 @@ int main(int argc, char** argv) {
         return Write(argv[4],
                      SampleDictionaryText(argv[2], argv[3], FormatLongDate(clock.Today()), error),
                      error);
+    }
+    if (command == "lexicon" && argc == 5) {
+        std::vector<std::string> notes;
+        const std::string text = LexiconDictionaryText(argv[2], argv[3], notes, error);
+        for (const std::string& note : notes)
+            std::printf("%s\n", note.c_str());
+        return Write(argv[4], text, error);
     }
     return Usage(argv[0]);
 }

@@ -16,8 +16,6 @@ import os
 import re
 import sys
 
-from fontTools.ttLib import TTFont
-
 BLOCK_FIRST, BLOCK_LAST = 0x13000, 0x1342F
 NAME_PREFIX = "EGYPTIAN HIEROGLYPH "
 
@@ -153,6 +151,8 @@ def main():
     parser.add_argument("--out", required=True, help="folder for the .signs catalogues")
     parser.add_argument("--lists", required=True, help="the program's Lists folder")
     args = parser.parse_args()
+    # Imported here so that the converters that only need the code rule run without fontTools.
+    from fontTools.ttLib import TTFont
 
     signs = unicode_signs(args.unicode_data)
     basic = drawn_signs(TTFont(args.basic_font), signs)

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/Clock.h"
-#include "core/DictionaryStore.h"
+#include "core/Dictionary.h"
+#include "core/ProgramSettings.h"
 #include "core/Prompter.h"
 #include "glyphs/GlyphLibrary.h"
 #include "glyphs/GlyphSlots.h"
@@ -44,7 +45,8 @@ struct WindowState {
 #pragma push_macro("slots")
 #undef slots
 struct AppContext {
-    DictionaryStore& store;
+    Dictionary& dictionary;    ///< the open dictionary: read it, change it only by its methods
+    ProgramSettings& settings; ///< the settings and folders
     GlyphLibrary& glyphs;
     GlyphSlots& slots;
     TransliterationTables& tables;
@@ -56,7 +58,9 @@ struct AppContext {
 };
 
 /// The glyph slots of a context, for code that sees Qt's `slots` macro.
-inline GlyphSlots& SlotsOf(AppContext& context) { return context.slots; }
+inline GlyphSlots& SlotsOf(AppContext& context) {
+    return context.slots;
+}
 #pragma pop_macro("slots")
 
 } // namespace glyphora

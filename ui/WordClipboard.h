@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DictionaryStore.h"
+#include "core/WordRecord.h"
 #include "glyphs/UnicodeTables.h"
 
 class QClipboard;

@@ -359,11 +359,11 @@ private slots:
         meaning->selectAll();
         QTest::keySequence(meaning, QKeySequence("Ctrl+C"));
         QCOMPARE(clipboard->text(), meaning->text());
-        const int words = app->main->Context().store.WordCount;
+        const int words = app->main->Document().WordCount();
         clipboard->setText(word);
         QTest::keySequence(app->main->cmdNext(), QKeySequence("Ctrl+V"));
-        QCOMPARE(app->main->Context().store.WordCount, words + 1);
-        QCOMPARE(app->main->Context().store.CurrentWord, 1);
+        QCOMPARE(app->main->Document().WordCount(), words + 1);
+        QCOMPARE(app->main->Document().CurrentWord(), 1);
     }
 
     // Keys no menu shows move through the dictionary; Home and End stay with a text box.
@@ -397,12 +397,12 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, shown);
         ShowActive();
-        app->main->Context().store.CurrentWord = start;
+        app->main->Document().SetCurrentWord(start);
         app->main->ShowWord();
         auto* target = app->main->findChild<QWidget*>(focus);
         target->setFocus();
         QTest::keySequence(target, QKeySequence(keys));
-        QCOMPARE(app->main->Context().store.CurrentWord, shown);
+        QCOMPARE(app->main->Document().CurrentWord(), shown);
         QVERIFY(app->prompt.records.empty());
     }
 
@@ -431,7 +431,7 @@ private slots:
         app->main->SetCommandHandler(Command::Find, [] {});
         QTest::mouseClick(app->main->findChild<QToolButton*>("cmdTool_8"), Qt::LeftButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(app->main->Context().store.CurrentWord, 1);
+        QCOMPARE(app->main->Document().CurrentWord(), 1);
     }
 
     void commandButtonsCarryTheirCaptions() {
@@ -660,7 +660,7 @@ private slots:
             ModalScript::Click("cmdOK")(window);
         });
         app->main->RunCommand(Command::Options);
-        QVERIFY(!app->main->Context().store.LibraryIsBasic);
+        QVERIFY(!app->main->Context().settings.LibraryIsBasic);
         QCOMPARE(app->main->Context().glyphs.GlyphCount, 5); // Extendedlist.csv
         QPointer<QDialog> kept = app->main->findChild<QDialog*>("Preferences");
         QVERIFY(kept && !kept->isVisible());
@@ -688,8 +688,8 @@ private slots:
         app->main->findChild<QAction*>("mnuAboutDictionary")->trigger();
         QCOMPARE(modals.windowsSeen, std::vector<std::string>{"frmHeader"});
         QCOMPARE(caption, app->DictionaryPath("Words.gld"));
-        QVERIFY(app->main->Context().store.HasHeader);
-        QCOMPARE(app->main->Context().store.DictionaryHeader[1], std::string("A. Scribe"));
+        QVERIFY(app->main->Document().HasHeader());
+        QCOMPARE(app->main->Document().DictionaryHeader()[1], std::string("A. Scribe"));
     }
 
     void theAboutButtonOpensAboutWithoutBlocking() {

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(shared.Start());
         MainWindow& main = *shared.app.main;
         main.show();
-        main.Context().store.ShowAbout = true;
+        main.Context().settings.ShowAbout = true;
         ModalScript modals;
         modals.Then([](QDialog& preferences) {
             ModalScript::Click("cmdSave")(preferences);
@@ -104,8 +104,7 @@ private slots:
         const std::string shippedWords = shared.app.ReadFile("Dictionaries/Words.gld");
         QVERIFY(shared.Start());
         MainWindow& main = *shared.app.main;
-        QCOMPARE(main.Context().store.DictionaryPath,
-                 shared.folders.dictionariesFolder + "Words.gld");
+        QCOMPARE(main.Document().DictionaryPath(), shared.folders.dictionariesFolder + "Words.gld");
         QCOMPARE(main.ShownCaption(), kCaption + "Words.gld");
         QVERIFY(shared.app.prompt.records.empty()); // the settings came from the shipped ones
         // The review history is the user's own too.
@@ -168,7 +167,7 @@ private slots:
         app.main->RunCommand(Command::Quit);
 
         QVERIFY(app.Start());
-        QCOMPARE(app.main->Context().store.DictionaryPath, greek);
+        QCOMPARE(app.main->Document().DictionaryPath(), greek);
         QCOMPARE(app.main->ShownCaption(), kCaption + "Greek Words.gld");
 
         // A name edited in the settings by hand wins over the remembered path.
@@ -179,7 +178,7 @@ private slots:
                        "Dictionary Name = Words.gld");
         app.folder.WriteFile("System/Settings.gls", edited);
         QVERIFY(app.Start());
-        QCOMPARE(app.main->Context().store.DictionaryPath, app.DictionaryPath("Words.gld"));
+        QCOMPARE(app.main->Document().DictionaryPath(), app.DictionaryPath("Words.gld"));
     }
 
     void theWindowsPlaceIsRemembered() {
@@ -233,7 +232,7 @@ private slots:
                               "&3  " + folder + "Words.gld"}));
 
         // Choosing one opens it as Open does: asking first to save what is unsaved.
-        main.Context().store.DictionaryChanged = true;
+        main.Document().MarkUnsaved();
         app.prompt.QueueAnswer(Answer::No);
         RecentItem(main, 2)->trigger();
         QCOMPARE(app.prompt.Messages(),
@@ -281,7 +280,7 @@ private slots:
         app.WriteDictionary("odd[*].gld", {Record({"L", "B", "G17(0,0) ", "G17", "m", "in", ""})});
         QVERIFY(app.Start({app.DictionaryPath("odd[*].gld")}));
         QCOMPARE(app.main->ShownCaption(), kCaption + "odd[*].gld");
-        app.main->Context().store.DictionaryChanged = true;
+        app.main->Document().MarkUnsaved();
         app.main->UpdateModifiedMark();
         QCOMPARE(app.main->ShownCaption(), kCaption + "odd[*].gld*");
     }
@@ -432,14 +431,14 @@ private slots:
         app.prompt.QueueAnswer(Answer::No);
         QTest::qWait(20);
         if (!opens) {
-            QCOMPARE(main.Context().store.DictionaryName, std::string("Words.gld"));
+            QCOMPARE(main.Document().DictionaryName(), std::string("Words.gld"));
             QVERIFY(app.prompt.Messages().empty());
             QCOMPARE(main.MeaningTxt()->text(), QString("typed"));
             return;
         }
         QCOMPARE(app.prompt.Messages(),
                  std::vector<std::string>{"Do you want to save the current Dictionary?"});
-        QCOMPARE(main.Context().store.DictionaryName, file.toStdString());
+        QCOMPARE(main.Document().DictionaryName(), file.toStdString());
         QCOMPARE(main.MeaningTxt()->text(), QString("owl"));
     }
 

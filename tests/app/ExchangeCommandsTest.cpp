@@ -57,15 +57,24 @@ private:
         main.show();
         return main;
     }
-    DictionaryStore& Store() { return f->main->Context().store; }
+    Dictionary& Doc() { return f->main->Document(); }
+    WordInProgress& Progress() { return f->main->Progress(); }
+    ProgramSettings& Settings() { return f->main->Context().settings; }
     QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     QString CopiedAs(int row, Command command) {
-        Store().CurrentWord = row;
+        Doc().SetCurrentWord(row);
         QGuiApplication::clipboard()->setText("before");
         f->main->RunCommand(command);
         return Clipboard();
     }
-    const WordRecord& Row(int row) { return Store().Words[static_cast<std::size_t>(row)]; }
+    const WordRecord& Row(int row) { return Doc().Word(row); }
+    // A field as the file holds it: nothing unsaved.
+    void SetField(int row, Field field, const std::string& text) {
+        WordRecord word = Doc().Word(row);
+        word[field] = text;
+        Doc().ReplaceWord(row, word);
+        Doc().MarkSaved();
+    }
     // File > Export with a choice in the Export window: the option's name, whether the groups
     // keep their joiners, and whether Export or Cancel is pressed.
     void ExportAs(const char* option, bool joiners = true, bool confirm = true) {
@@ -96,16 +105,16 @@ private slots:
         QCOMPARE(CopiedAs(0, Command::CopyAsMdc), QString("D21:A1"));
         QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ḥr"));
         QVERIFY(f->prompt.Messages().empty());
-        QVERIFY(!Store().DictionaryChanged);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void copyAsTransliterationWritesTheYodChosen() {
         Start();
-        Store().Words[0][Transliteration] = "it=i";
+        SetField(0, Transliteration, "it=i");
         QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ỉt=ỉ"));
-        Store().Remembered.Yod = YodLetter::GlottalI;
+        Settings().Remembered.Yod = YodLetter::GlottalI;
         QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration), QString::fromUtf8("ꞽt=ꞽ"));
-        Store().Remembered.Yod = YodLetter::IWithRightHalfRing;
+        Settings().Remembered.Yod = YodLetter::IWithRightHalfRing;
         QCOMPARE(CopiedAs(0, Command::CopyAsTransliteration),
                  QString::fromUtf8("i\u0357t=i\u0357"));
     }
@@ -153,13 +162,13 @@ private slots:
             QGuiApplication::clipboard()->setText(c.clipboard);
             main.RunCommand(Command::PasteWord);
             ++row;
-            QCOMPARE(Store().CurrentWord, row);
+            QCOMPARE(Doc().CurrentWord(), row);
             QCOMPARE(Row(row), (WordRecord{"L", "B", c.enriched, c.gardiner, "", "", ""}));
             QCOMPARE(main.RichGardinerlbl()->text(), ToQt(c.enriched));
         }
-        QCOMPARE(Store().WordCount, 2 + 5);
+        QCOMPARE(Doc().WordCount(), 2 + 5);
         QCOMPARE(Row(6)[Meaning], std::string("no glyphs"));
-        QVERIFY(Store().DictionaryChanged);
+        QVERIFY(Doc().DictionaryChanged());
         QVERIFY(f->prompt.Messages().empty());
     }
 
@@ -188,8 +197,8 @@ private slots:
                      "Invalid Paste Item\nThe notation cannot be read from position 5 on: "
                      "\"\u00E9\"",
                      "Invalid Paste Item", "Invalid Paste Item"}));
-        QCOMPARE(Store().WordCount, 2);
-        QVERIFY(!Store().DictionaryChanged);
+        QCOMPARE(Doc().WordCount(), 2);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void exportWritesTheFormatChosenInTheExportWindow() {
@@ -200,8 +209,8 @@ private slots:
         f->prompt.QueueFile(tsv);
         ExportAs("optSpreadsheet");
         f->prompt.QueueFile(anki);
-        Store().Remembered.Yod = YodLetter::GlottalI;
-        Store().Words[1][Transliteration] = "=i";
+        Settings().Remembered.Yod = YodLetter::GlottalI;
+        SetField(1, Transliteration, "=i");
         ExportAs("optAnki", false);
         f->prompt.QueueFile(mdc);
         ExportAs("optMdc");
@@ -245,7 +254,7 @@ private slots:
         QVERIFY(messages[2].find("Could not save Words.tsv in ") == 0);
         QVERIFY(messages[2].find("no/such/folder: No such file or directory. Nothing was "
                                  "changed on disk.") != std::string::npos);
-        QVERIFY(!Store().DictionaryChanged);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void exportWindowKeepsItsChoices() {
@@ -284,8 +293,8 @@ private slots:
         QVERIFY(messages[0].starts_with("Words.gld is the dictionary you are working on."));
         QVERIFY(messages[1].starts_with("Greek.gld in "));
         QVERIFY(f->prompt.AllAnswersUsed());
-        QCOMPARE(Store().WordCount, 2);
-        QVERIFY(!Store().DictionaryChanged);
+        QCOMPARE(Doc().WordCount(), 2);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void notationBoxTakesHieroglyphsAndGetStacksThem() {

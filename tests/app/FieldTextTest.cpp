@@ -21,8 +21,10 @@ class FieldTextTest : public QObject {
     std::unique_ptr<AppFixture> app;
 
     MainWindow& Main() { return *app->main; }
-    DictionaryStore& Store() { return Main().Context().store; }
-    const WordRecord& Row(int row) { return Store().Words[static_cast<std::size_t>(row)]; }
+    Dictionary& Doc() { return Main().Document(); }
+    WordInProgress& Progress() { return Main().Progress(); }
+    ProgramSettings& Settings() { return Main().Context().settings; }
+    const WordRecord& Row(int row) { return Doc().Word(row); }
     // The dictionary file as it was saved.
     std::vector<WordRecord> Saved() {
         return ReadDictionaryFile(app->DictionaryPath("Words.gld"), kTableRows).records;
@@ -112,8 +114,8 @@ private slots:
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8("R|B||A1|ḥtp|peace|from editor\r\nL|B||G17|m|owl|\r\n"));
         Main().RunCommand(Command::PasteWord);
-        QCOMPARE(Store().WordCount, 3);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().WordCount(), 3);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(Row(1), (WordRecord{"R", "B", "", "A1", "Htp", "peace", "from editor"}));
         QCOMPARE(Row(2), (WordRecord{"L", "B", "", "G17", "m", "owl", ""}));
         QCOMPARE(Row(3)[Meaning], std::string("one | two"));
@@ -121,22 +123,22 @@ private slots:
         // A line holding what no field can hold: nothing is pasted.
         QGuiApplication::clipboard()->setText(QString::fromUtf8("L|B||A1|n|Ωμέγα|"));
         Main().RunCommand(Command::PasteWord);
-        QCOMPARE(Store().WordCount, 3);
+        QCOMPARE(Doc().WordCount(), 3);
         QVERIFY(app->prompt.Messages().back().ends_with("Nothing was pasted."));
     }
 
     // A "|" and a line end inside fields: Cut and Paste give back the very word.
     void cutAndPasteKeepEveryCharacter() {
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         const WordRecord word = Row(1);
         Main().RunCommand(Command::CutWord);
-        QCOMPARE(Store().WordCount, 0);
+        QCOMPARE(Doc().WordCount(), 0);
         // Other programs get the paste item text.
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("L|B|G17(0,0) |G17|m|one | two|first\r\nsecond"));
         Main().RunCommand(Command::PasteWord);
-        QCOMPARE(Store().WordCount, 1);
+        QCOMPARE(Doc().WordCount(), 1);
         QCOMPARE(Row(1), word);
         Main().RunCommand(Command::SaveDictionary);
         QCOMPARE(Saved()[1], word);

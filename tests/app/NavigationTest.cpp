@@ -27,7 +27,9 @@ class NavigationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> app;
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
 
 private slots:
     void init() {
@@ -79,9 +81,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, to);
         QFETCH(bool, flagAfter);
-        Store().CurrentWord = from;
+        Doc().SetCurrentWord(from);
         app->main->ShowWord();
-        Store().EditWordFlag = pending;
+        Progress().EditWordFlag = pending;
         if (!prompt.isEmpty())
             app->prompt.QueueAnswer(Answer(answer));
         app->main->RunCommand(Command(command));
@@ -94,48 +96,48 @@ private slots:
             QCOMPARE(app->prompt.records[0].buttons, Buttons::YesNo);
             QCOMPARE(app->prompt.records[0].icon, Icon::Question);
         }
-        QCOMPARE(Store().CurrentWord, to);
-        QCOMPARE(Store().EditWordFlag, flagAfter);
+        QCOMPARE(Doc().CurrentWord(), to);
+        QCOMPARE(Progress().EditWordFlag, flagAfter);
         QCOMPARE(app->main->txtNumber()->text(), QString::number(to));
         QCOMPARE(app->main->MeaningTxt()->text(), QString("m%1").arg(to));
     }
 
     void previousYesStoresTheShownWord() {
-        Store().CurrentWord = 3;
+        Doc().SetCurrentWord(3);
         app->main->ShowWord();
         app->main->MeaningTxt()->setText("edited");
-        Store().EditWordFlag = true;
+        Progress().EditWordFlag = true;
         app->prompt.QueueAnswer(Answer::Yes);
         app->main->RunCommand(Command::Previous);
-        QCOMPARE(Store().Words[3][Meaning], std::string("edited"));
-        QVERIFY(Store().DictionaryChanged);
-        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Doc().Word(3)[Meaning], std::string("edited"));
+        QVERIFY(Doc().DictionaryChanged());
+        QCOMPARE(Doc().CurrentWord(), 2);
         // Store only: the file is not written.
         QVERIFY(app->ReadFile("Dictionaries/Words.gld").find("edited") == std::string::npos);
     }
 
     void nextYesSavesTheDictionary() {
         app->main->MeaningTxt()->setText("saved meaning");
-        Store().EditWordFlag = true;
+        Progress().EditWordFlag = true;
         app->prompt.QueueAnswer(Answer::Yes);
         app->main->RunCommand(Command::Next);
         QVERIFY(app->ReadFile("Dictionaries/Words.gld").find("saved meaning") != std::string::npos);
-        QVERIFY(!Store().DictionaryChanged);
-        QCOMPARE(Store().CurrentWord, 1);
+        QVERIFY(!Doc().DictionaryChanged());
+        QCOMPARE(Doc().CurrentWord(), 1);
     }
 
     // A new word given up at Go is gone: the next Save cannot take the row shown for it.
     void goAsksBeforeLeavingANewWord() {
-        Store().CurrentWord = 4;
-        Store().NewWordFlag = Store().InsertFlag = true;
+        Doc().SetCurrentWord(4);
+        Progress().NewWordFlag = Progress().InsertFlag = true;
         app->main->txtNumber()->setText("7");
         app->prompt.QueueAnswer(Answer::No);
         app->main->RunCommand(Command::Go);
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Do you want to store the current item?"});
-        QVERIFY(!Store().NewWordFlag && !Store().InsertFlag);
-        QCOMPARE(Store().CurrentWord, 7);
-        QCOMPARE(Store().WordCount, 10);
+        QVERIFY(!Progress().NewWordFlag && !Progress().InsertFlag);
+        QCOMPARE(Doc().CurrentWord(), 7);
+        QCOMPARE(Doc().WordCount(), 10);
     }
 
     void goAcceptsOnlyRowNumbers_data() {
@@ -159,11 +161,11 @@ private slots:
     void goAcceptsOnlyRowNumbers() {
         QFETCH(QString, typed);
         QFETCH(int, row);
-        Store().CurrentWord = 2;
+        Doc().SetCurrentWord(2);
         app->main->ShowWord();
         app->main->txtNumber()->setText(typed);
         app->main->findChild<QPushButton*>("cmdGo")->click();
-        QCOMPARE(Store().CurrentWord, row);
+        QCOMPARE(Doc().CurrentWord(), row);
         QVERIFY(app->prompt.records.empty());
     }
 
@@ -174,7 +176,7 @@ private slots:
         app->main->txtNumber()->setFocus();
         app->main->txtNumber()->setText("8");
         QTest::keyClick(app->main->txtNumber(), Qt::Key_Return);
-        QCOMPARE(Store().CurrentWord, 8);
+        QCOMPARE(Doc().CurrentWord(), 8);
     }
 
     void randomIsSeededFromTheClockEveryTime() {
@@ -182,11 +184,11 @@ private slots:
         app->clock.seconds = 12345.678;
         app->main->RunCommand(Command::RandomWord);
         QCOMPARE(app->random.lastSeed, std::uint64_t{12345678});
-        QCOMPARE(Store().CurrentWord, 10); // whole part of 11 words x 0.95
+        QCOMPARE(Doc().CurrentWord(), 10); // whole part of 11 words x 0.95
         app->clock.seconds = 20.0;
         app->main->RunCommand(Command::RandomWord);
         QCOMPARE(app->random.lastSeed, std::uint64_t{20000});
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
     }
 
     // Each of the 11 rows takes an equal part of [0, 1): the last word too.
@@ -194,11 +196,11 @@ private slots:
         for (int row = 0; row <= 10; ++row) {
             app->random = QueuedRandom({(row + 0.5) / 11});
             app->main->RunCommand(Command::RandomWord);
-            QCOMPARE(Store().CurrentWord, row);
+            QCOMPARE(Doc().CurrentWord(), row);
         }
         app->random = QueuedRandom({0.9999999});
         app->main->RunCommand(Command::RandomWord);
-        QCOMPARE(Store().CurrentWord, 10);
+        QCOMPARE(Doc().CurrentWord(), 10);
     }
 
     void randomOnOneWordShowsIt() {
@@ -207,7 +209,7 @@ private slots:
         one.random = QueuedRandom({0.999});
         QVERIFY(one.Start());
         one.main->RunCommand(Command::RandomWord);
-        QCOMPARE(one.main->Context().store.CurrentWord, 0);
+        QCOMPARE(one.main->Document().CurrentWord(), 0);
         QCOMPARE(one.main->MeaningTxt()->text(), QString("bread"));
     }
 
@@ -218,9 +220,9 @@ private slots:
         settings.showInfo = false;
         empty.WriteSettings(settings);
         QVERIFY(empty.Start());
-        QCOMPARE(empty.main->Context().store.WordCount, -1);
+        QCOMPARE(empty.main->Document().WordCount(), -1);
         empty.main->RunCommand(Command::Last);
-        QCOMPARE(empty.main->Context().store.CurrentWord, -1);
+        QCOMPARE(empty.main->Document().CurrentWord(), -1);
         QCOMPARE(empty.main->txtNumber()->text(), QString("0"));
     }
 
@@ -271,10 +273,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(app->main.get()));
         app->main->MeaningTxt()->setFocus();
         QTest::keyClicks(app->main->MeaningTxt(), typed);
-        QVERIFY(!Store().EditWordFlag); // not while still typing
+        QVERIFY(!Progress().EditWordFlag); // not while still typing
         QTest::mouseClick(app->main->findChild<QPushButton*>("cmdNext"), Qt::LeftButton);
         QCOMPARE(app->prompt.records.size(), std::size_t(asks ? 1 : 0));
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
     }
 
     void aShortcutWhileTypingStillAsks() {
@@ -294,7 +296,7 @@ private slots:
         app->main->MeaningTxt()->setFocus();
         app->main->RunCommand(Command::Last);
         app->main->CommentTxt()->setFocus();
-        QVERIFY(!Store().EditWordFlag);
+        QVERIFY(!Progress().EditWordFlag);
     }
 };
 

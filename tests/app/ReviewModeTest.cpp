@@ -50,7 +50,9 @@ class ReviewModeTest : public QObject {
     ReviewMode* review = nullptr;
 
     MainWindow& Main() { return *app->main; }
-    DictionaryStore& Store() { return Main().Context().store; }
+    Dictionary& Doc() { return Main().Document(); }
+    WordInProgress& Progress() { return Main().Progress(); }
+    ProgramSettings& Settings() { return Main().Context().settings; }
     QWidget* Find(const char* name) { return Main().findChild<QWidget*>(name); }
     QPushButton* Button(const char* name) { return Main().findChild<QPushButton*>(name); }
     int Page() { return Main().findChild<QStackedWidget*>("stkReview")->currentIndex(); }
@@ -71,7 +73,7 @@ class ReviewModeTest : public QObject {
         std::vector<int> rows;
         std::map<int, int> showings;
         while (review->Running() && Page() == 0 && rows.size() < 50) {
-            const int row = Store().CurrentWord;
+            const int row = Doc().CurrentWord();
             rows.push_back(row);
             Key(Qt::Key_Space);
             Key(static_cast<Qt::Key>(Qt::Key_0 + rating(row, showings[row]++)));
@@ -119,7 +121,7 @@ private slots:
 
     void aWholeReviewAsksRevealsRatesAndGivesTheWindowBack() {
         const std::string fileBefore = app->ReadFile("Dictionaries/Words.gld");
-        Store().CurrentWord = 2;
+        Doc().SetCurrentWord(2);
         Main().ShowWord();
         QVERIFY(Main().ActionOf(Command::Review));
         QCOMPARE(Main().ActionOf(Command::Review)->shortcut(), QKeySequence("Ctrl+Shift+R"));
@@ -127,7 +129,7 @@ private slots:
         QVERIFY(review->Running());
         QVERIFY(Find("fraReview")->isVisible());
         QVERIFY(!Find("cmdNext")->isVisible());
-        QCOMPARE(Store().CurrentWord, 0); // new words in dictionary order
+        QCOMPARE(Doc().CurrentWord(), 0); // new words in dictionary order
         QCOMPARE(review->Bar()->format(), QString("6 left"));
 
         // No hide box ticked: the meaning and the transliteration are asked, and Guess goes.
@@ -143,7 +145,7 @@ private slots:
 
         // Again on the first word: it comes back after the others.
         Key(Qt::Key_1);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(review->Bar()->format(), QString("6 left"));
         const auto rest = ReviewAll([](int, int) { return 3; });
         QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
@@ -173,9 +175,9 @@ private slots:
         QVERIFY(Main().HideCheck(Meaning)->isEnabled());
         // The dictionary is as it was, and the commands run again.
         QCOMPARE(app->ReadFile("Dictionaries/Words.gld"), fileBefore);
-        QVERIFY(!Store().DictionaryChanged && !Store().EditWordFlag);
+        QVERIFY(!Doc().DictionaryChanged() && !Progress().EditWordFlag);
         Main().RunCommand(Command::First);
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
     }
 
     void theHideBoxesChooseTheQuestionAndNothingRevealsItByAccident() {
@@ -197,9 +199,9 @@ private slots:
         for (Command command : {Command::Next, Command::RandomWord, Command::EditWord,
                                 Command::DeleteWord, Command::Review, Command::Options})
             Main().RunCommand(command);
-        QCOMPARE(Store().CurrentWord, 0);
-        QCOMPARE(Store().WordCount, 5);
-        QVERIFY(!Store().EditWordFlag);
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QCOMPARE(Doc().WordCount(), 5);
+        QVERIFY(!Progress().EditWordFlag);
 
         // The glyphs can be asked too.
         auto* cover = Main().findChild<QLabel*>("lblReviewCover");
@@ -243,7 +245,7 @@ private slots:
         QVERIFY(typewriter);
         Main().RunCommand(Command::Review);
         QVERIFY(review->Running());
-        const WordRecord asked = Store().Words[std::size_t(Store().CurrentWord)];
+        const WordRecord asked = Doc().Word(Doc().CurrentWord());
         Key(Qt::Key_Space);
         for (QPushButton* key : {typewriter->btnKey[16], typewriter->btnSpace, typewriter->btnBksp})
             key->click();
@@ -259,8 +261,8 @@ private slots:
         QCOMPARE(Main().MeaningTxt()->text(), ToQt(asked[Meaning]));
         Key(Qt::Key_Escape);
         QVERIFY(!review->Running());
-        QVERIFY(!Store().EditWordFlag && !Store().DictionaryChanged);
-        QCOMPARE(Store().Words[std::size_t(Store().CurrentWord)], asked);
+        QVERIFY(!Progress().EditWordFlag && !Doc().DictionaryChanged());
+        QCOMPARE(Doc().Word(Doc().CurrentWord()), asked);
         QCOMPARE(app->ReadFile("Dictionaries/Words.gld"), fileBefore);
         // Afterwards the typewriter types again.
         typewriter->btnKey[16]->click();
@@ -279,8 +281,8 @@ private slots:
         app->prompt.QueueAnswer(Answer::Yes);
         Main().RunCommand(Command::Review);
         QVERIFY(review->Running());
-        QCOMPARE(Store().Words[0][Meaning], std::string("m0!"));
-        QVERIFY(Store().DictionaryChanged);
+        QCOMPARE(Doc().Word(0)[Meaning], std::string("m0!"));
+        QVERIFY(Doc().DictionaryChanged());
     }
 
     void dayAfterDayTheWordsComeBackWhenDue() {
@@ -352,7 +354,7 @@ private slots:
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
         QCOMPARE(SavedReviews(), 1);
-        QVERIFY(!Store().DictionaryChanged);
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void aWordEditedThroughStoreKeepsItsHistory() {
@@ -364,12 +366,12 @@ private slots:
         QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
         QTest::keyClicks(Main().MeaningTxt(), ", edited");
         Main().RunCommand(Command::StoreWord);
-        QCOMPARE(Store().Words[0][Meaning], std::string("m0, edited"));
+        QCOMPARE(Doc().Word(0)[Meaning], std::string("m0, edited"));
         std::string error;
         auto store = review::ReviewStore::Open(review->DatabasePath(), error);
         const auto dictionary =
             store->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
-        const auto edited = store->Card(*dictionary, review::KeyOf(Store().Words[0]));
+        const auto edited = store->Card(*dictionary, review::KeyOf(Doc().Word(0)));
         QVERIFY(edited && *edited);
         QCOMPARE((*edited)->schedule.scheduledDays, 16);
         QCOMPARE(store->Cards(*dictionary)->size(), std::size_t{6});

@@ -30,7 +30,7 @@ private slots:
         AppFixture app;
         QVERIFY(app.Start());
         QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Words.gld");
-        QCOMPARE(app.main->Context().store.WordCount, 2);
+        QCOMPARE(app.main->Document().WordCount(), 2);
         QCOMPARE(app.main->GardinerTxt()->text(), QString("A1-A2"));
         QVERIFY(app.prompt.records.empty());
         QCOMPARE(app.main->Context().state.TypewriterTarget.data(), app.main->TransLitTxt());
@@ -58,7 +58,7 @@ private slots:
         modals.Then([&](QDialog& about) {
             glyphsAtAbout = main.Context().glyphs.GlyphCount;
             captionAtAbout = main.ShownCaption().toStdString();
-            pathAtAbout = main.Context().store.DictionaryPath;
+            pathAtAbout = main.Document().DictionaryPath();
             ModalScript::Click("cmdOK")(about);
         });
         modals.Then([&](QDialog& info) {
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(pathAtAbout, app.DictionaryPath("Headed.gld"));
         QCOMPARE(infoCaption, app.DictionaryPath("Headed.gld"));
         QCOMPARE(main.ShownCaption().toStdString(), kCaption + "Headed.gld");
-        QCOMPARE(main.Context().store.DictionaryHeader[1], std::string("A. Scribe"));
+        QCOMPARE(main.Document().DictionaryHeader()[1], std::string("A. Scribe"));
     }
 
     void missingSettingsWarnsAndUsesDefaults() {
@@ -170,8 +170,8 @@ private slots:
         app.folder.WriteFile("My Words/Greek.gld", Record({"L", "B", "", "D21", "r", "mouth", ""}));
         const std::string path = app.folder.Path() + "/My Words/Greek.gld";
         QVERIFY(app.Start({quoted ? "\"" + path + "\"" : path}));
-        QCOMPARE(app.main->Context().store.DictionaryPath, path);
-        QCOMPARE(app.main->Context().store.DictionaryName, std::string("Greek.gld"));
+        QCOMPARE(app.main->Document().DictionaryPath(), path);
+        QCOMPARE(app.main->Document().DictionaryName(), std::string("Greek.gld"));
         QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Greek.gld");
     }
 
@@ -180,8 +180,8 @@ private slots:
         app.prompt.QueueAnswer(Answer::OK);
         app.prompt.QueueFile(std::nullopt);
         QVERIFY(app.Start({"Solo.gld"}));
-        QCOMPARE(app.main->Context().store.DictionaryPath, std::string("Solo.gld"));
-        QCOMPARE(app.main->Context().store.DictionaryName, std::string("Solo.gld"));
+        QCOMPARE(app.main->Document().DictionaryPath(), std::string("Solo.gld"));
+        QCOMPARE(app.main->Document().DictionaryName(), std::string("Solo.gld"));
         QCOMPARE(app.prompt.records[0].text, NotFound("Solo.gld"));
     }
 
@@ -196,7 +196,7 @@ private slots:
     void quitWithNothingChangedAsksNothing() {
         AppFixture app;
         QVERIFY(app.Start());
-        app.main->Context().store.ShowAbout = true; // shows that the settings are written
+        app.main->Context().settings.ShowAbout = true; // shows that the settings are written
         QSignalSpy ended(app.main.get(), &MainWindow::ProgramEnded);
         app.main->RunCommand(Command::Quit);
         QVERIFY(app.prompt.records.empty());
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(app.Start());
         const std::string before = app.ReadFile("Dictionaries/Words.gld");
         app.main->MeaningTxt()->setText("very good");
-        app.main->Context().store.DictionaryChanged = true;
+        app.main->Document().MarkUnsaved();
         app.prompt.QueueAnswer(Answer(answer));
         app.main->RunCommand(Command::Quit);
         QCOMPARE(app.prompt.records.size(), std::size_t{1});
@@ -238,7 +238,7 @@ private slots:
     void quitDoesNotConsultDialogOK() {
         AppFixture app;
         QVERIFY(app.Start());
-        app.main->Context().store.DialogOK = true;
+        app.main->Progress().DialogOK = true;
         app.main->RunCommand(Command::Quit);
         QVERIFY(app.prompt.records.empty());
         QVERIFY(app.main->Ended());
@@ -254,7 +254,7 @@ private slots:
         AppFixture app;
         QVERIFY(app.Start());
         app.main->show();
-        app.main->Context().store.DialogOK = true;
+        app.main->Progress().DialogOK = true;
         app.main->MeaningTxt()->setText("changed on screen");
         app.prompt.QueueAnswer(Answer(answer));
         app.main->close();
@@ -292,7 +292,7 @@ private slots:
         app.main->findChild<QAction*>("mnuQuit")->trigger();
         QCOMPARE(ended.count(), 1);
         app.main->RunCommand(Command::Next); // nothing runs once the program has ended
-        QCOMPARE(app.main->Context().store.CurrentWord, 0);
+        QCOMPARE(app.main->Document().CurrentWord(), 0);
     }
 };
 

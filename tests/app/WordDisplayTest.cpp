@@ -114,7 +114,7 @@ private slots:
             records.push_back(Record({"L", "B", "", "", "", std::to_string(i), ""}));
         auto app = StartOn(records);
         QVERIFY(app);
-        app->main->Context().store.CurrentWord = row;
+        app->main->Document().SetCurrentWord(row);
         app->main->ShowWord();
         QCOMPARE(app->main->shpProgress()->width(), TwipsToPixels(barTwips));
     }
@@ -164,9 +164,10 @@ private slots:
         app.WriteDictionary("Words.gld", {Record({"L", "B", "X1(0,0) ", "X1", "", "", ""})});
         QVERIFY(app.Start());
         // A file cannot hold a word without a direction: set the fields in the table.
-        WordRecord& word = app.main->Context().store.Words[0];
+        WordRecord word = app.main->Document().Word(0);
         word[Direction] = direction.toStdString();
         word[Library] = library.toStdString();
+        app.main->Document().ReplaceWord(0, word);
         app.main->ShowWord();
         int expected = 0;
         for (const auto& [path, width] : widths)

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 #include "core/SettingsFile.h"
 #include "glyphs/TransliterationFiles.h"
 #include "search/SortWords.h"
 #include "tests/assets/GeneratedData.h"
+#include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
 namespace {
@@ -202,14 +203,14 @@ TEST_F(GeneratedTrans2Code, SortsADictionaryInTheClassicOrderWhateverTheCaseOpti
                                             "zA",  "sA", "sDm", "SA",  "Dd"};
     for (const bool caseSensitive : {true, false}) {
         for (const bool reverse : {false, true}) {
-            DictionaryStore store;
+            Dictionary dictionary;
+            std::vector<WordRecord> words(given.size());
             for (std::size_t r = 0; r < given.size(); ++r)
-                store.Words[r][Transliteration] = given[r];
-            store.WordCount = static_cast<int>(given.size()) - 1;
-            SortWords(store, {SortKey::TransliterationClassic, caseSensitive, reverse}, tables);
-            std::vector<std::string> sorted;
-            for (int r = 0; r <= store.WordCount; ++r)
-                sorted.push_back(store.Words[r][Transliteration]);
+                words[r][Transliteration] = given[r];
+            testing::Fill(dictionary, std::move(words));
+            SortWords(dictionary, {SortKey::TransliterationClassic, caseSensitive, reverse},
+                      tables);
+            const std::vector<std::string> sorted = testing::FieldOf(dictionary, Transliteration);
             EXPECT_EQ(sorted,
                       reverse ? std::vector<std::string>(order.rbegin(), order.rend()) : order)
                 << "case sensitive " << caseSensitive << ", reverse " << reverse;
@@ -218,11 +219,11 @@ TEST_F(GeneratedTrans2Code, SortsADictionaryInTheClassicOrderWhateverTheCaseOpti
 }
 
 TEST(GeneratedSettings, IsWhatWriteSettingsWritesWithTheDefaults) {
-    EXPECT_EQ(ReadWholeFile(kAppFolder + "/System/Settings.gls"), SettingsText(DictionaryStore()));
+    EXPECT_EQ(ReadWholeFile(kAppFolder + "/System/Settings.gls"), SettingsText(ProgramSettings()));
 }
 
 TEST(GeneratedSettings, OpenTheSampleDictionaryWithoutAWarning) {
-    DictionaryStore store;
+    ProgramSettings store;
     store.LibraryIsBasic = false;
     store.DictionaryName = "";
     ScriptedPrompter prompt;

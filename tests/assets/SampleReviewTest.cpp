@@ -14,10 +14,9 @@ using namespace glyphora;
 using namespace glyphora::review;
 
 TEST(SampleDictionaryReview, ALearnerGoesThroughItDayAfterDay) {
-    DictionaryStore dictionary;
-    TakeRecords(dictionary,
-                ReadDictionaryFile(glyphora::testing::kAppFolder + "/Dictionaries/Words.gld",
-                                   RoomToFill(dictionary), FirstRowToFill(dictionary)));
+    Dictionary dictionary;
+    const std::string path = glyphora::testing::kAppFolder + "/Dictionaries/Words.gld";
+    TakeRecords(dictionary, ReadDictionaryFile(path, kTableRows), path, LoadMode::Replace);
     const std::vector<WordKey> keys = KeysOfRows(dictionary);
     ASSERT_GT(keys.size(), 200u);
     auto store = ReviewStore::OpenInMemory();

@@ -1,5 +1,6 @@
 // The Compose window: slots, resize rule, Get, pick, drag, Delete key, Delete Last, OK, library.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -37,7 +38,6 @@ private:
 
     GlyphSlots& Slots() { return t->glyphSlots; }
     void OpenNew() {
-        t->store.NewWordFlag = true;
         w = std::make_unique<Compose>(t->Context(), ShownArrangement{});
         w->show();
     }
@@ -78,7 +78,7 @@ private slots:
         Slots().slot[3].code = "A1"; // left over from the word shown
         OpenNew();
         QCOMPARE(w->TotSelected, 0);
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QCOMPARE(Slots().FilledCount(), 0);
         ExpectTargetAt(0);
         QCOMPARE(w->GlyphPic[8]->TopTwips(), w->DesignGeometry[8].top());
@@ -128,6 +128,60 @@ private slots:
         QCOMPARE(t->state.PickedGlyphPosition, 1);
     }
 
+    // With "Group into quadrats" ticked, signs typed in a row are grouped by their proportions:
+    // two flat signs stack, a tall one stands alone; a grouping typed by hand is kept as typed.
+    void getGroupsSignsTypedInARowWhenAsked_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("ticked: flat signs stack") << true << "N35 D21" << true;
+        QTest::newRow("ticked: hyphens are a row too") << true << "N35-D21" << true;
+        QTest::newRow("not ticked: a row") << false << "N35 D21" << false;
+        QTest::newRow("ticked: typed groups stand") << true << "N35*D21" << false;
+        QTest::newRow("not ticked: typed groups stand") << false << "N35:D21" << true;
+    }
+    void getGroupsSignsTypedInARowWhenAsked() {
+        QFETCH(bool, ticked);
+        QFETCH(QString, typed);
+        QFETCH(bool, stacked);
+        // Water and mouth as flat as the Basic library draws them, under the seated man's square.
+        t->folder.WriteGlyph("N35", 47, 11);
+        t->folder.WriteGlyph("D21", 47, 15);
+        t->settings.Remembered.GroupTypedSigns = ticked;
+        OpenNew();
+        QCOMPARE(w->chkGroupQuadrats->isChecked(), ticked);
+        Get(typed);
+        QCOMPARE(Codes(), (std::vector<std::string>{"N35", "D21"}));
+        const GlyphSlot& water = Slots().slot[0];
+        const GlyphSlot& mouth = Slots().slot[1];
+        if (stacked) {
+            QCOMPARE(mouth.left, water.left);
+            QCOMPARE(mouth.top, water.top + 11 * 15);
+        } else {
+            QCOMPARE(mouth.left, water.left + 47 * 15);
+        }
+    }
+
+    void aTallSignStandsAloneWhenGrouping() {
+        t->folder.WriteGlyph("N35", 47, 11);
+        t->settings.Remembered.GroupTypedSigns = true;
+        OpenNew();
+        Get("A1 N35");
+        QCOMPARE(Slots().slot[1].left, Slots().slot[0].left + 40 * 15);
+    }
+
+    void theGroupingBoxIsRemembered() {
+        OpenNew();
+        QVERIFY(!w->chkGroupQuadrats->isChecked());
+        w->chkGroupQuadrats->click();
+        QVERIFY(t->settings.Remembered.GroupTypedSigns);
+        w.reset();
+        OpenNew();
+        QVERIFY(w->chkGroupQuadrats->isChecked());
+        w->chkGroupQuadrats->click();
+        QVERIFY(!t->settings.Remembered.GroupTypedSigns);
+    }
+
     void getWithNothingFoundMovesSlotZeroToTheCentre() {
         OpenNew();
         Get("Q99");
@@ -156,7 +210,7 @@ private slots:
         w->txtMdC->setFocus();
         QTest::keyClick(w->txtMdC, Qt::Key_Return);
         QVERIFY(w->isVisible());
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QCOMPARE(w->TotSelected, 2);
     }
 
@@ -178,10 +232,10 @@ private slots:
     // The program goes on with the library in use when the other one's list is missing.
     void aLibraryWithoutItsListIsNotTaken() {
         OpenNew();
-        QFile::remove(QString::fromStdString(t->store.AppFolder + "/Lists/Extendedlist.csv"));
+        QFile::remove(QString::fromStdString(t->settings.AppFolder + "/Lists/Extendedlist.csv"));
         QTest::mouseClick(w->OptExtended, Qt::LeftButton);
-        QVERIFY(t->store.LibraryIsBasic);
-        QVERIFY(!t->store.ExtendedChosen);
+        QVERIFY(t->settings.LibraryIsBasic);
+        QVERIFY(!w->ExtendedChosen());
         QVERIFY(w->OptBasic->isChecked());
         QCOMPARE(t->glyphs.GlyphCount, 8);
         QCOMPARE(t->prompt.Messages().size(), std::size_t{1});
@@ -292,7 +346,7 @@ private slots:
         OpenNew();
         Get("A1 G17");
         QTest::mouseClick(w->OkCmd, Qt::LeftButton);
-        QVERIFY(t->store.DialogOK);
+        QVERIFY(w->DialogOK());
         QVERIFY(!w->isVisible());
         QCOMPARE(t->state.ComposedNotation, std::string("A1-G17"));
         QCOMPARE(t->state.ComposedEnrichedNotation, std::string("A1(0,0) - G17(600,150) "));
@@ -308,22 +362,21 @@ private slots:
         QTest::keyClick(w->GlyphPic[0], Qt::Key_Delete);
         QCOMPARE(w->TotSelected, 1);
         QTest::mouseClick(w->OkCmd, Qt::LeftButton);
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QVERIFY(!w->isVisible());
         QCOMPARE(t->state.ComposedNotation, std::string());
     }
 
     void cancelHides() {
         OpenNew();
-        t->store.DialogOK = true;
+        Get("A1");
         QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
-        QVERIFY(!t->store.DialogOK);
+        QVERIFY(!w->DialogOK());
         QVERIFY(!w->isVisible());
     }
 
     void editCopiesTheShownWordIntoTheCompositionArea() {
         FillThreeSlots(); // A1(0,0) - G17(600,0) - N35(600,300)
-        t->store.EditWordFlag = true;
         ShownArrangement shown;
         shown.editing = true;
         shown.dispAreaLeft = 120;
@@ -345,8 +398,8 @@ private slots:
         OpenNew();
         w->mnuExtended->trigger();
         QCOMPARE(t->prompt.Beeps(), 1);
-        QVERIFY(t->store.ExtendedChosen);
-        QVERIFY(!t->store.LibraryIsBasic);
+        QVERIFY(w->ExtendedChosen());
+        QVERIFY(!t->settings.LibraryIsBasic);
         QCOMPARE(t->glyphs.GlyphCount, 3);
         QVERIFY(w->mnuExtended->isChecked());
         QVERIFY(!w->mnuBasic->isChecked());
@@ -354,10 +407,10 @@ private slots:
         w->Activate();
         QVERIFY(w->OptExtended->isChecked());
         QTest::mouseClick(w->OptBasic, Qt::LeftButton);
-        QVERIFY(t->store.LibraryIsBasic);
+        QVERIFY(t->settings.LibraryIsBasic);
         QCOMPARE(t->glyphs.GlyphCount, 8);
         QVERIFY(w->mnuExtended->isChecked()); // the option leaves the menu marks alone
-        QVERIFY(t->store.ExtendedChosen);     // never cleared here
+        QVERIFY(w->ExtendedChosen());         // never cleared here
         QCOMPARE(t->prompt.Beeps(), 1);
     }
 

@@ -11,7 +11,8 @@ namespace glyphora::testing {
 
 struct TestContext {
     FakeProgramFolder folder;
-    DictionaryStore store;
+    ProgramSettings settings;
+    Dictionary dictionary;
     GlyphLibrary glyphs;
     GlyphSlots glyphSlots;
     TransliterationTables tables;

@@ -31,7 +31,9 @@ private:
         main.show();
         return main;
     }
-    DictionaryStore& Store() { return f->main->Context().store; }
+    Dictionary& Doc() { return f->main->Document(); }
+    WordInProgress& Progress() { return f->main->Progress(); }
+    ProgramSettings& Settings() { return f->main->Context().settings; }
     // Runs `command`; `inCompose` acts in the Compose window while the command waits for it.
     void WithCompose(Command command, std::function<void(Compose&)> inCompose) {
         bool ran = false;
@@ -49,9 +51,7 @@ private:
         QTest::mouseClick(compose.cmdGet, Qt::LeftButton);
         QTest::mouseClick(compose.OkCmd, Qt::LeftButton);
     }
-    std::string Gardiner(int row) {
-        return Store().Words[static_cast<std::size_t>(row)][GardinerNotation];
-    }
+    std::string Gardiner(int row) { return Doc().Word(row)[GardinerNotation]; }
 
 private slots:
     void init() { f = std::make_unique<AppFixture>(); }
@@ -61,8 +61,8 @@ private slots:
         MainWindow& main = Start();
         WithCompose(Command::NewWord, [](Compose& c) { GetAndOk(c, "A1-G17"); });
         QVERIFY(main.findChild<Compose*>() == nullptr);
-        QVERIFY(Store().NewWordFlag);
-        QCOMPARE(Store().WordCount, 2); // only on screen so far
+        QVERIFY(Progress().NewWordFlag);
+        QCOMPARE(Doc().WordCount(), 2); // only on screen so far
         QCOMPARE(main.GardinerTxt()->text(), QString("A1-G17"));
         // A1 is 300 x 450 twips, G17 240 x 240: lined up on the middle line.
         QCOMPARE(main.RichGardinerlbl()->text(), QString("A1(0,0) - G17(300,105) "));
@@ -73,14 +73,14 @@ private slots:
         main.MeaningTxt()->setText("life");
         main.RunCommand(Command::StoreWord);
         main.RunCommand(Command::SaveDictionary);
-        QCOMPARE(Store().WordCount, 3);
+        QCOMPARE(Doc().WordCount(), 3);
 
         f->main.reset();
         Start();
-        QCOMPARE(Store().WordCount, 3);
-        const WordRecord& word = Store().Words[3];
+        QCOMPARE(Doc().WordCount(), 3);
+        const WordRecord& word = Doc().Word(3);
         QCOMPARE(word, (WordRecord{"L", "B", "A1(0,0) - G17(300,105) ", "A1-G17", "", "life", ""}));
-        Store().CurrentWord = 3;
+        Doc().SetCurrentWord(3);
         f->main->ShowWord();
         QCOMPARE(f->main->MeaningTxt()->text(), QString("life"));
         QVERIFY(f->main->mainGlyphPic(1)->isVisibleTo(f->main.get()));
@@ -96,7 +96,7 @@ private slots:
             QTest::mouseClick(c.cmdGet, Qt::LeftButton);
             QTest::mouseClick(c.cmdCancel, Qt::LeftButton);
         });
-        QVERIFY(!Store().NewWordFlag);
+        QVERIFY(!Progress().NewWordFlag);
         QCOMPARE(main.GardinerTxt()->text(), QString("A1-A2"));
         int placed = -1;
         QString typed;
@@ -120,20 +120,20 @@ private slots:
         Start();
         WithCompose(Command::InsertWord,
                     [](Compose& c) { QTest::mouseClick(c.cmdCancel, Qt::LeftButton); });
-        QCOMPARE(Store().WordCount, 2);
-        QVERIFY(!Store().InsertFlag);
-        QVERIFY(!Store().NewWordFlag);
+        QCOMPARE(Doc().WordCount(), 2);
+        QVERIFY(!Progress().InsertFlag);
+        QVERIFY(!Progress().NewWordFlag);
         QCOMPARE(Gardiner(1), std::string("G17"));
     }
 
     void insertPutsTheStoredWordAfterTheCurrentOne() {
         MainWindow& main = Start();
         WithCompose(Command::InsertWord, [](Compose& c) { GetAndOk(c, "D21"); });
-        QVERIFY(Store().InsertFlag);
+        QVERIFY(Progress().InsertFlag);
         QCOMPARE(main.txtNumber()->text(), QString("1"));
         main.RunCommand(Command::StoreWord);
-        QCOMPARE(Store().WordCount, 3);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().WordCount(), 3);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(Gardiner(0), std::string("A1-A2"));
         QCOMPARE(Gardiner(1), std::string("D21"));
         QCOMPARE(Gardiner(2), std::string("G17"));
@@ -147,7 +147,7 @@ private slots:
             QTest::keyClick(c.GlyphPic[1], Qt::Key_Delete);
             QTest::mouseClick(c.OkCmd, Qt::LeftButton);
         });
-        QVERIFY(Store().EditWordFlag);
+        QVERIFY(Progress().EditWordFlag);
         QCOMPARE(main.GardinerTxt()->text(), QString("A1"));
         QCOMPARE(main.RichGardinerlbl()->text(), QString("A1(0,0) "));
         QCOMPARE(main.MeaningTxt()->text(), QString("good")); // the other fields stay
@@ -163,7 +163,7 @@ private slots:
                 main.RunCommand(other);
             QTest::mouseClick(c.cmdCancel, Qt::LeftButton);
         });
-        QCOMPARE(Store().WordCount, 2);
+        QCOMPARE(Doc().WordCount(), 2);
         QVERIFY(f->prompt.records.empty());
     }
 
@@ -174,17 +174,17 @@ private slots:
                                      : Record({"L", "B", "", "W" + std::to_string(i), "", "", ""}));
         f->WriteDictionary("Words.gld", records);
         MainWindow& main = Start();
-        Store().CurrentWord = 4;
+        Doc().SetCurrentWord(4);
         main.ShowWord();
         main.RunCommand(Command::CopyWord);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("R|B|A1(0,0) |A1|r|mouth|"));
         main.RunCommand(Command::PasteWord);
-        QCOMPARE(Store().WordCount, 8);
-        QCOMPARE(Store().CurrentWord, 5);
-        QCOMPARE(Store().Words[5], Store().Words[4]);
+        QCOMPARE(Doc().WordCount(), 8);
+        QCOMPARE(Doc().CurrentWord(), 5);
+        QCOMPARE(Doc().Word(5), Doc().Word(4));
         QCOMPARE(Gardiner(6), std::string("W5"));
         QCOMPARE(main.txtNumber()->text(), QString("5"));
-        QVERIFY(Store().DictionaryChanged);
+        QVERIFY(Doc().DictionaryChanged());
 
         QGuiApplication::clipboard()->setText("r|B|x|x|x|x|x");
         main.RunCommand(Command::PasteWord);
@@ -192,7 +192,7 @@ private slots:
         main.RunCommand(Command::PasteWord);
         QCOMPARE(f->prompt.Messages(),
                  (std::vector<std::string>{"Invalid Paste Item", "Nothing to Paste"}));
-        QCOMPARE(Store().WordCount, 8);
+        QCOMPARE(Doc().WordCount(), 8);
     }
 
     void cutRemovesWithoutTheQuestionAndDeleteAsksAgain() {
@@ -200,28 +200,28 @@ private slots:
         main.RunCommand(Command::CutWord);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString("L|B|A1(0,0) - A2(300,0) |A1-A2|nfr|good|first"));
-        QCOMPARE(Store().WordCount, 1);
+        QCOMPARE(Doc().WordCount(), 1);
         QVERIFY(f->prompt.records.empty());
         QCOMPARE(main.GardinerTxt()->text(), QString("G17"));
         f->prompt.QueueAnswer(Answer::No);
         main.RunCommand(Command::DeleteWord);
         QCOMPARE(f->prompt.Messages(),
                  (std::vector<std::string>{"Do you want to delete the current item?"}));
-        QCOMPARE(Store().WordCount, 1);
+        QCOMPARE(Doc().WordCount(), 1);
     }
 
     void anEmptyDictionaryTakesAPastedWordIntoRowZero() {
         MainWindow& main = Start();
         for (int i = 0; i < 3; ++i)
             main.RunCommand(Command::CutWord);
-        QCOMPARE(Store().WordCount, -1);
+        QCOMPARE(Doc().WordCount(), -1);
         QCOMPARE(main.GardinerTxt()->text(), QString());
         for (Command command : {Command::CutWord, Command::DeleteWord, Command::DuplicateWord})
             main.RunCommand(command);
-        QCOMPARE(Store().WordCount, -1);
+        QCOMPARE(Doc().WordCount(), -1);
         main.RunCommand(Command::PasteWord); // the last word cut
-        QCOMPARE(Store().WordCount, 0);
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().WordCount(), 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         QCOMPARE(Gardiner(0), std::string("D21"));
         QCOMPARE(main.GardinerTxt()->text(), QString("D21"));
     }

@@ -6,12 +6,15 @@
 
 #include <sys/stat.h>
 
+#include "core/StoreCommand.h"
 #include "tests/core/TempFolder.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
 namespace {
 
+using testing::Fill;
 using testing::FixedClock;
 using testing::PromptRecord;
 using testing::ScriptedPrompter;
@@ -27,42 +30,49 @@ std::string Record(const std::string& direction, const std::string& meaning) {
     return "\"" + direction + "\",\"B\",\"A1(0,0) \",\"A1\",\"r\",\"" + meaning + "\",\"\"\r\n";
 }
 
-// The store, the prompter and what the window hooks saw.
+// The dictionary, the prompter and what the window hooks saw.
 class DictionaryCommandsTest : public ::testing::Test {
 protected:
     DictionaryCommandsTest() {
-        context.hooks.showDictionaryInfo = [this](const HeaderTexts* boxes) {
+        context.hooks.showDictionaryInfo = [this](const HeaderTexts& boxes) {
             ++infoShown;
-            infoBoxes = boxes ? *boxes : store.DictionaryHeader;
-            if (infoAnswer)
-                store.DictionaryHeader = *infoAnswer;
+            infoBoxes = boxes;
+            return infoAnswer;
         };
         context.hooks.showWord = [this] { ++wordsShown; };
         context.hooks.setCaption = [this](const std::string& c) { caption = c; };
-        context.hooks.shownWord = [this] { return shown; };
+        context.hooks.wordInProgress = [this] { return newWord || edited; };
+        context.hooks.storeWordInProgress = [this] {
+            const bool stored = StoreWord(dictionary, settings, {shown, newWord}, prompt);
+            if (stored)
+                newWord = edited = false;
+            return stored;
+        };
+        context.hooks.abandonWordInProgress = [this] { newWord = edited = false; };
     }
 
-    // A dictionary of `count` words in memory, as after a load.
-    void Fill(int count, const std::string& meaning = "old") {
+    // A dictionary of `count` words in memory, as after a load of `path`.
+    void FillWords(int count, const std::string& meaning = "old", const std::string& path = "") {
+        std::vector<WordRecord> words;
         for (int row = 0; row < count; ++row)
-            store.Words[static_cast<std::size_t>(row)] = {
-                "R", "B", "", "A1", "", meaning + std::to_string(row), ""};
-        store.WordCount = count - 1;
-        store.CurrentWord = count > 1 ? 1 : 0;
-        shown = {"", "A1", "", meaning + std::to_string(store.CurrentWord), ""};
+            words.push_back({"R", "B", "", "A1", "", meaning + std::to_string(row), ""});
+        Fill(dictionary, std::move(words), count > 1 ? 1 : 0, path);
+        shown = {"", "A1", "", meaning + std::to_string(dictionary.CurrentWord()), ""};
     }
 
-    CommandOutcome Load(const std::string& path, LoadTime when = LoadTime::Running) {
-        store.DictionaryPath = path;
-        store.DictionaryName = FileNameOf(path);
-        return LoadWords(context, when);
+    CommandOutcome Load(const std::string& path, LoadTime when = LoadTime::Running,
+                        LoadMode mode = LoadMode::Replace) {
+        return LoadWords(context, path, when, mode);
     }
 
-    DictionaryStore store;
+    Dictionary dictionary;
+    ProgramSettings settings;
     ScriptedPrompter prompt;
     FixedClock clock;
-    DictionaryCommandContext context{store, prompt, clock, {}, "1.0.0", {}};
+    DictionaryCommandContext context{dictionary, settings, prompt, clock, {}, "1.0.0", {}};
     ShownWord shown;
+    bool newWord = false;
+    bool edited = false;
     int infoShown = 0;
     int wordsShown = 0;
     HeaderTexts infoBoxes;
@@ -71,60 +81,84 @@ protected:
 };
 
 TEST_F(DictionaryCommandsTest, LoadReplacesTheDictionaryAndShowsTheHeader) {
-    Fill(5);
-    store.DictionaryChanged = true;
+    FillWords(5);
+    dictionary.MarkUnsaved();
     EXPECT_EQ(Load(kData + "with-header.gld"), CommandOutcome::Done);
-    EXPECT_EQ(store.WordCount, 2);
-    EXPECT_EQ(store.CurrentWord, 0);
-    EXPECT_TRUE(store.HasHeader);
-    EXPECT_EQ(store.DictionaryHeader[0], "Greek Words");
-    EXPECT_EQ(store.Words[1][Meaning], "to see, to look");
-    EXPECT_EQ(store.Words[3], WordRecord{}); // the rest of the old dictionary is gone
+    EXPECT_EQ(dictionary.WordCount(), 2);
+    EXPECT_EQ(dictionary.CurrentWord(), 0);
+    EXPECT_TRUE(dictionary.HasHeader());
+    EXPECT_EQ(dictionary.DictionaryHeader()[0], "Greek Words");
+    EXPECT_EQ(dictionary.Word(1)[Meaning], "to see, to look");
+    EXPECT_EQ(dictionary.Word(3), WordRecord{}); // the rest of the old dictionary is gone
+    EXPECT_EQ(dictionary.DictionaryPath(), kData + "with-header.gld");
     EXPECT_EQ(infoShown, 1);
     EXPECT_EQ(infoBoxes[0], "Greek Words");
     EXPECT_EQ(wordsShown, 1);
     EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: with-header.gld");
-    EXPECT_FALSE(store.DictionaryChanged);
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+    EXPECT_FALSE(dictionary.CanUndo());
     EXPECT_TRUE(prompt.records.empty());
 }
 
+// The information window's OK after a load changes the header as a step of its own.
+TEST_F(DictionaryCommandsTest, AHeaderEditedAfterALoadIsUnsavedAndUndoes) {
+    infoAnswer = HeaderTexts{"Greek Words", "Ann", "", "", "", "", ""};
+    Load(kData + "with-header.gld");
+    EXPECT_EQ(dictionary.DictionaryHeader()[1], "Ann");
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.UndoName(), "Edit dictionary information");
+    ASSERT_TRUE(dictionary.Undo());
+    EXPECT_EQ(dictionary.DictionaryHeader()[0], "Greek Words");
+    EXPECT_NE(dictionary.DictionaryHeader()[1], "Ann");
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+}
+
 TEST_F(DictionaryCommandsTest, HeaderWindowOnlyWhenWanted) {
-    store.ShowDictionaryInfo = false;
+    settings.ShowDictionaryInfo = false;
     Load(kData + "with-header.gld");
     EXPECT_EQ(infoShown, 0);
-    store.ShowDictionaryInfo = true;
+    settings.ShowDictionaryInfo = true;
     Load(kData + "two-words.gld");
     EXPECT_EQ(infoShown, 0);
-    EXPECT_FALSE(store.HasHeader);
-    EXPECT_EQ(store.DictionaryHeader, HeaderTexts{});
+    EXPECT_FALSE(dictionary.HasHeader());
+    EXPECT_EQ(dictionary.DictionaryHeader(), HeaderTexts{});
 }
 
 TEST_F(DictionaryCommandsTest, HeaderOnlyFileHoldsNoWord) {
-    Fill(3);
+    FillWords(3);
     Load(kData + "header-only.gld");
-    EXPECT_EQ(store.WordCount, -1);
-    EXPECT_TRUE(store.HasHeader);
+    EXPECT_EQ(dictionary.WordCount(), -1);
+    EXPECT_TRUE(dictionary.HasHeader());
 }
 
-TEST_F(DictionaryCommandsTest, MergeAppendsAndTakesTheFilesHeader) {
-    Fill(10);
-    store.HasHeader = true;
-    store.DictionaryHeader[0] = "Mine";
-    store.Merge = true;
-    Load(kData + "with-header.gld");
-    EXPECT_EQ(store.WordCount, 12);
-    EXPECT_EQ(store.CurrentWord, 0);
-    EXPECT_EQ(store.Words[9][Meaning], "old9");
-    EXPECT_EQ(store.Words[11][Meaning], "to see, to look");
-    EXPECT_EQ(store.DictionaryHeader[0], "Greek Words");
-    EXPECT_TRUE(store.DictionaryChanged);
-    EXPECT_TRUE(store.Merge);
-    EXPECT_EQ(store.DictionaryPath, kData + "with-header.gld");
+TEST_F(DictionaryCommandsTest, MergeAppendsAndTakesTheFilesHeaderAndName) {
+    FillWords(10, "old", "/home/ann/Mine.gld");
+    dictionary.SetHeader({"Mine", "", "", "", "", "", ""}, true);
+    dictionary.MarkSaved();
+    const WordId kept = dictionary.IdOf(9);
+    Load(kData + "with-header.gld", LoadTime::Running, LoadMode::Merge);
+    EXPECT_EQ(dictionary.WordCount(), 12);
+    EXPECT_EQ(dictionary.CurrentWord(), 0);
+    EXPECT_EQ(dictionary.Word(9)[Meaning], "old9");
+    EXPECT_EQ(dictionary.IdOf(9), kept);
+    EXPECT_EQ(dictionary.Word(11)[Meaning], "to see, to look");
+    EXPECT_EQ(dictionary.DictionaryHeader()[0], "Greek Words");
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.DictionaryPath(), kData + "with-header.gld");
+    EXPECT_EQ(dictionary.ChangesSinceFile().added, 3);
+
+    // Undone, the merge gives back the words, the header and the file they belong to.
+    EXPECT_EQ(dictionary.UndoName(), "Merge with-header.gld");
+    ASSERT_TRUE(dictionary.Undo());
+    EXPECT_EQ(dictionary.WordCount(), 9);
+    EXPECT_EQ(dictionary.DictionaryHeader()[0], "Mine");
+    EXPECT_EQ(dictionary.DictionaryPath(), "/home/ann/Mine.gld");
+    EXPECT_FALSE(dictionary.DictionaryChanged());
 }
 
 TEST_F(DictionaryCommandsTest, BadDirectionEndsTheListWithABeep) {
     Load(kData + "stops-at-fifth.gld");
-    EXPECT_EQ(store.WordCount, 3);
+    EXPECT_EQ(dictionary.WordCount(), 3);
     EXPECT_EQ(prompt.Beeps(), 1);
     EXPECT_EQ(prompt.Messages().size(), 0u);
 }
@@ -132,27 +166,24 @@ TEST_F(DictionaryCommandsTest, BadDirectionEndsTheListWithABeep) {
 // A failed load after start-up keeps the dictionary; at start-up it ends the program.
 TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
     for (const char* file : {"truncated.gld", "elf.gld", "short-header.gld", ""}) {
-        for (const bool merge : {false, true}) {
-            Fill(4);
-            store.Merge = merge;
-            store.HasHeader = true;
-            store.DictionaryHeader[0] = "Mine";
-            store.DictionaryChanged = true;
+        for (const LoadMode mode : {LoadMode::Replace, LoadMode::Merge}) {
+            FillWords(4, "old", "/home/ann/Mine.gld");
+            dictionary.SetHeader({"Mine", "", "", "", "", "", ""}, true);
             prompt.records.clear();
-            EXPECT_EQ(Load(kData + file), CommandOutcome::Done) << file;
+            EXPECT_EQ(Load(kData + file, LoadTime::Running, mode), CommandOutcome::Done) << file;
             ASSERT_EQ(prompt.records.size(), 1u) << file;
             EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
             EXPECT_EQ(prompt.records[0].buttons, Buttons::OK);
-            EXPECT_EQ(store.WordCount, 3);
-            EXPECT_EQ(store.CurrentWord, 1);
-            EXPECT_EQ(store.Words[3][Meaning], "old3");
-            EXPECT_EQ(store.DictionaryHeader[0], "Mine");
-            EXPECT_TRUE(store.DictionaryChanged);
+            EXPECT_EQ(dictionary.WordCount(), 3);
+            EXPECT_EQ(dictionary.CurrentWord(), 1);
+            EXPECT_EQ(dictionary.Word(3)[Meaning], "old3");
+            EXPECT_EQ(dictionary.DictionaryHeader()[0], "Mine");
+            EXPECT_EQ(dictionary.DictionaryPath(), "/home/ann/Mine.gld");
+            EXPECT_TRUE(dictionary.DictionaryChanged());
         }
     }
     EXPECT_EQ(prompt.records[0].text.rfind("75  ", 0), 0u) << prompt.records[0].text;
     EXPECT_EQ(wordsShown, 0);
-    store.Merge = false;
     EXPECT_EQ(Load(kData + "truncated.gld", LoadTime::Startup), CommandOutcome::EndProgram);
     EXPECT_EQ(prompt.records.back().text, "62  Input past end of file: " + kData +
                                               "truncated.gld: a quote in this record never "
@@ -175,7 +206,9 @@ TEST_F(DictionaryCommandsTest, MissingFileOffersAnotherOrQuits) {
     prompt.QueueAnswer(Answer::Cancel);
     EXPECT_EQ(Load(missing), CommandOutcome::Quit); // the window's quit offers to save
 
-    // OK opens the dialog; a cancelled dialog leaves the empty dictionary and the caption.
+    // OK opens the dialog where the dictionary was to be; a cancelled dialog leaves the empty
+    // dictionary and the caption.
+    dictionary.SetPath(missing);
     prompt.records.clear();
     prompt.QueueAnswer(Answer::OK);
     EXPECT_EQ(Load(missing, LoadTime::Startup), CommandOutcome::Done);
@@ -188,27 +221,32 @@ TEST_F(DictionaryCommandsTest, MissingFileOffersAnotherOrQuits) {
     prompt.QueueAnswer(Answer::OK);
     prompt.QueueFile(kData + "two-words.gld");
     EXPECT_EQ(Load(missing, LoadTime::Startup), CommandOutcome::Done);
-    EXPECT_EQ(store.WordCount, 1);
-    EXPECT_EQ(store.DictionaryName, "two-words.gld");
+    EXPECT_EQ(dictionary.WordCount(), 1);
+    EXPECT_EQ(dictionary.DictionaryName(), "two-words.gld");
     EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: two-words.gld");
 }
 
 TEST_F(DictionaryCommandsTest, LoadCommandAsksToSaveWorkInProgress) {
     struct Case {
-        bool edit, newWord, changed, merge, asks;
+        bool edit, newWord, changed;
+        LoadMode mode;
+        bool asks;
     };
-    for (const Case& c :
-         {Case{true, false, false, false, true}, Case{false, true, false, true, true},
-          Case{false, false, true, false, true}, Case{false, false, true, true, false},
-          Case{false, false, false, false, false}}) {
+    for (const Case& c : {Case{true, false, false, LoadMode::Replace, true},
+                          Case{false, true, false, LoadMode::Merge, true},
+                          Case{false, false, true, LoadMode::Replace, true},
+                          Case{false, false, true, LoadMode::Merge, false},
+                          Case{false, false, false, LoadMode::Replace, false}}) {
         ScriptedPrompter fresh;
-        DictionaryCommandContext local{store, fresh, clock, context.hooks, "1.0.0", {}};
-        store.EditWordFlag = c.edit;
-        store.NewWordFlag = c.newWord;
-        store.DictionaryChanged = c.changed;
-        store.Merge = c.merge;
+        DictionaryCommandContext local{dictionary,    settings, fresh, clock,
+                                       context.hooks, "1.0.0",  {}};
+        FillWords(2);
+        if (c.changed)
+            dictionary.MarkUnsaved();
+        edited = c.edit;
+        newWord = c.newWord;
         fresh.QueueAnswer(Answer::No);
-        EXPECT_EQ(LoadCommand(local), CommandOutcome::Done);
+        EXPECT_EQ(LoadCommand(local, LoadTime::Running, c.mode), CommandOutcome::Done);
         ASSERT_EQ(fresh.records.size(), c.asks ? 2u : 1u);
         if (c.asks) {
             EXPECT_EQ(fresh.records[0].text, "Do you want to save the current Dictionary?");
@@ -222,31 +260,29 @@ TEST_F(DictionaryCommandsTest, LoadCommandAsksToSaveWorkInProgress) {
 
 TEST_F(DictionaryCommandsTest, LoadCommandDoesNotLoadOverAFailedSave) {
     TempFolder folder;
-    Fill(3);
-    store.DictionaryPath = folder.Path("missing/Words.gld");
-    store.DictionaryChanged = true;
+    FillWords(3, "old", folder.Path("missing/Words.gld"));
+    dictionary.MarkUnsaved();
     prompt.QueueAnswer(Answer::Yes);
     prompt.QueueFile(kData + "two-words.gld");
     EXPECT_EQ(LoadCommand(context), CommandOutcome::Done);
     EXPECT_EQ(prompt.records.size(), 2u); // the question and the save's message, no dialog
-    EXPECT_EQ(store.WordCount, 2);
+    EXPECT_EQ(dictionary.WordCount(), 2);
 }
 
 TEST_F(DictionaryCommandsTest, SaveStoresWritesAndTurnsCsvIntoGld) {
     TempFolder folder;
-    Fill(2);
-    store.HasHeader = true;
-    store.DictionaryHeader = {"Name", "", "", "", "", "", ""};
-    store.DictionaryPath = folder.Path("list.csv");
-    store.DictionaryName = "list.csv";
-    TempFolder::Write(store.DictionaryPath, "csv stays");
-    store.NewWordFlag = true;
+    FillWords(2, "old", folder.Path("list.csv"));
+    dictionary.SetHeader({"Name", "", "", "", "", "", ""}, true);
+    TempFolder::Write(folder.Path("list.csv"), "csv stays");
+    newWord = true;
     shown = {"G17(0,0) ", "G17", "m", "owl, in", ""};
     ASSERT_TRUE(SaveCommand(context));
-    EXPECT_EQ(store.DictionaryPath, folder.Path("list.gld"));
-    EXPECT_EQ(store.DictionaryName, "list.gld");
-    EXPECT_EQ(store.WordCount, 2);
-    EXPECT_FALSE(store.DictionaryChanged);
+    EXPECT_EQ(dictionary.DictionaryPath(), folder.Path("list.gld"));
+    EXPECT_EQ(dictionary.DictionaryName(), "list.gld");
+    EXPECT_EQ(dictionary.WordCount(), 2);
+    EXPECT_FALSE(newWord);
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.ChangesSinceFile().added, 0);
     EXPECT_EQ(TempFolder::Read(folder.Path("list.csv")), "csv stays");
     EXPECT_EQ(TempFolder::Read(folder.Path("list.gld")),
               "\"Name\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
@@ -255,6 +291,21 @@ TEST_F(DictionaryCommandsTest, SaveStoresWritesAndTurnsCsvIntoGld) {
               "\"L\",\"B\",\"G17(0,0) \",\"G17\",\"m\",\"owl, in\",\"\"\r\n");
     EXPECT_TRUE(prompt.records.empty());
     EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: list.gld"); // the file now in use
+}
+
+// After a save, taking a change back makes the dictionary differ from its file again.
+TEST_F(DictionaryCommandsTest, UndoAfterASaveIsUnsaved) {
+    TempFolder folder;
+    FillWords(2, "old", folder.Path("Words.gld"));
+    newWord = true;
+    shown = {"G17(0,0) ", "G17", "m", "owl", ""};
+    ASSERT_TRUE(SaveCommand(context));
+    ASSERT_TRUE(dictionary.Undo());
+    EXPECT_EQ(dictionary.WordCount(), 1);
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.ChangesSinceFile().removed, 1);
+    ASSERT_TRUE(dictionary.Redo());
+    EXPECT_FALSE(dictionary.DictionaryChanged());
 }
 
 // Only the file name's own ".csv" becomes ".gld": folders keep their names.
@@ -274,9 +325,8 @@ TEST(SavedPath, ChangesOnlyTheExtensionOfTheFileName) {
 // The ".gld" written for a ".csv" is a file the user did not name: replacing it is asked.
 TEST_F(DictionaryCommandsTest, SaveOfACsvAsksBeforeReplacingItsGld) {
     TempFolder folder;
-    Fill(2);
-    store.DictionaryPath = folder.Path("list.csv");
-    store.DictionaryChanged = true;
+    FillWords(2, "old", folder.Path("list.csv"));
+    dictionary.MarkUnsaved();
     TempFolder::Write(folder.Path("list.gld"), "another dictionary");
     prompt.QueueAnswer(Answer::No);
     EXPECT_FALSE(SaveCommand(context));
@@ -284,22 +334,21 @@ TEST_F(DictionaryCommandsTest, SaveOfACsvAsksBeforeReplacingItsGld) {
     EXPECT_EQ(prompt.Messages()[0], "The file list.gld already exists in " + folder.path() +
                                         ". Do you want to replace it?");
     EXPECT_EQ(TempFolder::Read(folder.Path("list.gld")), "another dictionary");
-    EXPECT_EQ(store.DictionaryPath, folder.Path("list.csv"));
-    EXPECT_TRUE(store.DictionaryChanged);
+    EXPECT_EQ(dictionary.DictionaryPath(), folder.Path("list.csv"));
+    EXPECT_TRUE(dictionary.DictionaryChanged());
     prompt.QueueAnswer(Answer::Yes);
     EXPECT_TRUE(SaveCommand(context));
-    EXPECT_EQ(store.DictionaryPath, folder.Path("list.gld"));
+    EXPECT_EQ(dictionary.DictionaryPath(), folder.Path("list.gld"));
 }
 
 // A name typed without an extension gets ".gld", asking before it replaces a file of that name.
 TEST_F(DictionaryCommandsTest, SaveAsWithoutAnExtensionWritesAGld) {
     TempFolder folder;
-    Fill(2);
-    store.DictionaryPath = folder.Path("Words.gld");
+    FillWords(2, "old", folder.Path("Words.gld"));
     prompt.QueueFile(folder.Path("Mine"));
     ASSERT_TRUE(SaveAsCommand(context));
-    EXPECT_EQ(store.DictionaryPath, folder.Path("Mine.gld"));
-    EXPECT_EQ(store.DictionaryName, "Mine.gld");
+    EXPECT_EQ(dictionary.DictionaryPath(), folder.Path("Mine.gld"));
+    EXPECT_EQ(dictionary.DictionaryName(), "Mine.gld");
     EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: Mine.gld");
     EXPECT_EQ(folder.EntryCount(), 1u);
     prompt.QueueFile(folder.Path("Mine"));
@@ -318,10 +367,6 @@ struct SaveFault {
     std::string title;
 };
 
-void PrintTo(const SaveFault& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class SaveUnderFault : public DictionaryCommandsTest,
                        public ::testing::WithParamInterface<SaveFault> {};
 
@@ -335,17 +380,13 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
     TempFolder::Write(folder.Path("Words.gld"), original);
     if (c.readOnly)
         ::chmod(folder.Path("Words.gld").c_str(), 0444);
-    Fill(3);
-    store.DictionaryChanged = true;
-    store.NewDictionaryFlag = true;
-    store.HasHeader = true;
-    store.DictionaryHeader[0] = "Mine";
-    store.DictionaryPath = folder.path() + "/" + c.file;
+    const std::string path = folder.path() + "/" + c.file;
+    FillWords(3, "old", path);
+    dictionary.SetHeader({"Mine", "", "", "", "", "", ""}, true);
     context.faults = c.faults;
 
     EXPECT_FALSE(SaveCommand(context));
     ASSERT_EQ(prompt.records.size(), 1u);
-    const std::string path = folder.path() + "/" + c.file;
     const std::string name = FileNameOf(path);
     const std::string where = path.substr(0, path.size() - name.size() - 1);
     EXPECT_EQ(prompt.records[0].text, "Could not save " + (name.empty() ? "" : name + " ") + "in " +
@@ -353,10 +394,10 @@ TEST_P(SaveUnderFault, ReportsAndKeepsEverything) {
                                           ". Nothing was changed on disk.");
     EXPECT_EQ(prompt.records[0].title, c.title);
     EXPECT_EQ(prompt.records[0].icon, Icon::Stop);
-    EXPECT_TRUE(store.DictionaryChanged);
-    EXPECT_TRUE(store.NewDictionaryFlag);
-    EXPECT_EQ(store.WordCount, 2);
-    EXPECT_EQ(store.Words[2][Meaning], "old2");
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.DictionaryPath(), path);
+    EXPECT_EQ(dictionary.WordCount(), 2);
+    EXPECT_EQ(dictionary.Word(2)[Meaning], "old2");
     EXPECT_EQ(TempFolder::Read(folder.Path("Words.gld")), original);
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
@@ -403,13 +444,12 @@ TEST_F(DictionaryCommandsTest, SaveOverWhatIsNoRegularFileIsRefused) {
                       "disk."},
     };
     for (const auto& c : cases) {
-        Fill(2);
-        store.DictionaryChanged = true;
-        store.DictionaryPath = c.path;
+        FillWords(2, "old", c.path);
+        dictionary.MarkUnsaved();
         prompt.records.clear();
         EXPECT_FALSE(SaveCommand(context)) << c.path;
         ASSERT_EQ(prompt.Messages(), std::vector<std::string>{c.message});
-        EXPECT_TRUE(store.DictionaryChanged);
+        EXPECT_TRUE(dictionary.DictionaryChanged());
     }
     struct stat info {};
     ASSERT_EQ(::lstat(folder.Path("fifo.gld").c_str(), &info), 0);
@@ -423,81 +463,78 @@ TEST_F(DictionaryCommandsTest, SaveOverWhatIsNoRegularFileIsRefused) {
 
 TEST_F(DictionaryCommandsTest, NewDictionarySaveAsWritesTheHeaderAndEmptiesTheTable) {
     TempFolder folder;
-    Fill(3);
-    store.DictionaryPath = folder.Path("Old.csv");
-    store.NewDictionaryFlag = true;
+    FillWords(3, "old", folder.Path("Old.csv"));
     infoAnswer = HeaderTexts{"New Words", "", "18 December 2026", "", "", "", ""};
-    context.hooks.showDictionaryInfo = [this](const HeaderTexts* boxes) {
-        ASSERT_NE(boxes, nullptr);
-        infoBoxes = *boxes;
-        store.DictionaryHeader = *infoAnswer;
-        store.HasHeader = true;
-    };
+    newWord = true;
     prompt.QueueFile(folder.Path("New.gld"));
-    ASSERT_TRUE(SaveAsCommand(context));
+    ASSERT_TRUE(SaveAsCommand(context, true));
     EXPECT_EQ(infoBoxes, (HeaderTexts{"", "", "18 December 2026", "", "", "", ""}));
     ASSERT_EQ(prompt.records.size(), 1u);
     EXPECT_EQ(prompt.records[0].kind, PromptRecord::Kind::SaveFile);
     EXPECT_EQ(prompt.records[0].text, kSaveFilter);
     EXPECT_EQ(prompt.records[0].title, folder.Path("Old.gld"));
-    EXPECT_EQ(store.DictionaryName, "New.gld");
+    EXPECT_EQ(dictionary.DictionaryName(), "New.gld");
     EXPECT_EQ(TempFolder::Read(folder.Path("New.gld")),
               "\"New Words\",\"\",\"18 December 2026\",\"\",\"\",\"\",\"\"\r\n");
-    EXPECT_EQ(store.WordCount, 0);
-    EXPECT_EQ(store.Words[0], WordRecord{});
-    EXPECT_EQ(store.Words[2], WordRecord{});
-    EXPECT_FALSE(store.NewDictionaryFlag);
-    EXPECT_FALSE(store.DictionaryChanged);
+    EXPECT_EQ(dictionary.WordCount(), 0);
+    EXPECT_TRUE(dictionary.IsEmpty());
+    EXPECT_EQ(dictionary.DictionaryHeader()[0], "New Words");
+    EXPECT_FALSE(newWord); // the word on screen belonged to the old dictionary
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+    EXPECT_FALSE(dictionary.CanUndo());
 }
 
 // A new dictionary whose header boxes were all left empty is an empty file, which loads again
 // as an empty dictionary (it used to end every later start with "past end of file").
 TEST_F(DictionaryCommandsTest, NewDictionaryWithoutHeaderIsAnEmptyFileThatLoadsEmpty) {
     TempFolder folder;
-    Fill(2);
-    store.NewDictionaryFlag = true;
-    store.DictionaryPath = folder.Path("New.gld");
-    ASSERT_TRUE(SaveCommand(context));
+    FillWords(2);
+    prompt.QueueFile(folder.Path("New.gld"));
+    ASSERT_TRUE(SaveAsCommand(context, true));
     EXPECT_EQ(TempFolder::Read(folder.Path("New.gld")), "");
     prompt.records.clear();
     for (const LoadTime when : {LoadTime::Startup, LoadTime::Running}) {
-        Fill(2);
+        FillWords(2);
         EXPECT_EQ(Load(folder.Path("New.gld"), when), CommandOutcome::Done);
         EXPECT_TRUE(prompt.records.empty());
-        EXPECT_EQ(store.WordCount, -1);
-        EXPECT_FALSE(store.HasHeader);
+        EXPECT_EQ(dictionary.WordCount(), -1);
+        EXPECT_FALSE(dictionary.HasHeader());
         EXPECT_EQ(caption, "Glyphora Ver: 1.0.0    Dictionary: New.gld");
     }
 }
 
-TEST_F(DictionaryCommandsTest, CancelledNewDictionaryChangesNothing) {
-    TempFolder folder;
-    Fill(3);
-    store.HasHeader = true;
-    store.DictionaryHeader = {"Mine", "Me", "", "", "", "", ""};
-    store.DictionaryPath = folder.Path("Words.gld");
-    store.NewDictionaryFlag = true;
-    infoAnswer = HeaderTexts{"", "", "18 December 2026", "", "", "", ""};
-    EXPECT_FALSE(SaveAsCommand(context));
-    EXPECT_FALSE(store.NewDictionaryFlag);
-    EXPECT_EQ(store.DictionaryHeader[0], "Mine");
-    // A later plain save writes the whole dictionary, not an empty one.
-    ASSERT_TRUE(SaveCommand(context));
-    EXPECT_EQ(store.WordCount, 2);
-    const auto back = ReadDictionaryFile(store.DictionaryPath, kTableRows);
-    EXPECT_EQ(back.records.size(), 3u);
-    EXPECT_EQ(back.header[1], "Me");
+// Given up, or not written, a new dictionary leaves the old one exactly as it was.
+TEST_F(DictionaryCommandsTest, NewDictionaryNotMadeChangesNothing) {
+    for (const bool written : {false, true}) {
+        TempFolder folder;
+        FillWords(3, "old", folder.Path("Words.gld"));
+        dictionary.SetHeader({"Mine", "Me", "", "", "", "", ""}, true);
+        infoAnswer = HeaderTexts{"Other", "", "18 December 2026", "", "", "", ""};
+        if (written)
+            prompt.QueueFile(folder.Path("gone/New.gld"));
+        prompt.records.clear();
+        EXPECT_FALSE(SaveAsCommand(context, true));
+        EXPECT_EQ(prompt.Messages().size(), written ? 1u : 0u);
+        EXPECT_EQ(dictionary.DictionaryHeader()[0], "Mine");
+        EXPECT_EQ(dictionary.DictionaryPath(), folder.Path("Words.gld"));
+        EXPECT_EQ(dictionary.UndoName(), "Change");
+        // A later plain save writes the whole dictionary, not an empty one.
+        ASSERT_TRUE(SaveCommand(context));
+        EXPECT_EQ(dictionary.WordCount(), 2);
+        const auto back = ReadDictionaryFile(dictionary.DictionaryPath(), kTableRows);
+        EXPECT_EQ(back.records.size(), 3u);
+        EXPECT_EQ(back.header[1], "Me");
+    }
 }
 
 TEST_F(DictionaryCommandsTest, SaveAsKeepsTheHeaderEditsAndTheDialogCanBeCancelled) {
-    Fill(2);
-    store.DictionaryPath = "/nowhere/list.csv";
+    FillWords(2, "old", "/nowhere/list.csv");
     infoAnswer = HeaderTexts{"Edited", "", "", "", "", "", ""};
     EXPECT_FALSE(SaveAsCommand(context));
     EXPECT_EQ(infoShown, 1);
-    EXPECT_EQ(store.DictionaryHeader[0], "Edited");
+    EXPECT_EQ(dictionary.DictionaryHeader()[0], "Edited");
     EXPECT_EQ(prompt.records.back().title, "/nowhere/list.gld"); // the name a save would write
-    EXPECT_EQ(store.DictionaryPath, "/nowhere/list.csv");        // nothing saved, nothing moved
+    EXPECT_EQ(dictionary.DictionaryPath(), "/nowhere/list.csv"); // nothing saved, nothing moved
 }
 
 // The full table: 100001 words load, save and reload byte-identical; one more is refused.
@@ -509,33 +546,31 @@ TEST_F(DictionaryCommandsTest, FullTable) {
     const std::string full = folder.Path("Full.gld");
     TempFolder::Write(full, text);
     ASSERT_EQ(Load(full), CommandOutcome::Done);
-    EXPECT_EQ(store.WordCount, kLastRow);
-    EXPECT_EQ(store.Words[kLastRow][Meaning], "word 100000");
-    context.hooks.shownWord = nullptr;
+    EXPECT_EQ(dictionary.WordCount(), kLastRow);
+    EXPECT_EQ(dictionary.Word(kLastRow)[Meaning], "word 100000");
     ASSERT_TRUE(SaveCommand(context));
     EXPECT_EQ(TempFolder::Read(full), text);
 
     const std::string over = folder.Path("Over.gld");
     TempFolder::Write(over, text + Record("R", "one too many"));
-    for (const bool merge : {false, true}) {
-        store.Merge = merge;
+    for (const LoadMode mode : {LoadMode::Replace, LoadMode::Merge}) {
         prompt.records.clear();
-        if (merge) {
+        if (mode == LoadMode::Merge) {
             // Two words in memory leave room for 99999: the 100000th record has no row.
-            Fill(2);
+            FillWords(2);
             std::string merged;
             for (int row = 0; row < kTableRows - 1; ++row)
                 merged += Record("R", "merged");
             TempFolder::Write(over, merged);
         }
-        const int before = store.WordCount;
-        EXPECT_EQ(Load(over), CommandOutcome::Done);
+        const int before = dictionary.WordCount();
+        EXPECT_EQ(Load(over, LoadTime::Running, mode), CommandOutcome::Done);
         ASSERT_EQ(prompt.records.size(), 1u);
         EXPECT_EQ(prompt.records[0].text.rfind("9  ", 0), 0u) << prompt.records[0].text;
         EXPECT_TRUE(prompt.records[0].text.ends_with(" 100001")) << prompt.records[0].text;
-        EXPECT_EQ(store.WordCount, before);
+        EXPECT_EQ(dictionary.WordCount(), before);
     }
-    EXPECT_EQ(store.Words[1][Meaning], "old1");
+    EXPECT_EQ(dictionary.Word(1)[Meaning], "old1");
 }
 
 } // namespace

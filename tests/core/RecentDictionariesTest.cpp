@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/DictionaryStore.h"
+#include "core/ProgramSettings.h"
 #include "tests/core/TempFolder.h"
 
 namespace glyphora {
@@ -33,10 +33,10 @@ TEST(RecentDictionaries, TheLatestComesFirstOnceAndTheOldestGoes) {
     EXPECT_EQ(std::count(recent.begin(), recent.end(), "/n5"), 0);
 }
 
-// A store with the user's own folders, as an installed program has them.
+// Settings with the user's own folders, as an installed program has them.
 struct UserLayout {
     TempFolder folder;
-    DictionaryStore store;
+    ProgramSettings store;
     UserLayout() {
         namespace fs = std::filesystem;
         for (const char* sub : {"program/Lists", "program/System", "data/Glyphora/Dictionaries",

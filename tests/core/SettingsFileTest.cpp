@@ -22,7 +22,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-Settings Of(const DictionaryStore& s) {
+Settings Of(const ProgramSettings& s) {
     return {s.LibraryIsBasic, s.DirectionIsLeft, s.DictionaryName, s.ShowAbout,
             s.ShowDictionaryInfo};
 }
@@ -43,7 +43,7 @@ TEST_P(ApplySettingsCase, AppliesTheKeys) {
     TempFolder folder;
     const std::string path = folder.Path("Settings.gls");
     TempFolder::Write(path, GetParam().text);
-    DictionaryStore store;
+    ProgramSettings store;
     store.LibraryIsBasic = store.DirectionIsLeft = store.ShowAbout = false;
     ScriptedPrompter prompt;
     ApplySettings(store, path, prompt);
@@ -87,7 +87,7 @@ TEST(ApplySettings, MissingOrEmptyFileWarnsAndKeepsDefaults) {
     TempFolder folder;
     TempFolder::Write(folder.Path("empty.gls"), "");
     for (const std::string& path : {folder.Path("none.gls"), folder.Path("empty.gls")}) {
-        DictionaryStore store;
+        ProgramSettings store;
         store.DictionaryName = "Other.gld";
         ScriptedPrompter prompt;
         EXPECT_EQ(ApplySettings(store, path, prompt), path == folder.Path("none.gls")
@@ -117,7 +117,7 @@ TEST(ApplySettings, FileWithoutSettingsIsNamedWithTheReason) {
         {GLYPHORA_TEST_DATA "/dictionaries/two-words.gld", "holds none of the settings"},
     };
     for (const auto& c : cases) {
-        DictionaryStore store;
+        ProgramSettings store;
         store.ShowAbout = false;
         ScriptedPrompter prompt;
         EXPECT_EQ(ApplySettings(store, c.path, prompt), SettingsRead::Unreadable) << c.path;
@@ -134,13 +134,13 @@ TEST(ApplySettings, FileWithoutSettingsIsNamedWithTheReason) {
 TEST(ApplySettings, HandEditedFilesReadLikeWrittenOnes) {
     const Settings written{false, false, "Greek.gld", false, false};
     for (const char* file : {"lf.gls", "bom.gls"}) {
-        DictionaryStore store;
+        ProgramSettings store;
         ScriptedPrompter prompt;
         EXPECT_EQ(ApplySettings(store, kSettingsData + file, prompt), SettingsRead::Applied);
         EXPECT_EQ(Of(store), written) << file;
         EXPECT_TRUE(prompt.records.empty());
     }
-    DictionaryStore store;
+    ProgramSettings store;
     ScriptedPrompter prompt;
     EXPECT_EQ(ApplySettings(store, kSettingsData + "no-name.gls", prompt), SettingsRead::Applied);
     EXPECT_EQ(Of(store), (Settings{false, false, "", false, false}));
@@ -201,7 +201,7 @@ TEST(FindSettingValue, TellsWhetherTheKeyWasComplete) {
 }
 
 TEST(WriteSettings, WritesTheLayoutAndReadsBack) {
-    DictionaryStore store;
+    ProgramSettings store;
     store.LibraryIsBasic = false;
     store.ShowDictionaryInfo = false;
     store.DictionaryName = "Greek Words.gld";
@@ -213,7 +213,7 @@ TEST(WriteSettings, WritesTheLayoutAndReadsBack) {
     TempFolder folder;
     const std::string path = folder.Path("System/Settings.gls"); // System is missing
     ASSERT_TRUE(WriteSettings(store, path));
-    DictionaryStore back;
+    ProgramSettings back;
     ScriptedPrompter prompt;
     ApplySettings(back, path, prompt);
     EXPECT_EQ(Of(back), Of(store));
@@ -238,7 +238,7 @@ TEST(ApplySettings, ReadsTheWordZoomAtTheNearestStep) {
     for (const auto& [text, zoom] : cases) {
         TempFolder folder;
         TempFolder::Write(folder.Path("Settings.gls"), text);
-        DictionaryStore store;
+        ProgramSettings store;
         store.WordZoom = 300;
         ScriptedPrompter prompt;
         ApplySettings(store, folder.Path("Settings.gls"), prompt);
@@ -250,7 +250,7 @@ TEST(WriteSettings, FailuresAreSilentAndKeepTheOldFile) {
     TempFolder folder;
     const std::string path = folder.Path("Settings.gls");
     TempFolder::Write(path, "old");
-    DictionaryStore store;
+    ProgramSettings store;
     EXPECT_FALSE(WriteSettings(store, path, WriteFaults{10, false}));
     EXPECT_FALSE(WriteSettings(store, path, WriteFaults{{}, true}));
     EXPECT_EQ(TempFolder::Read(path), "old");
@@ -261,13 +261,14 @@ TEST(WriteSettings, FailuresAreSilentAndKeepTheOldFile) {
 // The lines of our own after the five: they round-trip any path but one with a line end, and
 // leave the five as they are.
 TEST(RememberedSettings, RoundTripAfterTheFive) {
-    DictionaryStore store;
+    ProgramSettings store;
     store.DictionaryName = "Greek Words.gld";
     store.Remembered.DictionaryPath = "/home/u/My Words/Greek Words.gld";
     store.Remembered.RecentDictionaries = {"/home/u/My Words/Greek Words.gld",
                                            "/mnt/a=b, \"c\"/Library = Extended.gld",
                                            "/home/u/Dictionaries/Words.gld"};
     store.Remembered.MainWindowGeometry = "AdnQywADAAAAAAAA+w==";
+    store.Remembered.GroupTypedSigns = true;
     const std::string text = SettingsText(store);
     // The layout of the five and the zoom stays, ours follow it, and the file still ends with an
     // empty line.
@@ -279,13 +280,14 @@ TEST(RememberedSettings, RoundTripAfterTheFive) {
 
     TempFolder folder;
     ASSERT_TRUE(WriteSettings(store, folder.Path("Settings.gls")));
-    DictionaryStore back;
+    ProgramSettings back;
     ScriptedPrompter prompt;
     ApplySettings(back, folder.Path("Settings.gls"), prompt);
     EXPECT_EQ(Of(back), Of(store)); // "Library = Extended" inside a path switches nothing
     EXPECT_EQ(back.Remembered.DictionaryPath, store.Remembered.DictionaryPath);
     EXPECT_EQ(back.Remembered.RecentDictionaries, store.Remembered.RecentDictionaries);
     EXPECT_EQ(back.Remembered.MainWindowGeometry, store.Remembered.MainWindowGeometry);
+    EXPECT_TRUE(back.Remembered.GroupTypedSigns);
 }
 
 TEST(RememberedSettings, TheYodChosenComesBackAndAnUnknownOneIsTheHook) {
@@ -293,33 +295,34 @@ TEST(RememberedSettings, TheYodChosenComesBackAndAnUnknownOneIsTheHook) {
     ScriptedPrompter prompt;
     for (const YodLetter yod :
          {YodLetter::IWithHookAbove, YodLetter::GlottalI, YodLetter::IWithRightHalfRing}) {
-        DictionaryStore store;
+        ProgramSettings store;
         store.Remembered.Yod = yod;
         ASSERT_TRUE(WriteSettings(store, folder.Path("Settings.gls")));
-        DictionaryStore back;
+        ProgramSettings back;
         back.Remembered.Yod = YodLetter::GlottalI;
         ApplySettings(back, folder.Path("Settings.gls"), prompt);
         EXPECT_EQ(back.Remembered.Yod, yod) << YodName(yod);
     }
     TempFolder::Write(folder.Path("Settings.gls"),
                       "Library = Basic\r\nTransliteration Yod = j\r\n");
-    DictionaryStore back;
+    ProgramSettings back;
     back.Remembered.Yod = YodLetter::GlottalI;
     ApplySettings(back, folder.Path("Settings.gls"), prompt);
     EXPECT_EQ(back.Remembered.Yod, YodLetter::IWithHookAbove);
 }
 
 TEST(RememberedSettings, ThePlainDefaultsWriteNoLineOfOurs) {
-    EXPECT_EQ(SettingsText(DictionaryStore()).find("Dictionary Path"), std::string::npos);
-    EXPECT_EQ(SettingsText(DictionaryStore()).find("Recent"), std::string::npos);
-    EXPECT_EQ(SettingsText(DictionaryStore()).find("Yod"), std::string::npos);
+    EXPECT_EQ(SettingsText(ProgramSettings()).find("Dictionary Path"), std::string::npos);
+    EXPECT_EQ(SettingsText(ProgramSettings()).find("Recent"), std::string::npos);
+    EXPECT_EQ(SettingsText(ProgramSettings()).find("Yod"), std::string::npos);
+    EXPECT_EQ(SettingsText(ProgramSettings()).find("Group Typed Signs"), std::string::npos);
 }
 
 TEST(RememberedSettings, APathWithALineEndIsNotWritten) {
-    DictionaryStore store;
+    ProgramSettings store;
     store.Remembered.DictionaryPath = "/tmp/two\nlines.gld";
     store.Remembered.RecentDictionaries = {"/tmp/a.gld", "/tmp/b\r.gld", "/tmp/c.gld"};
-    DictionaryStore back;
+    ProgramSettings back;
     TempFolder folder;
     ASSERT_TRUE(WriteSettings(store, folder.Path("Settings.gls")));
     ScriptedPrompter prompt;
@@ -368,7 +371,7 @@ TEST(RememberedSettings, RecentDictionariesReadInOrderOnceEach) {
                              "Recent Dictionary 5 = /e.gld\r\n";
     TempFolder folder;
     TempFolder::Write(folder.Path("Settings.gls"), text);
-    DictionaryStore store;
+    ProgramSettings store;
     store.Remembered.RecentDictionaries = {"/stale.gld"};
     ScriptedPrompter prompt;
     ApplySettings(store, folder.Path("Settings.gls"), prompt);

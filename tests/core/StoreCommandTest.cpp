@@ -1,16 +1,19 @@
-// The Store command: choosing the target row, flags, and refusing when there is no row.
+// The Store command: choosing the target row, the new row's fields, and refusing without a row.
 #include "core/StoreCommand.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
 namespace {
 
+using testing::Fill;
 using testing::ScriptedPrompter;
 
 const ShownWord kShown{"A1(0,0) ", "A1", "sA", "man", "seated"};
+const WordRecord kStored{"R", "B", "x", "X1", "", "", ""};
 
 struct StoreCase {
     const char* name;
@@ -23,38 +26,28 @@ struct StoreCase {
     std::string direction, library;
 };
 
-void PrintTo(const StoreCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class StoreTarget : public ::testing::TestWithParam<StoreCase> {};
 
 TEST_P(StoreTarget, StoresIntoTheRightRow) {
     const StoreCase& c = GetParam();
-    DictionaryStore store;
-    for (int row = 0; row <= std::max(c.wordCount, 0); ++row)
-        store.Words[static_cast<std::size_t>(row)] = {"R", "B", "x", "X1", "", "", ""};
+    Dictionary dictionary;
+    std::vector<WordRecord> words(static_cast<std::size_t>(c.wordCount + 1), kStored);
     if (c.row0Blank)
-        store.Words[0] = WordRecord{};
-    store.WordCount = c.wordCount;
-    store.CurrentWord = c.currentWord;
-    store.NewWordFlag = c.newWord;
-    store.InsertFlag = c.insert;
-    store.ExtendedChosen = c.extended;
-    store.DirectionIsLeft = c.directionLeft;
-    store.LibraryIsBasic = c.basic;
-    store.EditWordFlag = store.DialogOK = true;
+        words[0] = WordRecord{};
+    Fill(dictionary, std::move(words), c.currentWord);
+    ProgramSettings settings;
+    settings.DirectionIsLeft = c.directionLeft;
+    settings.LibraryIsBasic = c.basic;
     ScriptedPrompter prompt;
 
-    ASSERT_TRUE(StoreWord(store, kShown, prompt));
+    ASSERT_TRUE(StoreWord(dictionary, settings, {kShown, c.newWord, c.insert, c.extended}, prompt));
     EXPECT_TRUE(prompt.records.empty());
-    EXPECT_EQ(store.WordCount, c.expectedCount);
-    EXPECT_EQ(store.CurrentWord, c.expectedRow);
-    EXPECT_EQ(store.Words[static_cast<std::size_t>(c.expectedRow)],
+    EXPECT_EQ(dictionary.WordCount(), c.expectedCount);
+    EXPECT_EQ(dictionary.CurrentWord(), c.expectedRow);
+    EXPECT_EQ(dictionary.Word(c.expectedRow),
               (WordRecord{c.direction, c.library, "A1(0,0) ", "A1", "sA", "man", "seated"}));
-    EXPECT_FALSE(store.NewWordFlag || store.EditWordFlag || store.InsertFlag || store.DialogOK ||
-                 store.ExtendedChosen);
-    EXPECT_TRUE(store.DictionaryChanged);
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.UndoName(), "Store word " + std::to_string(c.expectedRow));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,24 +74,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A word with a meaning but no Gardiner notation is a word: a new one goes after it.
 TEST(StoreWord, AWordWithoutGardinerNotationIsNoPlaceholder) {
-    DictionaryStore store;
-    store.Words[0] = {"L", "B", "", "", "", "loaded meaning", ""};
-    store.NewWordFlag = true;
+    Dictionary dictionary;
+    Fill(dictionary, {{"L", "B", "", "", "", "loaded meaning", ""}});
     ScriptedPrompter prompt;
-    ASSERT_TRUE(StoreWord(store, kShown, prompt));
-    EXPECT_EQ(store.WordCount, 1);
-    EXPECT_EQ(store.Words[0][Meaning], "loaded meaning");
-    EXPECT_EQ(store.Words[1][Meaning], "man");
+    ASSERT_TRUE(StoreWord(dictionary, ProgramSettings{}, {kShown, true}, prompt));
+    EXPECT_EQ(dictionary.WordCount(), 1);
+    EXPECT_EQ(dictionary.Word(0)[Meaning], "loaded meaning");
+    EXPECT_EQ(dictionary.Word(1)[Meaning], "man");
 }
 
 // Storing the blank screen of a dictionary without words makes no word of it.
 TEST(StoreWord, TheBlankScreenOfAnEmptyDictionaryStoresNothing) {
-    DictionaryStore store;
-    store.EditWordFlag = store.ExtendedChosen = true;
+    Dictionary dictionary;
     ScriptedPrompter prompt;
-    ASSERT_TRUE(StoreWord(store, ShownWord{}, prompt));
-    EXPECT_TRUE(store.IsEmpty());
-    EXPECT_FALSE(store.EditWordFlag || store.ExtendedChosen || store.DictionaryChanged);
+    ASSERT_TRUE(
+        StoreWord(dictionary, ProgramSettings{}, {ShownWord{}, false, false, true}, prompt));
+    EXPECT_TRUE(dictionary.IsEmpty());
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+    EXPECT_FALSE(dictionary.CanUndo());
+}
+
+// The file reads the same, but the Store happened: the dictionary is unsaved, as after any Store.
+TEST(StoreWord, AStoreThatChangesNoTextStillCounts) {
+    Dictionary dictionary;
+    Fill(dictionary, {{"R", "B", "A1(0,0) ", "A1", "sA", "man", "seated"}});
+    ScriptedPrompter prompt;
+    ASSERT_TRUE(StoreWord(dictionary, ProgramSettings{}, {kShown}, prompt));
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.ChangesSinceFile().changed, 0);
 }
 
 TEST(StoreWord, RefusesWithoutARowAndChangesNothing) {
@@ -108,22 +111,19 @@ TEST(StoreWord, RefusesWithoutARowAndChangesNothing) {
     };
     for (const Refusal& c : {Refusal{kLastRow, 0, true, false}, Refusal{3, -1, false, false},
                              Refusal{3, kTableRows, false, false}, Refusal{3, -5, true, true}}) {
-        DictionaryStore store;
-        store.WordCount = c.wordCount;
-        store.CurrentWord = c.currentWord;
-        store.NewWordFlag = c.newWord;
-        store.InsertFlag = c.insert;
-        store.Words[0][GardinerNotation] = "A1";
+        Dictionary dictionary;
+        std::vector<WordRecord> words(static_cast<std::size_t>(c.wordCount + 1), kStored);
+        words[0][GardinerNotation] = "A1";
+        Fill(dictionary, std::move(words), c.currentWord);
         ScriptedPrompter prompt;
-        EXPECT_FALSE(StoreWord(store, kShown, prompt));
+        EXPECT_FALSE(
+            StoreWord(dictionary, ProgramSettings{}, {kShown, c.newWord, c.insert}, prompt));
         ASSERT_EQ(prompt.records.size(), 1u);
         EXPECT_EQ(prompt.records[0].title, "Store");
-        EXPECT_EQ(store.WordCount, c.wordCount);
-        EXPECT_EQ(store.CurrentWord, c.currentWord);
-        EXPECT_EQ(store.NewWordFlag, c.newWord);
-        EXPECT_FALSE(store.DictionaryChanged);
-        EXPECT_EQ(store.Words[0][GardinerNotation], "A1");
-        EXPECT_EQ(store.Words[kLastRow][GardinerNotation], "");
+        EXPECT_EQ(dictionary.WordCount(), c.wordCount);
+        EXPECT_EQ(dictionary.CurrentWord(), c.currentWord);
+        EXPECT_FALSE(dictionary.DictionaryChanged());
+        EXPECT_EQ(dictionary.Word(0)[GardinerNotation], "A1");
     }
 }
 

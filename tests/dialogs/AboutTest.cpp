@@ -31,12 +31,12 @@ private slots:
 
     void showAgainAppliesAtTheClick() {
         TestContext test("A1\r\n", "", {});
-        test.store.ShowAbout = true;
+        test.settings.ShowAbout = true;
         About about(test.Context());
         auto* check = about.findChild<QCheckBox*>("chkShowAbout");
         QVERIFY(check->isChecked());
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
-        QVERIFY(!test.store.ShowAbout);
+        QVERIFY(!test.settings.ShowAbout);
     }
 
     void okAndEscapeClose_data() {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "core/DictionaryCommands.h"
 #include "dialogs/DictionaryInfo.h"
 #include "tests/compose/TestContext.h"
 
@@ -16,10 +17,10 @@ namespace {
 
 struct Fixture {
     Fixture() : test("A1\r\n", "", {}) {
-        test.store.DictionaryPath = "/home/scribe/Egyptian.gld";
-        test.store.DictionaryHeader = {"Egyptian", "A. Scribe", "3 March 2011", "a@b.example",
-                                       "one",      "",          "three"};
-        test.store.HasHeader = true;
+        SetHeader({"Egyptian", "A. Scribe", "3 March 2011", "a@b.example", "one", "", "three"});
+    }
+    void SetHeader(const HeaderTexts& header) {
+        test.dictionary.Load("/home/scribe/Egyptian.gld", header, header != HeaderTexts{}, {});
     }
     DictionaryInfo& Open() {
         window = std::make_unique<DictionaryInfo>(test.Context());
@@ -29,7 +30,13 @@ struct Fixture {
         return *window;
     }
     void Type(int box, const QString& text) { window->txtHeader(box)->setText(text); }
-    void Ok() { QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton); }
+    // OK, and the texts confirmed made the header, as the main window does.
+    void Ok() {
+        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        if (window->result() == QDialog::Accepted)
+            ApplyHeaderTexts(test.dictionary, window->Texts());
+    }
+    const HeaderTexts& Header() const { return test.dictionary.DictionaryHeader(); }
 
     TestContext test;
     std::unique_ptr<DictionaryInfo> window;
@@ -48,7 +55,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QString("/home/scribe/Egyptian.gld"));
         for (int i = 0; i < 7; ++i)
             QCOMPARE(f.window->txtHeader(i)->text().toStdString(),
-                     f.test.store.DictionaryHeader[static_cast<std::size_t>(i)]);
+                     f.Header()[static_cast<std::size_t>(i)]);
         QCOMPARE(f.window->findChild<QLabel*>("Label5")->text(), QString("DICTIONARY INFO"));
         QCOMPARE(f.window->findChild<QLabel*>("Label2")->text(), QString("Dictionary &Name"));
         QCOMPARE(f.window->findChild<QLabel*>("Label1")->text(), QString("&Author"));
@@ -64,7 +71,7 @@ private slots:
         Fixture f;
         const std::string longText =
             "The words of the Middle Egyptian course, " + std::string(300, 'x') + " THE END";
-        f.test.store.DictionaryHeader[0] = longText;
+        f.SetHeader({longText, "", "", "", "", "", ""});
         f.Open();
         QCOMPARE(f.window->txtHeader(0)->cursorPosition(), 0);
         QCOMPARE(f.window->txtHeader(0)->text().toStdString(), longText);
@@ -94,12 +101,13 @@ private slots:
             QCOMPARE(f.test.prompt.records[0].title, std::string());
             QCOMPARE(f.window->txtHeader(0)->text(), QString());
             QVERIFY(f.window->isVisible());
-            QCOMPARE(f.test.store.DictionaryHeader[0], std::string("Egyptian"));
+            QCOMPARE(f.Header()[0], std::string("Egyptian"));
         } else {
             QVERIFY(f.test.prompt.records.empty());
             QVERIFY(!f.window->isVisible());
             QCOMPARE(f.window->result(), int(QDialog::Accepted));
-            QCOMPARE(f.test.store.DictionaryHeader[0], name.toStdString());
+            QCOMPARE(f.Header()[0], name.toStdString());
+            QVERIFY(f.test.dictionary.DictionaryChanged());
         }
     }
 
@@ -109,30 +117,30 @@ private slots:
         for (int i = 0; i < 7; ++i)
             f.Type(i, "");
         f.Ok();
-        QVERIFY(!f.test.store.HasHeader);
-        QCOMPARE(f.test.store.DictionaryHeader, HeaderTexts{});
+        QVERIFY(!f.test.dictionary.HasHeader());
+        QCOMPARE(f.Header(), HeaderTexts{});
     }
 
     void oneTextGivesAHeader() {
         Fixture f;
-        f.test.store.DictionaryHeader = {};
-        f.test.store.HasHeader = false;
+        f.SetHeader({});
         f.Open();
         f.Type(5, "free line");
         f.Ok();
-        QVERIFY(f.test.store.HasHeader);
-        QCOMPARE(f.test.store.DictionaryHeader[5], std::string("free line"));
+        QVERIFY(f.test.dictionary.HasHeader());
+        QCOMPARE(f.Header()[5], std::string("free line"));
     }
 
     void closeBoxChangesNothing() {
         Fixture f;
-        const HeaderTexts before = f.test.store.DictionaryHeader;
+        const HeaderTexts before = f.Header();
         f.Open();
         f.Type(1, "someone else");
         f.window->close();
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
-        QCOMPARE(f.test.store.DictionaryHeader, before);
-        QVERIFY(f.test.store.HasHeader);
+        QCOMPARE(f.Header(), before);
+        QVERIFY(f.test.dictionary.HasHeader());
+        QVERIFY(!f.test.dictionary.DictionaryChanged());
     }
 
     void showAgainAppliesAtTheClick() {
@@ -140,9 +148,9 @@ private slots:
         f.Open();
         auto* check = f.window->findChild<QCheckBox*>("chkShowInfo");
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
-        QVERIFY(!f.test.store.ShowDictionaryInfo);
+        QVERIFY(!f.test.settings.ShowDictionaryInfo);
         f.window->close();
-        QVERIFY(!f.test.store.ShowDictionaryInfo);
+        QVERIFY(!f.test.settings.ShowDictionaryInfo);
     }
 
     void boxesCanStartFromOtherTexts() {

@@ -21,7 +21,6 @@ struct Fixture {
     }
     Preferences& Open() {
         PreferencesHooks hooks;
-        hooks.setPrinterQuality = [this](int quality) { printerQuality = quality; };
         hooks.destroyLookupWindow = [this] { ++lookupsDestroyed; };
         window = std::make_unique<Preferences>(test.Context(), std::move(hooks));
         // Laid out and on screen, so that clicks land where a user's would.
@@ -37,12 +36,11 @@ struct Fixture {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
     std::string SettingsFile() {
-        return ReadWholeFile(test.store.AppFolder + "/System/Settings.gls");
+        return ReadWholeFile(test.settings.AppFolder + "/System/Settings.gls");
     }
 
     TestContext test;
     std::unique_ptr<Preferences> window;
-    int printerQuality = 0;
     int lookupsDestroyed = 0;
 };
 
@@ -54,9 +52,9 @@ class PreferencesTest : public QObject {
 private slots:
     void showsTheSettingsInForce() {
         Fixture f;
-        f.test.store.LibraryIsBasic = false;
-        f.test.store.DirectionIsLeft = true;
-        f.test.store.ShowAbout = false;
+        f.test.settings.LibraryIsBasic = false;
+        f.test.settings.DirectionIsLeft = true;
+        f.test.settings.ShowAbout = false;
         f.test.state.PrintQuality = -4;
         f.Open();
         QCOMPARE(f.window->windowTitle(), QString("Preferences"));
@@ -137,8 +135,8 @@ private slots:
         f.Click("optRight");
         f.Click("CmdCancel");
         QCOMPARE(f.window->result(), int(QDialog::Rejected));
-        QVERIFY(f.test.store.LibraryIsBasic);
-        QVERIFY(f.test.store.DirectionIsLeft);
+        QVERIFY(f.test.settings.LibraryIsBasic);
+        QVERIFY(f.test.settings.DirectionIsLeft);
         QCOMPARE(f.test.glyphs.GlyphCount, 3);
         QCOMPARE(f.lookupsDestroyed, 0);
     }
@@ -146,18 +144,18 @@ private slots:
     // The yod shows the one in force and changes at OK only.
     void yodAppliesAtOk() {
         Fixture f;
-        f.test.store.Remembered.Yod = YodLetter::GlottalI;
+        f.test.settings.Remembered.Yod = YodLetter::GlottalI;
         f.Open();
         auto* yod = f.Find<QComboBox>("cboYod");
         QCOMPARE(yod->currentText(), QString::fromUtf8("\uA7BD  (U+A7BD)"));
         yod->setCurrentIndex(2);
         f.Click("CmdCancel");
-        QCOMPARE(f.test.store.Remembered.Yod, YodLetter::GlottalI);
+        QCOMPARE(f.test.settings.Remembered.Yod, YodLetter::GlottalI);
         f.window->show();
         QCOMPARE(yod->currentIndex(), 1);
         yod->setCurrentIndex(2);
         f.Click("cmdOK");
-        QCOMPARE(f.test.store.Remembered.Yod, YodLetter::IWithRightHalfRing);
+        QCOMPARE(f.test.settings.Remembered.Yod, YodLetter::IWithRightHalfRing);
     }
 
     void showOptionsApplyAtTheClickAndSurviveCancel() {
@@ -165,11 +163,11 @@ private slots:
         f.Open();
         f.Click("chkShowAbout");
         f.Click("chkShowInfo");
-        QVERIFY(!f.test.store.ShowAbout);
-        QVERIFY(!f.test.store.ShowDictionaryInfo);
+        QVERIFY(!f.test.settings.ShowAbout);
+        QVERIFY(!f.test.settings.ShowDictionaryInfo);
         f.Click("CmdCancel");
-        QVERIFY(!f.test.store.ShowAbout);
-        QVERIFY(!f.test.store.ShowDictionaryInfo);
+        QVERIFY(!f.test.settings.ShowAbout);
+        QVERIFY(!f.test.settings.ShowDictionaryInfo);
     }
 
     void saveWritesTheSettingsInForce() {
@@ -195,10 +193,10 @@ private slots:
         f.Click("optMedium");
         f.Click("cmdOK");
         QCOMPARE(f.window->result(), int(QDialog::Accepted));
-        QVERIFY(!f.test.store.LibraryIsBasic);
-        QVERIFY(!f.test.store.DirectionIsLeft);
+        QVERIFY(!f.test.settings.LibraryIsBasic);
+        QVERIFY(!f.test.settings.DirectionIsLeft);
         QCOMPARE(f.test.glyphs.GlyphCount, 5); // Extendedlist.csv
-        QCOMPARE(f.printerQuality, -3);
+        QCOMPARE(f.test.state.PrintQuality, -3);
         QCOMPARE(f.lookupsDestroyed, 1);
         // Hidden, not destroyed: the choices are still there for the next showing.
         QVERIFY(f.Find<QRadioButton>("OptExtended")->isChecked());
@@ -208,16 +206,17 @@ private slots:
     // The program goes on with the library in use and its list; only the direction changes.
     void okWithoutTheListFileKeepsTheLibraryInUse() {
         Fixture f;
-        QFile::remove(QString::fromStdString(f.test.store.AppFolder + "/Lists/Extendedlist.csv"));
+        QFile::remove(
+            QString::fromStdString(f.test.settings.AppFolder + "/Lists/Extendedlist.csv"));
         f.Open();
         f.Click("OptExtended");
         f.Click("optRight");
         f.Click("cmdOK");
-        QVERIFY(f.test.store.LibraryIsBasic);
-        QVERIFY(!f.test.store.DirectionIsLeft);
+        QVERIFY(f.test.settings.LibraryIsBasic);
+        QVERIFY(!f.test.settings.DirectionIsLeft);
         QCOMPARE(f.test.glyphs.GlyphCount, 3);
         QCOMPARE(f.test.prompt.Messages(),
-                 std::vector<std::string>{"The file: '" + f.test.store.AppFolder +
+                 std::vector<std::string>{"The file: '" + f.test.settings.AppFolder +
                                           "/Lists/Extendedlist.csv' was not found. The Basic "
                                           "library stays in use."});
     }
@@ -227,13 +226,13 @@ private slots:
         Fixture f;
         f.Open();
         f.Click("cmdOK");
-        f.test.store.LibraryIsBasic = false;
-        f.test.store.ShowAbout = false;
+        f.test.settings.LibraryIsBasic = false;
+        f.test.settings.ShowAbout = false;
         f.window->show();
         QVERIFY(f.Find<QRadioButton>("OptExtended")->isChecked());
         QVERIFY(!f.Find<QCheckBox>("chkShowAbout")->isChecked());
         f.Click("cmdOK");
-        QVERIFY(!f.test.store.LibraryIsBasic);
+        QVERIFY(!f.test.settings.LibraryIsBasic);
     }
 };
 

@@ -39,7 +39,9 @@ class SearchWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> app;
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
     SearchCommands& Commands() { return *app->main->findChild<SearchCommands*>(); }
 
     // Runs Find; `fill` works the Search window from inside the command's wait.
@@ -225,9 +227,9 @@ private slots:
     }
 
     void findSearchesFromTheFirstWord() {
-        Store().CurrentWord = 4;
+        Doc().SetCurrentWord(4);
         Find(Confirm("god", "optMeaning"));
-        QCOMPARE(Store().CurrentWord, 1); // "ofthegods" holds "god"
+        QCOMPARE(Doc().CurrentWord(), 1); // "ofthegods" holds "god"
         QCOMPARE(app->main->MeaningTxt()->text(), QString("of the gods"));
         QVERIFY(app->prompt.records.empty());
         QCOMPARE(Commands().SearchField(), 5);
@@ -242,15 +244,15 @@ private slots:
             search.chkExactWord->click();
             search.cmdOK->click();
         });
-        QCOMPARE(Store().CurrentWord, 2); // "god,lord"; "ofthegods" has letters around it
+        QCOMPARE(Doc().CurrentWord(), 2); // "god,lord"; "ofthegods" has letters around it
         app->main->RunCommand(Command::FindNext);
         QCOMPARE(app->prompt.Messages(), std::vector<std::string>{"Not Found!"});
         QCOMPARE(app->prompt.records[0].title, std::string("Not Found"));
         QCOMPARE(app->prompt.records[0].icon, Icon::Exclamation);
-        QCOMPARE(Store().CurrentWord, 2);
-        Store().CurrentWord = 4;
+        QCOMPARE(Doc().CurrentWord(), 2);
+        Doc().SetCurrentWord(4);
         app->main->RunCommand(Command::FindPrevious);
-        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Doc().CurrentWord(), 2);
     }
 
     void gardinerWithIgnoreVariants() {
@@ -261,7 +263,7 @@ private slots:
             search.txtSearch->setText("A1-N35");
             search.cmdOK->click();
         });
-        QCOMPARE(Store().CurrentWord, 1); // "A1a-N35" compares as "A1-N35"
+        QCOMPARE(Doc().CurrentWord(), 1); // "A1a-N35" compares as "A1-N35"
     }
 
     void noMoreWordsAtTheEnds_data() {
@@ -273,32 +275,32 @@ private slots:
     void noMoreWordsAtTheEnds() {
         QFETCH(int, command);
         QFETCH(int, current);
-        Store().CurrentWord = current;
+        Doc().SetCurrentWord(current);
         app->main->ShowWord();
         app->main->RunCommand(Command(command));
         QCOMPARE(app->prompt.records.size(), std::size_t{1});
         QCOMPARE(Text(app->prompt.records[0].text), QString("No more words to search"));
         QCOMPARE(Text(app->prompt.records[0].title), QString("END OF FILE"));
         QCOMPARE(app->prompt.records[0].icon, Icon::Information);
-        QCOMPARE(Store().CurrentWord, current);
+        QCOMPARE(Doc().CurrentWord(), current);
     }
 
     // Before any search the empty pattern over field 0 matches the next non-empty direction.
     void findNextBeforeAnySearchMovesOneWord() {
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         app->main->RunCommand(Command::FindNext);
-        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Doc().CurrentWord(), 2);
         app->main->RunCommand(Command::FindPrevious);
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Doc().CurrentWord(), 1);
         QVERIFY(app->prompt.records.empty());
     }
 
     void notFoundLeavesTheWordShown() {
-        Store().CurrentWord = 3;
+        Doc().SetCurrentWord(3);
         app->main->ShowWord();
         Find(Confirm("zebra", "optComment"));
         QCOMPARE(app->prompt.Messages(), std::vector<std::string>{"Not Found!"});
-        QCOMPARE(Store().CurrentWord, 3);
+        QCOMPARE(Doc().CurrentWord(), 3);
         QCOMPARE(app->main->MeaningTxt()->text(), QString("gods"));
     }
 
@@ -309,7 +311,7 @@ private slots:
             search.txtSearch->setText("x");
             search.cmdCancel->click();
         });
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
         QTRY_VERIFY(Commands().SearchWindow() == nullptr);
         QCOMPARE(app->main->Context().state.TypewriterTarget.data(), app->main->TransLitTxt());
         Find([](Search& search) {
@@ -334,7 +336,7 @@ private slots:
         QFETCH(bool, windowShown);
         QFETCH(QString, meaningOfRow0);
         app->main->MeaningTxt()->setText("edited");
-        Store().EditWordFlag = true;
+        Progress().EditWordFlag = true;
         app->prompt.QueueAnswer(Answer(answer));
         bool shown = false;
         QTimer::singleShot(0, app->main.get(), [&] {
@@ -349,7 +351,7 @@ private slots:
         QCOMPARE(app->prompt.records[0].buttons, Buttons::YesNoCancel);
         QCOMPARE(app->prompt.records[0].icon, Icon::Question);
         QCOMPARE(shown, windowShown);
-        QCOMPARE(Text(Store().Words[0][Meaning]), meaningOfRow0);
+        QCOMPARE(Text(Doc().Word(0)[Meaning]), meaningOfRow0);
         if (!windowShown)
             QCoreApplication::processEvents(); // the unused timer
     }

@@ -15,6 +15,7 @@
 #include "dialogs/CancelDialog.h"
 #include "dialogs/Sort.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/DictionaryFixture.h"
 
 using namespace glyphora;
 using namespace glyphora::testing;
@@ -36,15 +37,12 @@ std::vector<std::string> DescendingWords(int count) {
     return records;
 }
 
-std::vector<std::string> Column(const DictionaryStore& store, Field field) {
-    std::vector<std::string> values;
-    for (int row = 0; row <= store.WordCount; ++row)
-        values.push_back(store.Words[static_cast<std::size_t>(row)][field]);
-    return values;
+std::vector<std::string> Column(const Dictionary& dictionary, Field field) {
+    return FieldOf(dictionary, field);
 }
 
-std::vector<WordRecord> Rows(const DictionaryStore& store) {
-    return {store.Words.begin(), store.Words.begin() + store.WordCount + 1};
+std::vector<WordRecord> Rows(const Dictionary& dictionary) {
+    return WordsOf(dictionary);
 }
 
 } // namespace
@@ -53,7 +51,9 @@ class ToolCommandsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<AppFixture> app;
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
     SearchCommands& Commands() { return *app->main->findChild<SearchCommands*>(); }
 
     void StartOn(const std::vector<std::string>& records) {
@@ -140,16 +140,16 @@ private slots:
 
     void sortByMeaning() {
         StartOn(DescendingWords(30));
-        Store().CurrentWord = 7;
+        Doc().SetCurrentWord(7);
         AnswerSortWindow(Choose("optMeaning"));
         app->prompt.QueueAnswer(Answer::Yes);
         app->main->RunCommand(Command::Sort);
-        std::vector<std::string> meanings = Column(Store(), Meaning);
+        std::vector<std::string> meanings = Column(Doc(), Meaning);
         QVERIFY(std::is_sorted(meanings.begin(), meanings.end()));
-        QCOMPARE(Text(Store().Words[0][Comment]), QString("0")); // rows move whole
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Text(Doc().Word(0)[Comment]), QString("0")); // rows move whole
+        QCOMPARE(Doc().CurrentWord(), 0);
         QCOMPARE(app->main->MeaningTxt()->text(), QString("w00000"));
-        QVERIFY(Store().DictionaryChanged);
+        QVERIFY(Doc().DictionaryChanged());
         QVERIFY(!app->main->Context().state.CancelRequested);
         QVERIFY(!Commands().CancelDialog()->isVisible());
         QCOMPARE(app->prompt.Messages(),
@@ -166,7 +166,7 @@ private slots:
         AnswerSortWindow(Choose("optComment", false, true));
         app->prompt.QueueAnswer(Answer::Yes);
         app->main->RunCommand(Command::Sort);
-        QCOMPARE(Column(Store(), Comment), (std::vector<std::string>{"4", "3", "2", "1", "0"}));
+        QCOMPARE(Column(Doc(), Comment), (std::vector<std::string>{"4", "3", "2", "1", "0"}));
         Sort* sort = Commands().SortWindow();
         QCOMPARE(sort->windowTitle(), QString("Sort by"));
         QVERIFY(sort->findChild<QRadioButton*>("optComment")->isChecked());
@@ -240,8 +240,9 @@ private slots:
         QFETCH(int, proceedAnswer);
         QFETCH(QStringList, messages);
         StartOn(DescendingWords(4));
-        Store().DictionaryChanged = changed;
-        const std::vector<WordRecord> before = Rows(Store());
+        if (changed)
+            Doc().MarkUnsaved();
+        const std::vector<WordRecord> before = Rows(Doc());
         if (changed)
             app->prompt.QueueAnswer(Answer(saveAnswer));
         const bool windowOpens = !changed || Answer(saveAnswer) != Answer::Cancel;
@@ -257,7 +258,7 @@ private slots:
         for (const std::string& text : app->prompt.Messages())
             shown << Text(text);
         QCOMPARE(shown, messages);
-        QVERIFY(Rows(Store()) == before);
+        QVERIFY(Rows(Doc()) == before);
         if (!windowOpens)
             QCoreApplication::processEvents(); // the timer nobody needed
     }
@@ -265,7 +266,7 @@ private slots:
     void yesSavesBeforeSorting() {
         StartOn(DescendingWords(4));
         app->main->MeaningTxt()->setText("edited");
-        Store().EditWordFlag = true;
+        Progress().EditWordFlag = true;
         app->prompt.QueueAnswer(Answer::Yes);
         AnswerSortWindow(Choose("optMeaning"));
         app->prompt.QueueAnswer(Answer::Yes);
@@ -273,14 +274,14 @@ private slots:
         QCOMPARE(Text(app->prompt.records[0].text), QString("Do you want to save before sorting?"));
         QCOMPARE(app->prompt.records[0].buttons, Buttons::YesNoCancel);
         QVERIFY(app->ReadFile("Dictionaries/Words.gld").find("edited") != std::string::npos);
-        QVERIFY(!Store().EditWordFlag);
-        QVERIFY(Store().DictionaryChanged); // by the sort
+        QVERIFY(!Progress().EditWordFlag);
+        QVERIFY(Doc().DictionaryChanged()); // by the sort
     }
 
     // Cancel is pressed as soon as the progress window lets events run after the first pass.
     void cancelStopsAfterThePass() {
         StartOn(DescendingWords(400));
-        const auto unsortedRows = Rows(Store());
+        const auto unsortedRows = Rows(Doc());
         AnswerSortWindow(Choose("optMeaning"));
         app->prompt.QueueAnswer(Answer::Yes);
         QTimer canceller;
@@ -300,10 +301,10 @@ private slots:
         canceller.start();
         app->main->RunCommand(Command::Sort);
         QVERIFY(progressShown);
-        const std::vector<std::string> meanings = Column(Store(), Meaning);
+        const std::vector<std::string> meanings = Column(Doc(), Meaning);
         QVERIFY(!std::is_sorted(meanings.begin(), meanings.end()));
         // Every word is still there with all its fields; only the order is partial.
-        auto rows = Rows(Store());
+        auto rows = Rows(Doc());
         auto expected = unsortedRows;
         std::sort(rows.begin(), rows.end());
         std::sort(expected.begin(), expected.end());
@@ -311,7 +312,7 @@ private slots:
         QVERIFY(!app->main->Context().state.CancelRequested);
         QVERIFY(!Commands().CancelDialog()->isVisible());
         QCOMPARE(app->prompt.Messages().back(), std::string("Done in 0. s"));
-        QCOMPARE(Store().CurrentWord, 0);
+        QCOMPARE(Doc().CurrentWord(), 0);
     }
 
     void sortGardinerRewritesTheNotations() {
@@ -325,12 +326,12 @@ private slots:
                  QString("How much % overlap do you want to allow?"));
         QCOMPARE(Text(app->prompt.records[0].title), QString("Choose Overlap"));
         // Right to left: the glyph further right is read first.
-        QCOMPARE(Text(Store().Words[0][GardinerNotation]), QString("A2 - A1 "));
-        QCOMPARE(Text(Store().Words[0][EnrichedNotation]), QString("A2( 600, 0) - A1( 0, 0) "));
-        QCOMPARE(Text(Store().Words[1][GardinerNotation]), QString(""));
-        QCOMPARE(Text(Store().Words[2][GardinerNotation]), QString("A1 - A2 "));
-        QCOMPARE(Store().CurrentWord, 2);
-        QVERIFY(Store().DictionaryChanged);
+        QCOMPARE(Text(Doc().Word(0)[GardinerNotation]), QString("A2 - A1 "));
+        QCOMPARE(Text(Doc().Word(0)[EnrichedNotation]), QString("A2( 600, 0) - A1( 0, 0) "));
+        QCOMPARE(Text(Doc().Word(1)[GardinerNotation]), QString(""));
+        QCOMPARE(Text(Doc().Word(2)[GardinerNotation]), QString("A1 - A2 "));
+        QCOMPARE(Doc().CurrentWord(), 2);
+        QVERIFY(Doc().DictionaryChanged());
     }
 
     void sortGardinerWithoutAnAnswerChangesNothing_data() {
@@ -343,18 +344,18 @@ private slots:
         StartOn({Record({"R", "B", "A1(0,0) - A2(600,0) ", "A1:A2", "", "a", ""})});
         app->prompt.QueueInput(cancelled ? std::nullopt : std::optional<std::string>(""));
         app->main->RunCommand(Command::SortGardiner);
-        QCOMPARE(Text(Store().Words[0][GardinerNotation]), QString("A1:A2"));
-        QVERIFY(!Store().DictionaryChanged);
+        QCOMPARE(Text(Doc().Word(0)[GardinerNotation]), QString("A1:A2"));
+        QVERIFY(!Doc().DictionaryChanged());
     }
 
     void shuffleAsksAndShuffles() {
         StartOn(DescendingWords(3));
-        Store().DictionaryChanged = true;
+        Doc().MarkUnsaved();
         app->prompt.QueueAnswer(Answer::Yes);
         app->prompt.QueueAnswer(Answer::No);
         app->random = QueuedRandom({0.0, 0.0}); // rows 2 and 0 change places, then 1 and 0
         app->clock.seconds = 5.5;
-        Store().CurrentWord = 2;
+        Doc().SetCurrentWord(2);
         app->main->RunCommand(Command::Shuffle);
         QCOMPARE(app->prompt.Messages(),
                  (std::vector<std::string>{
@@ -364,16 +365,16 @@ private slots:
         QCOMPARE(app->prompt.records[0].icon, Icon::Exclamation);
         QCOMPARE(app->prompt.records[1].buttons, Buttons::YesNoCancel);
         QCOMPARE(app->random.lastSeed, std::uint64_t{5500000}); // microseconds
-        QCOMPARE(Column(Store(), Comment), (std::vector<std::string>{"1", "0", "2"}));
-        QCOMPARE(Store().CurrentWord, 0);
-        QVERIFY(Store().DictionaryChanged);
+        QCOMPARE(Column(Doc(), Comment), (std::vector<std::string>{"1", "0", "2"}));
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QVERIFY(Doc().DictionaryChanged());
     }
 
     void shuffleNoChangesNothing() {
         StartOn(DescendingWords(3));
         app->prompt.QueueAnswer(Answer::No);
         app->main->RunCommand(Command::Shuffle);
-        QCOMPARE(Column(Store(), Comment), (std::vector<std::string>{"2", "1", "0"}));
+        QCOMPARE(Column(Doc(), Comment), (std::vector<std::string>{"2", "1", "0"}));
         QCOMPARE(app->prompt.records.size(), std::size_t{1});
     }
 
@@ -397,31 +398,31 @@ private slots:
         StartOn({Record({"L", "B", "A1(0,0) - A2(300,0) ", "A1-A2", "nfr", "good", ""}),
                  Record({"L", "B", "G17(0,0) ", "G17", "m", "owl", ""})});
         app->main->RunCommand(Command(command));
-        QCOMPARE(Text(Store().Words[0][Direction]), direction);
-        QCOMPARE(Text(Store().Words[0][EnrichedNotation]), enriched);
-        QCOMPARE(Text(Store().Words[0][GardinerNotation]), QString("A1-A2"));
-        QCOMPARE(Store().EditWordFlag, edited);
+        QCOMPARE(Text(Doc().Word(0)[Direction]), direction);
+        QCOMPARE(Text(Doc().Word(0)[EnrichedNotation]), enriched);
+        QCOMPARE(Text(Doc().Word(0)[GardinerNotation]), QString("A1-A2"));
+        QCOMPARE(Progress().EditWordFlag, edited);
         QCOMPARE(app->main->RichGardinerlbl()->text(), enriched);
-        QCOMPARE(Text(Store().Words[1][Direction]), QString("L"));
+        QCOMPARE(Text(Doc().Word(1)[Direction]), QString("L"));
     }
 
     // A new word shown but not stored is stored first and flipped; no other row changes.
     void flipOfAPendingNewWordTouchesNoOtherRow() {
         StartOn({Record({"L", "B", "A1(0,0) ", "A1", "", "first", ""}),
                  Record({"L", "B", "G17(0,0) ", "G17", "m", "owl", ""})});
-        const std::vector<WordRecord> before = Rows(Store());
-        Store().CurrentWord = 1;
+        const std::vector<WordRecord> before = Rows(Doc());
+        Doc().SetCurrentWord(1);
         app->main->SetShownTexts({"A1(0,0) - A2(300,0) ", "A1-A2", "nfr", "new", ""});
-        Store().NewWordFlag = true;
+        Progress().NewWordFlag = true;
         app->main->RunCommand(Command::FlipInvert);
-        QCOMPARE(Store().WordCount, 2);
-        QVERIFY(Store().Words[0] == before[0]);
-        QVERIFY(Store().Words[1] == before[1]);
-        QCOMPARE(Text(Store().Words[2][Meaning]), QString("new"));
-        QCOMPARE(Text(Store().Words[2][Direction]), QString("R"));
-        QCOMPARE(Text(Store().Words[2][EnrichedNotation]), QString("A1( 150, 0) - A2( 0, 0) "));
-        QCOMPARE(Store().CurrentWord, 2);
-        QVERIFY(!Store().NewWordFlag);
+        QCOMPARE(Doc().WordCount(), 2);
+        QVERIFY(Doc().Word(0) == before[0]);
+        QVERIFY(Doc().Word(1) == before[1]);
+        QCOMPARE(Text(Doc().Word(2)[Meaning]), QString("new"));
+        QCOMPARE(Text(Doc().Word(2)[Direction]), QString("R"));
+        QCOMPARE(Text(Doc().Word(2)[EnrichedNotation]), QString("A1( 150, 0) - A2( 0, 0) "));
+        QCOMPARE(Doc().CurrentWord(), 2);
+        QVERIFY(!Progress().NewWordFlag);
     }
 
     void flipAllAsksWithTheCount() {
@@ -432,23 +433,23 @@ private slots:
         QCOMPARE(Text(app->prompt.records[0].title), QString("Warning"));
         QCOMPARE(app->prompt.records[0].buttons, Buttons::OKCancel);
         QCOMPARE(app->prompt.records[0].icon, Icon::Warning);
-        QCOMPARE(Column(Store(), Direction), (std::vector<std::string>{"L", "L", "L"}));
+        QCOMPARE(Column(Doc(), Direction), (std::vector<std::string>{"L", "L", "L"}));
     }
 
     void flipAllFlipsEveryWordAndKeepsTheWordShown() {
         StartOn({Record({"L", "B", "A1(0,0) - A2(300,0) ", "A1-A2", "", "a", ""}),
                  Record({"R", "B", "G17(0,0) ", "G17", "", "b", ""}),
                  Record({"L", "B", "", "", "", "c", ""})});
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         app->main->ShowWord();
         app->prompt.QueueAnswer(Answer::OK);
         app->main->RunCommand(Command::FlipAllLeft);
-        QCOMPARE(Column(Store(), Direction), (std::vector<std::string>{"L", "L", "L"}));
-        QCOMPARE(Text(Store().Words[1][EnrichedNotation]), QString("G17( 0, 0) "));
-        QCOMPARE(Text(Store().Words[0][EnrichedNotation]), QString("A1(0,0) - A2(300,0) "));
-        QCOMPARE(Store().CurrentWord, 1);
+        QCOMPARE(Column(Doc(), Direction), (std::vector<std::string>{"L", "L", "L"}));
+        QCOMPARE(Text(Doc().Word(1)[EnrichedNotation]), QString("G17( 0, 0) "));
+        QCOMPARE(Text(Doc().Word(0)[EnrichedNotation]), QString("A1(0,0) - A2(300,0) "));
+        QCOMPARE(Doc().CurrentWord(), 1);
         QCOMPARE(app->main->MeaningTxt()->text(), QString("b"));
-        QVERIFY(Store().DictionaryChanged);
+        QVERIFY(Doc().DictionaryChanged());
         // The progress window stays up, no longer holding the other windows, until Cancel.
         frmCancelDialog* dialog = Commands().CancelDialog();
         QVERIFY(dialog->isVisible());
@@ -475,7 +476,7 @@ private slots:
         canceller.start();
         app->main->RunCommand(Command::FlipAllInvert);
         // Events first run after word 255; the press is seen after word 256.
-        const std::vector<std::string> directions = Column(Store(), Direction);
+        const std::vector<std::string> directions = Column(Doc(), Direction);
         QCOMPARE(std::count(directions.begin(), directions.end(), "R"), 257);
         QCOMPARE(Text(directions[256]), QString("R"));
         QCOMPARE(Text(directions[257]), QString("L"));
@@ -487,9 +488,9 @@ private slots:
             {"L", "B", "G17(0,0) - D21(300,0) - G17(600,0) ", "G17-D21-G17", "x", "a", ""})});
         app->main->cmdTransGuess()->click();
         QCOMPARE(app->main->TransLitTxt()->text(), QString("mr"));
-        QCOMPARE(Text(Store().Words[0][Transliteration]), QString("x"));
+        QCOMPARE(Text(Doc().Word(0)[Transliteration]), QString("x"));
         // The guess is an edit of the word shown: leaving it offers to keep it.
-        QVERIFY(Store().EditWordFlag);
+        QVERIFY(Progress().EditWordFlag);
     }
 };
 

@@ -43,7 +43,9 @@ shipped="$build/shipped"
     (cd "$build/Glyphora" && find glyphora glyphora-cli glyphora-cli-draw Lists Basic Extended Fonts \
         LICENSES Guide System/glyphora.png \( -type f -o -type l \) 2>/dev/null)
     [ -f "$shipped/System/Settings.gls" ] && echo System/Settings.gls
-    [ -f "$shipped/Dictionaries/Words.gld" ] && echo Dictionaries/Words.gld
+    for shipped_name in Words Lexicon LexiconCore; do
+        [ -f "$shipped/Dictionaries/$shipped_name.gld" ] && echo "Dictionaries/$shipped_name.gld"
+    done
 } | sort >"$E2E_ARTIFACTS/expected-tree.txt"
 (cd "$app" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$E2E_ARTIFACTS/installed-tree.txt"
 diff "$E2E_ARTIFACTS/expected-tree.txt" "$E2E_ARTIFACTS/installed-tree.txt" \
@@ -52,7 +54,8 @@ for folder in Lists Basic Extended Fonts LICENSES; do
     [ ! -d "$build/Glyphora/$folder" ] || diff -r -q "$build/Glyphora/$folder" "$app/$folder" \
         >>"$E2E_ARTIFACTS/tree.diff" || e2e_fail "$folder/ differs from the generated one"
 done
-for file in System/Settings.gls Dictionaries/Words.gld; do
+for file in System/Settings.gls Dictionaries/Words.gld Dictionaries/Lexicon.gld \
+    Dictionaries/LexiconCore.gld; do
     [ ! -f "$shipped/$file" ] || cmp -s "$shipped/$file" "$app/$file" ||
         e2e_fail "the installed $file is not the generated one"
 done
@@ -145,8 +148,11 @@ e2e_wait_window '^Glyphora Ver: .*Dictionary: Greek Words\.gld$'
 main=$WID
 APP_PID=$(xdotool getwindowpid "$main")
 e2e_log "gio open started pid $APP_PID: $(xdotool getwindowname "$main")"
-cmp -s "$home/data/Glyphora/Dictionaries/Words.gld" "$app/Dictionaries/Words.gld" ||
-    e2e_fail "the sample dictionary was not copied into the user's dictionaries folder"
+for shipped_name in Words Lexicon LexiconCore; do
+    cmp -s "$home/data/Glyphora/Dictionaries/$shipped_name.gld" \
+        "$app/Dictionaries/$shipped_name.gld" ||
+        e2e_fail "$shipped_name.gld was not copied into the user's dictionaries folder"
+done
 cmp -s "$home/config/Glyphora/Settings.gls" "$app/System/Settings.gls" ||
     e2e_fail "the user's settings did not start from the shipped ones"
 e2e_shot opened-from-file-manager "$main"

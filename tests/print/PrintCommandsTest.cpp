@@ -31,7 +31,9 @@ class PrintCommandsTest : public QObject {
     PrintCommands* commands = nullptr;
 
     MainWindow& Main() { return *app->main; }
-    DictionaryStore& Store() { return Main().Context().store; }
+    Dictionary& Doc() { return Main().Document(); }
+    WordInProgress& Progress() { return Main().Progress(); }
+    ProgramSettings& Settings() { return Main().Context().settings; }
 
     // Print Multiple, answering the options window with `step` and the estimate, if it comes,
     // with `answer`.
@@ -105,7 +107,7 @@ private slots:
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
         // The last row printed is the word shown.
-        QCOMPARE(Store().CurrentWord, 2);
+        QCOMPARE(Doc().CurrentWord(), 2);
         QCOMPARE(Main().MeaningTxt()->text(), QString("mouth"));
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Are you sure you want to print?\n(this will require "
@@ -147,7 +149,7 @@ private slots:
         std::vector<std::vector<DrawCall>> cards;
         for (int zoom : {100, 300}) {
             Main().SetWordZoom(zoom);
-            Store().CurrentWord = 0;
+            Doc().SetCurrentWord(0);
             Main().ShowWord();
             log.clear();
             pictures.clear();
@@ -186,7 +188,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, widthTwips);
         QFETCH(int, heightTwips);
-        Store().CurrentWord = row;
+        Doc().SetCurrentWord(row);
         Main().ShowWord();
         QGuiApplication::clipboard()->setText("something else");
 
@@ -205,7 +207,7 @@ private slots:
     }
 
     void saveWritesABitmapWithTheProposedName() {
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         Main().GardinerTxt()->setText("A1:D21*X1");
         QTemporaryDir dir;
@@ -276,7 +278,7 @@ private slots:
         // The border goes around the picture.
         QCOMPARE(Main().mainGlyphPic(0)->size(), before + QSize(2, 2));
         // Later words keep it.
-        Store().CurrentWord = 1;
+        Doc().SetCurrentWord(1);
         Main().ShowWord();
         QCOMPARE(Main().mainGlyphPic(0)->frameShape(), QFrame::Box);
 

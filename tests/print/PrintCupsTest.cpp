@@ -15,6 +15,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintOptions.h"
 #include "print/Printers.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
@@ -40,8 +41,8 @@ private slots:
 
     void printsThroughTheQueueChosenInTheOptionsWindow() {
         // The options window lists the queue with its driver; clicking it makes it current.
-        DictionaryStore store;
-        store.WordCount = 2;
+        Dictionary store;
+        testing::Fill(store, std::vector<WordRecord>(3));
         PrintSettings settings;
         int quality = -1;
         QString printer;
@@ -70,7 +71,7 @@ private slots:
         PrintJob job(settings, prompt,
                      [&] { return OpenPrintDocument(printer, quality, prompt, "", ""); });
         prompt.QueueAnswer(Answer::Yes);
-        job.PrintMultiple(store.WordCount, [&](int row) {
+        job.PrintMultiple(store.WordCount(), [&](int row) {
             PrintedWord word;
             word.glyphs = {{0, 0, 600, 900, picture}};
             word.meaning = "card " + std::to_string(row);

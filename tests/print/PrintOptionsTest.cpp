@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
@@ -16,8 +17,8 @@ namespace {
 
 struct Fixture {
     explicit Fixture(std::vector<PrinterEntry> printers = {}, int printerQuality = -1) {
-        store.WordCount = 119;
-        window = std::make_unique<frmPrintOptions>(settings, quality, printer, store, prompt,
+        testing::Fill(dictionary, std::vector<WordRecord>(120));
+        window = std::make_unique<frmPrintOptions>(settings, quality, printer, dictionary, prompt,
                                                    std::move(printers),
                                                    [this, printerQuality](const QString& name) {
                                                        asked.push_back(name);
@@ -40,7 +41,7 @@ struct Fixture {
     }
     void Click(const char* name) { Get<QAbstractButton>(name)->click(); }
 
-    DictionaryStore store;
+    Dictionary dictionary;
     PrintSettings settings;
     int quality = -3;
     QString printer;

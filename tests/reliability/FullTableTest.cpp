@@ -55,14 +55,16 @@ class FullTableTest : public QObject {
     std::unique_ptr<AppFixture> app;
     DictionarySnapshot started_; // the dictionary as the start showed it
 
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
     MainWindow& Main() { return *app->main; }
     std::string SavedFile() { return app->ReadFile("Dictionaries/Words.gld"); }
 
     // True when the last case left the window as the start made it, but for the row shown.
     bool Unchanged() {
-        if (!app || Main().Ended() || Store().NewWordFlag || Store().EditWordFlag ||
-            Store().InsertFlag || !app->prompt.AllAnswersUsed())
+        if (!app || Main().Ended() || Progress().NewWordFlag || Progress().EditWordFlag ||
+            Progress().InsertFlag || !app->prompt.AllAnswersUsed())
             return false;
         DictionarySnapshot now = DictionarySnapshot::Of(Main());
         now.currentWord = started_.currentWord;
@@ -78,7 +80,7 @@ private slots:
     void init() {
         if (Unchanged()) {
             app->prompt.records.clear();
-            Store().CurrentWord = 0;
+            Doc().SetCurrentWord(0);
             Main().ShowWord();
             return;
         }
@@ -93,9 +95,9 @@ private slots:
 
     void loadsEveryWordAndSavesThemUnchanged() {
         QVERIFY(app->prompt.records.empty());
-        QCOMPARE(Store().WordCount, kLastRow);
-        QCOMPARE(Store().CurrentWord, 0);
-        QVERIFY(Store().Words[kLastRow] == NumberedWord(kLastRow));
+        QCOMPARE(Doc().WordCount(), kLastRow);
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QVERIFY(Doc().Word(kLastRow) == NumberedWord(kLastRow));
         QCOMPARE(Main().MeaningTxt()->text(), QString("m0"));
         QVERIFY(Main().SaveDictionary());
         QVERIFY(app->prompt.records.empty());
@@ -129,11 +131,11 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        Store().CurrentWord = row;
+        Doc().SetCurrentWord(row);
         Main().ShowWord();
         const ShownWord newWord{"A1(0,0) ", "A1", "nfr", "new meaning", "new comment"};
         if (Command(command) == Command::StoreWord) {
-            Store().NewWordFlag = true;
+            Progress().NewWordFlag = true;
             Main().SetShownTexts(newWord);
         }
         QGuiApplication::clipboard()->setText(ToQt(PasteItemText(NumberedWord(-1))));
@@ -150,7 +152,7 @@ private slots:
         QVERIFY(DictionarySnapshot::Of(Main()) == before);
         if (Command(command) == Command::StoreWord) {
             // The refused word stays on screen, still waiting to be stored.
-            QVERIFY(Store().NewWordFlag);
+            QVERIFY(Progress().NewWordFlag);
             QCOMPARE(Main().MeaningTxt()->text(), QString("new meaning"));
         } else {
             QCOMPARE(Main().MeaningTxt()->text(), QString("m%1").arg(row));
@@ -176,11 +178,11 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, typed);
         QFETCH(int, shown);
-        Store().CurrentWord = 7;
+        Doc().SetCurrentWord(7);
         Main().ShowWord();
         Main().txtNumber()->setText(typed);
         Main().RunCommand(Command(command));
-        QCOMPARE(Store().CurrentWord, shown);
+        QCOMPARE(Doc().CurrentWord(), shown);
         QCOMPARE(Main().MeaningTxt()->text(), QString("m%1").arg(shown));
         QVERIFY(app->prompt.records.empty());
     }
@@ -188,7 +190,7 @@ private slots:
     void nextOnTheLastRowStaysThere() {
         Main().RunCommand(Command::Last);
         Main().RunCommand(Command::Next);
-        QCOMPARE(Store().CurrentWord, kLastRow);
+        QCOMPARE(Doc().CurrentWord(), kLastRow);
         QCOMPARE(Main().txtNumber()->text(), QString("100000"));
     }
 
@@ -219,7 +221,7 @@ private slots:
             app->folder.WriteFile("Dictionaries/Small.gld", NumberedWordsFile(wordsInMemory));
             app->prompt.QueueFile(app->DictionaryPath("Small.gld"));
             Main().RunCommand(Command::OpenDictionary);
-            QCOMPARE(Store().WordCount, wordsInMemory - 1);
+            QCOMPARE(Doc().WordCount(), wordsInMemory - 1);
         }
         const std::string bigFile = NumberedWordsFile(wordsInFile);
         app->folder.WriteFile("Dictionaries/Big.gld", bigFile);

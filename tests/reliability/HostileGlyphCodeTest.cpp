@@ -58,7 +58,9 @@ class HostileGlyphCodeTest : public QObject {
     std::unique_ptr<AppFixture> app;
     std::unique_ptr<QTemporaryDir> root;
 
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
     MainWindow& Main() { return *app->main; }
 
     // Only A1 is drawn, and no picture file was opened since `filesBefore`.
@@ -102,10 +104,10 @@ private slots:
             std::make_unique<MainWindow>((base / "app").string(), std::vector<std::string>{},
                                          app->prompt, app->clock, app->random);
         QVERIFY(Main().Start());
-        QCOMPARE(Store().WordCount, static_cast<int>(HostileCodes().size()));
+        QCOMPARE(Doc().WordCount(), static_cast<int>(HostileCodes().size()));
         for (std::size_t i = 0; i < HostileCodes().size(); ++i)
             if (fromText(HostileCodes()[i]))
-                Store().Words[i + 1] = WordWith(HostileCodes()[i].code);
+                Doc().ReplaceWord(static_cast<int>(i) + 1, WordWith(HostileCodes()[i].code));
         // The safe glyph's picture, and its sharp twin looked for beside it.
         QCOMPARE(Main().Context().pictures.FilesRead(), 2);
     }
@@ -123,7 +125,7 @@ private slots:
     void hostileCodes() {
         QFETCH(int, index);
         const int filesBefore = Main().Context().pictures.FilesRead();
-        Store().CurrentWord = index + 1;
+        Doc().SetCurrentWord(index + 1);
         Main().ShowWord();
         ShowsOnlyTheSafeGlyph(filesBefore);
     }
@@ -136,12 +138,12 @@ private slots:
         for (std::size_t k = 1; k < word.size(); ++k)
             item += "|" + word[k];
         QGuiApplication::clipboard()->setText(ToQt(item));
-        Store().CurrentWord = 0;
+        Doc().SetCurrentWord(0);
         const int filesBefore = Main().Context().pictures.FilesRead();
         Main().RunCommand(Command::PasteWord);
         QVERIFY(app->prompt.Messages().empty());
-        QCOMPARE(Store().CurrentWord, 1);
-        QVERIFY(Store().Words[1] == word);
+        QCOMPARE(Doc().CurrentWord(), 1);
+        QVERIFY(Doc().Word(1) == word);
         ShowsOnlyTheSafeGlyph(filesBefore);
     }
 };

@@ -11,6 +11,7 @@
 #include "core/DictionaryFile.h"
 #include "tests/app/AppFixture.h"
 #include "tests/reliability/KeptDictionary.h"
+#include "tests/support/DictionaryFixture.h"
 #include "ui/Latin1.h"
 
 using namespace glyphora;
@@ -57,7 +58,9 @@ class HostileTextTest : public QObject {
 
     std::unique_ptr<AppFixture> app;
 
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
     MainWindow& Main() { return *app->main; }
 
     // Runs Open or Merge on `path` through the file dialog's scripted answer.
@@ -75,7 +78,7 @@ private slots:
         settings.showInfo = false;
         app->WriteSettings(settings);
         QVERIFY(app->Start());
-        QCOMPARE(Store().WordCount, kWordsInMemory - 1);
+        QCOMPARE(Doc().WordCount(), kWordsInMemory - 1);
     }
     void cleanup() { app.reset(); }
 
@@ -193,20 +196,20 @@ private slots:
         app->folder.WriteFile("Dictionaries/Odd.gld", content);
         std::vector<WordRecord> expected = words;
         if (merge)
-            expected.insert(expected.begin(), Store().Words.begin(),
-                            Store().Words.begin() + kWordsInMemory);
+            for (int row = kWordsInMemory - 1; row >= 0; --row)
+                expected.insert(expected.begin(), Doc().Word(row));
 
         LoadThroughTheWindow(app->DictionaryPath("Odd.gld"), merge);
 
         QVERIFY(app->prompt.Messages().empty());
         QCOMPARE(app->prompt.Beeps(), beeps);
-        QCOMPARE(Store().WordCount, static_cast<int>(expected.size()) - 1);
-        QVERIFY(std::equal(expected.begin(), expected.end(), Store().Words.begin()));
-        QCOMPARE(Store().DictionaryChanged, merge);
+        QCOMPARE(Doc().WordCount(), static_cast<int>(expected.size()) - 1);
+        QVERIFY(WordsOf(Doc()) == expected);
+        QCOMPARE(Doc().DictionaryChanged(), merge);
 
         // Every word is shown, and a save right after showing it loses nothing.
-        for (int row = 0; row <= Store().WordCount; ++row) {
-            Store().CurrentWord = row;
+        for (int row = 0; row <= Doc().WordCount(); ++row) {
+            Doc().SetCurrentWord(row);
             Main().ShowWord();
             const WordRecord& word = expected[static_cast<std::size_t>(row)];
             QCOMPARE(FromQt(Main().MeaningTxt()->text()).size(), word[Meaning].size());
@@ -223,7 +226,7 @@ private slots:
         const DictionaryReadResult back =
             ReadDictionaryFile(app->DictionaryPath("Words.gld"), kTableRows);
         QCOMPARE(back.status, DictionaryReadResult::Status::Ok);
-        QCOMPARE(back.records.at(static_cast<std::size_t>(Store().CurrentWord))[Meaning],
+        QCOMPARE(back.records.at(static_cast<std::size_t>(Doc().CurrentWord()))[Meaning],
                  std::string("owl et"));
     }
 
@@ -236,14 +239,14 @@ private slots:
             content += (i ? ",\"" : "\"") + header[i] + "\"";
         content += "\r\n" + Records({kOwl});
         app->folder.WriteFile("Dictionaries/Headed.gld", content);
-        Store().ShowDictionaryInfo = true;
+        Settings().ShowDictionaryInfo = true;
         ModalScript modals;
         modals.Then(ModalScript::Click("Command1"));
 
         LoadThroughTheWindow(app->DictionaryPath("Headed.gld"), false);
 
         QCOMPARE(modals.windowsSeen, std::vector<std::string>{"frmHeader"});
-        QVERIFY(Store().DictionaryHeader == header);
+        QVERIFY(Doc().DictionaryHeader() == header);
         QVERIFY(Main().SaveDictionary());
         QVERIFY(app->ReadFile("Dictionaries/Headed.gld") == content);
     }

@@ -7,17 +7,17 @@
 namespace glyphora::testing {
 
 DictionarySnapshot DictionarySnapshot::Of(MainWindow& main) {
-    const DictionaryStore& store = main.Context().store;
+    const Dictionary& dictionary = main.Document();
     DictionarySnapshot snapshot;
-    const auto used = static_cast<std::ptrdiff_t>(std::max(store.WordCount + 1, 0));
-    snapshot.rows.assign(store.Words.begin(), store.Words.begin() + used);
-    snapshot.wordCount = store.WordCount;
-    snapshot.currentWord = store.CurrentWord;
-    snapshot.header = store.DictionaryHeader;
-    snapshot.hasHeader = store.HasHeader;
-    snapshot.changed = store.DictionaryChanged;
-    snapshot.path = store.DictionaryPath;
-    snapshot.name = store.DictionaryName;
+    for (int row = 0; row <= dictionary.WordCount(); ++row)
+        snapshot.rows.push_back(dictionary.Word(row));
+    snapshot.wordCount = dictionary.WordCount();
+    snapshot.currentWord = dictionary.CurrentWord();
+    snapshot.header = dictionary.DictionaryHeader();
+    snapshot.hasHeader = dictionary.HasHeader();
+    snapshot.changed = dictionary.DictionaryChanged();
+    snapshot.path = dictionary.DictionaryPath();
+    snapshot.name = dictionary.DictionaryName();
     snapshot.caption = FromQt(main.windowTitle());
     return snapshot;
 }

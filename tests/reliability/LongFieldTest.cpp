@@ -42,7 +42,9 @@ class LongFieldTest : public QObject {
     std::unique_ptr<AppFixture> app;
     WordRecord word{"L", "B", "G17(0,0) ", "G17", "m", kLong, "short"};
 
-    DictionaryStore& Store() { return app->main->Context().store; }
+    Dictionary& Doc() { return app->main->Document(); }
+    WordInProgress& Progress() { return app->main->Progress(); }
+    ProgramSettings& Settings() { return app->main->Context().settings; }
     MainWindow& Main() { return *app->main; }
     FieldBox* MeaningBox() { return Main().MeaningTxt(); }
 
@@ -108,8 +110,8 @@ private slots:
 
         QTest::mouseClick(Main().findChild<QPushButton*>("cmdNext"), Qt::LeftButton);
         QVERIFY(app->prompt.records.empty());
-        QCOMPARE(Store().CurrentWord, 1);
-        QVERIFY(Store().Words[0] == word);
+        QCOMPARE(Doc().CurrentWord(), 1);
+        QVERIFY(Doc().Word(0) == word);
     }
 
     // Typing anywhere changes the whole text at that place, and Store keeps all of it.
@@ -182,7 +184,9 @@ private slots:
 
     // The information window shows a long header text whole and gives it back whole.
     void aLongHeaderTextGoesThroughTheInformationWindow() {
-        Store().DictionaryHeader[1] = kLong;
+        HeaderTexts header = Doc().DictionaryHeader();
+        header[1] = kLong;
+        Doc().SetHeader(header, true);
         DictionaryInfo info(Main().Context());
         QVERIFY(info.txtHeader(1)->Windowed());
         QCOMPARE(FromQt(info.txtHeader(1)->text()), kLong);

@@ -31,9 +31,9 @@ std::string NotFound(const std::string& path) {
 
 // The settings the program writes for the defaults.
 std::string DefaultSettings() {
-    DictionaryStore store;
-    store.DictionaryName = "Words.gld";
-    return glyphora::SettingsText(store);
+    ProgramSettings settings;
+    settings.DictionaryName = "Words.gld";
+    return glyphora::SettingsText(settings);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ private slots:
         for (int start = 0; start < 2; ++start) {
             QVERIFY(app.Start());
             QVERIFY(app.prompt.records.empty());
-            QCOMPARE(app.main->Context().store.WordCount, -1);
+            QCOMPARE(app.main->Document().WordCount(), -1);
             QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Words.gld");
             app.main->Quit();
             QVERIFY(app.main->Ended());
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(app.prompt.records[0].title, std::string("Dictionary Not Found"));
         QCOMPARE(app.prompt.records[1].kind, PromptRecord::Kind::OpenFile);
         QVERIFY(!app.main->Ended());
-        QCOMPARE(app.main->Context().store.Words[0][Meaning], std::string());
+        QCOMPARE(app.main->Document().Word(0)[Meaning], std::string());
         QCOMPARE(app.main->ShownCaption(), QString("Glyphora"));
     }
 
@@ -154,11 +154,11 @@ private slots:
         app.WriteDictionary("Greek.gld", {Record({"R", "E", "B1(0,0) ", "B1", "", "greek", ""})});
         QVERIFY(app.Start());
         QVERIFY(app.prompt.records.empty());
-        const DictionaryStore& store = app.main->Context().store;
+        const ProgramSettings& applied = app.main->Context().settings;
         QCOMPARE(app.main->ShownCaption().toStdString(), kCaption + "Greek.gld");
-        QVERIFY(!store.LibraryIsBasic);
-        QVERIFY(!store.DirectionIsLeft);
-        QCOMPARE(store.Words[0][Meaning], std::string("greek"));
+        QVERIFY(!applied.LibraryIsBasic);
+        QVERIFY(!applied.DirectionIsLeft);
+        QCOMPARE(app.main->Document().Word(0)[Meaning], std::string("greek"));
     }
 
     // A binary file named by the settings is refused with a message naming it, as any load
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(app.prompt.Messages(),
                  std::vector<std::string>{"The file: '" + path + "'" + message});
         QCOMPARE(app.prompt.records[0].icon, Icon::Exclamation);
-        QCOMPARE(app.main->Context().store.WordCount, 2);
+        QCOMPARE(app.main->Document().WordCount(), 2);
     }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "review/WordKey.h"
+#include "tests/support/DictionaryFixture.h"
 
 using namespace glyphora::review;
 
@@ -61,14 +62,12 @@ TEST(WordKey, OnlyABlankRowHasNoKey) {
 }
 
 TEST(WordKey, RowsOfAnEmptyDictionaryHaveNone) {
-    glyphora::DictionaryStore store;
-    store.WordCount = 0;
-    EXPECT_TRUE(KeysOfRows(store).empty()) << "row 0 is a blank placeholder";
-    store.Words[0][glyphora::GardinerNotation] = "A1";
-    store.Words[1][glyphora::GardinerNotation] = "leftover above WordCount";
-    ASSERT_EQ(KeysOfRows(store).size(), 1u);
-    store.WordCount = -1;
-    EXPECT_TRUE(KeysOfRows(store).empty());
+    glyphora::Dictionary dictionary;
+    EXPECT_TRUE(KeysOfRows(dictionary).empty()) << "row 0 is a blank placeholder";
+    glyphora::testing::Fill(dictionary, {{"", "", "", "A1", "", "", ""}});
+    ASSERT_EQ(KeysOfRows(dictionary).size(), 1u);
+    glyphora::testing::Fill(dictionary, {});
+    EXPECT_TRUE(KeysOfRows(dictionary).empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "search/StripVariants.h"
 #include "search/UpperCase.h"
 #include "search/WholeWord.h"
+#include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
 namespace {
@@ -174,21 +175,18 @@ TEST(PrepareSearch, TurnsSlashesIntoStarsThenDropsSpaces) {
 class FindWordScan : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::vector<std::string> meanings = {"house", "god", "sun", "god, lord", "water"};
-        for (std::size_t r = 0; r < meanings.size(); ++r) {
-            store.Words[r][Direction] = "L";
-            store.Words[r][Meaning] = meanings[r];
-        }
-        store.WordCount = static_cast<int>(meanings.size()) - 1;
-        store.Words[5][Meaning] = "god"; // a left-over row beyond WordCount
+        std::vector<WordRecord> words;
+        for (const char* meaning : {"house", "god", "sun", "god, lord", "water"})
+            words.push_back({"L", "", "", "", "", meaning, ""});
+        testing::Fill(store, std::move(words));
     }
-    DictionaryStore store;
+    Dictionary store;
 };
 
 TEST_F(FindWordScan, ForwardAndBackwardFindTheNearestRow) {
     const SearchState god = PrepareSearch(Plain("god"));
-    EXPECT_EQ(FindWord(store, Meaning, god, 0, store.WordCount, 1), 1);
-    EXPECT_EQ(FindWord(store, Meaning, god, 2, store.WordCount, 1), 3);
+    EXPECT_EQ(FindWord(store, Meaning, god, 0, store.WordCount(), 1), 1);
+    EXPECT_EQ(FindWord(store, Meaning, god, 2, store.WordCount(), 1), 3);
     EXPECT_EQ(FindWord(store, Meaning, god, 4, 0, -1), 3);
     EXPECT_EQ(FindWord(store, Meaning, god, 2, 0, -1), 1);
     EXPECT_EQ(FindWord(store, Meaning, god, 0, 0, -1), std::nullopt);
@@ -201,13 +199,13 @@ TEST_F(FindWordScan, NeverLooksBeyondTheDictionary) {
     EXPECT_EQ(FindWord(store, Meaning, god, 200000, 0, -1), 1);
     EXPECT_EQ(FindWord(store, Meaning, god, -7, 4, 1), 1);
     EXPECT_EQ(FindWord(store, 9, god, 0, 4, 1), std::nullopt);
-    store.WordCount = -1;
-    EXPECT_EQ(FindWord(store, Meaning, god, 0, store.WordCount, 1), std::nullopt);
+    testing::Fill(store, {});
+    EXPECT_EQ(FindWord(store, Meaning, god, 0, store.WordCount(), 1), std::nullopt);
 }
 
 TEST_F(FindWordScan, BeforeAnySearchFieldZeroAndNoPatternMoveOneWord) {
     const SearchState none;
-    EXPECT_EQ(FindWord(store, 0, none, 2, store.WordCount, 1), 2);
+    EXPECT_EQ(FindWord(store, 0, none, 2, store.WordCount(), 1), 2);
     EXPECT_EQ(FindWord(store, 0, none, 1, 0, -1), 1);
 }
 

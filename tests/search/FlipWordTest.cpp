@@ -6,6 +6,7 @@
 #include <string>
 
 #include "glyphs/FlipWord.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
@@ -96,66 +97,59 @@ TEST(FlipWord, LeftOnALeftWordAndRightOnARightWordChangeNothing) {
 class ShownFlipTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        store.Words[0] = Word("L", "A1(0,0) - G17(400,0) ");
-        store.Words[1] = Word("R", "N35(0,0) ");
-        store.WordCount = 1;
-        store.CurrentWord = 1;
-        store.LibraryIsBasic = true;
-        store.DirectionIsLeft = true;
+        testing::Fill(dictionary, {Word("L", "A1(0,0) - G17(400,0) "), Word("R", "N35(0,0) ")}, 1);
     }
-    DictionaryStore store;
+    Dictionary dictionary;
+    ProgramSettings settings;
     Pictures pictures;
     testing::ScriptedPrompter prompt;
 };
 
-TEST_F(ShownFlipTest, StoresTheShownTextsIntoTheFlippedRow) {
-    store.CurrentWord = 0;
-    store.EditWordFlag = true;
-    ShownWord shown{"A1(0,0) - G17(400,0) ", "A1 - G17", "mw", "waters", "edited"};
-    EXPECT_EQ(FlipShownWord(store, shown, FlipMode::Invert, pictures.Sizes(), prompt),
-              ShownFlip::Flipped);
-    EXPECT_EQ(shown.enrichedNotation, "A1( 500, 0) - G17( 0, 0) ");
-    EXPECT_EQ(store.Words[0][Direction], "R");
-    EXPECT_EQ(store.Words[0][EnrichedNotation], shown.enrichedNotation);
-    EXPECT_EQ(store.Words[0][Meaning], "waters");
-    EXPECT_FALSE(store.EditWordFlag);
-    EXPECT_TRUE(store.DictionaryChanged);
-    EXPECT_EQ(store.Words[1], Word("R", "N35(0,0) "));
+TEST_F(ShownFlipTest, StoresTheShownTextsIntoTheFlippedRowAsOneStep) {
+    dictionary.SetCurrentWord(0);
+    const WordRecord before = dictionary.Word(0);
+    StoreRequest request{{"A1(0,0) - G17(400,0) ", "A1 - G17", "mw", "waters", "edited"}};
+    EXPECT_EQ(
+        FlipShownWord(dictionary, settings, request, FlipMode::Invert, pictures.Sizes(), prompt),
+        ShownFlip::Flipped);
+    EXPECT_EQ(request.shown.enrichedNotation, "A1( 500, 0) - G17( 0, 0) ");
+    EXPECT_EQ(dictionary.Word(0)[Direction], "R");
+    EXPECT_EQ(dictionary.Word(0)[EnrichedNotation], request.shown.enrichedNotation);
+    EXPECT_EQ(dictionary.Word(0)[Meaning], "waters");
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.Word(1), Word("R", "N35(0,0) "));
+    // The flip and the edits stored with it go back together.
+    EXPECT_EQ(dictionary.UndoName(), "Flip word 0");
+    ASSERT_TRUE(dictionary.Undo());
+    EXPECT_EQ(dictionary.Word(0), before);
+    EXPECT_FALSE(dictionary.CanUndo());
 }
 
-TEST_F(ShownFlipTest, APendingNewWordIsStoredFirstAndNoOtherRowChanges) {
-    store.NewWordFlag = true;
-    ShownWord shown{"A1(0,0) - G17(400,0) ", "A1 - G17", "", "new", ""};
-    const WordRecord row1 = store.Words[1];
-    EXPECT_EQ(FlipShownWord(store, shown, FlipMode::Invert, pictures.Sizes(), prompt),
-              ShownFlip::Flipped);
-    EXPECT_EQ(store.WordCount, 2);
-    EXPECT_EQ(store.CurrentWord, 2);
-    EXPECT_EQ(store.Words[1], row1);
-    EXPECT_EQ(store.Words[2][Direction], "R");
-    EXPECT_EQ(store.Words[2][EnrichedNotation], "A1( 500, 0) - G17( 0, 0) ");
-    EXPECT_EQ(store.Words[2][Meaning], "new");
-    EXPECT_FALSE(store.NewWordFlag);
-}
-
-TEST_F(ShownFlipTest, AFullTableRefusesAndChangesNothing) {
-    store.WordCount = kLastRow;
-    store.NewWordFlag = true;
-    ShownWord shown{"A1(0,0) ", "A1", "", "new", ""};
-    const WordRecord row1 = store.Words[1];
-    EXPECT_EQ(FlipShownWord(store, shown, FlipMode::Invert, pictures.Sizes(), prompt),
-              ShownFlip::Refused);
-    EXPECT_EQ(store.Words[1], row1);
-    EXPECT_EQ(prompt.Messages().size(), 1u);
+TEST_F(ShownFlipTest, AWordMadeExtendedInComposeStaysExtended) {
+    pictures.expectLeft = false;
+    StoreRequest request{{"N35(0,0) ", "N35", "", "water", ""}, false, false, true};
+    EXPECT_EQ(
+        FlipShownWord(dictionary, settings, request, FlipMode::Invert, pictures.Sizes(), prompt),
+        ShownFlip::Flipped);
+    EXPECT_EQ(dictionary.Word(1)[Library], "E");
 }
 
 TEST_F(ShownFlipTest, RightOnARightWordStoresNothing) {
-    ShownWord shown{"N35(0,0) ", "N35", "", "edited", ""};
-    store.EditWordFlag = true;
-    EXPECT_EQ(FlipShownWord(store, shown, FlipMode::Right, pictures.Sizes(), prompt),
-              ShownFlip::Unchanged);
-    EXPECT_TRUE(store.EditWordFlag);
-    EXPECT_EQ(store.Words[1][Meaning], "water");
+    StoreRequest request{{"N35(0,0) ", "N35", "", "edited", ""}};
+    EXPECT_EQ(
+        FlipShownWord(dictionary, settings, request, FlipMode::Right, pictures.Sizes(), prompt),
+        ShownFlip::Unchanged);
+    EXPECT_EQ(dictionary.Word(1)[Meaning], "water");
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+}
+
+TEST_F(ShownFlipTest, WithoutACurrentWordNothingTurns) {
+    dictionary.SetCurrentWord(2);
+    StoreRequest request{{"N35(0,0) ", "N35", "", "edited", ""}};
+    EXPECT_EQ(
+        FlipShownWord(dictionary, settings, request, FlipMode::Invert, pictures.Sizes(), prompt),
+        ShownFlip::Refused);
+    EXPECT_FALSE(dictionary.DictionaryChanged());
 }
 
 class FlipAllTest : public ShownFlipTest {};
@@ -167,7 +161,8 @@ TEST_F(FlipAllTest, FlipsEveryWordOnceAndReadsEachSizeThroughTheCache) {
         ++asks[{left, code}];
         return PictureSize{400, 300};
     };
-    EXPECT_EQ(FlipAllWords(store, FlipMode::Invert, sizes,
+    const WordId first = dictionary.IdOf(0);
+    EXPECT_EQ(FlipAllWords(dictionary, FlipMode::Invert, sizes,
                            [&](int row, int count) {
                                EXPECT_EQ(row, seen++);
                                EXPECT_EQ(count, 2);
@@ -175,40 +170,39 @@ TEST_F(FlipAllTest, FlipsEveryWordOnceAndReadsEachSizeThroughTheCache) {
                            }),
               FlipAllOutcome::Done);
     EXPECT_EQ(seen, 2);
-    EXPECT_EQ(store.Words[0][Direction], "R");
-    EXPECT_EQ(store.Words[1][Direction], "L");
-    EXPECT_EQ(store.CurrentWord, 1);
-    EXPECT_TRUE(store.DictionaryChanged);
+    EXPECT_EQ(dictionary.Word(0)[Direction], "R");
+    EXPECT_EQ(dictionary.Word(1)[Direction], "L");
+    EXPECT_EQ(dictionary.IdOf(0), first);
+    EXPECT_EQ(dictionary.CurrentWord(), 1);
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.ChangesSinceFile().changed, 2);
     EXPECT_EQ(asks.size(), 3u); // A1 and G17 from Left, N35 from Right
 }
 
 TEST_F(FlipAllTest, CancelStopsAfterTheWordBeingFlipped) {
-    store.Words[2] = Word("L", "A1(0,0) ");
-    store.WordCount = 2;
+    testing::Fill(dictionary, {Word("L", "A1(0,0) - G17(400,0) "), Word("R", "N35(0,0) "),
+                               Word("L", "A1(0,0) ")});
     pictures.expectLeft.reset();
-    EXPECT_EQ(FlipAllWords(store, FlipMode::Invert, pictures.Sizes(),
+    EXPECT_EQ(FlipAllWords(dictionary, FlipMode::Invert, pictures.Sizes(),
                            [](int row, int) { return row < 1; }),
               FlipAllOutcome::Cancelled);
-    EXPECT_EQ(store.Words[0][Direction], "R");
-    EXPECT_EQ(store.Words[1][Direction], "L");
-    EXPECT_EQ(store.Words[2][Direction], "L"); // not reached
+    EXPECT_EQ(dictionary.Word(0)[Direction], "R");
+    EXPECT_EQ(dictionary.Word(1)[Direction], "L");
+    EXPECT_EQ(dictionary.Word(2)[Direction], "L"); // not reached
 }
 
-TEST_F(FlipAllTest, LeftLeavesLeftWordsAndRefusesWhileANewWordIsPending) {
-    store.NewWordFlag = true;
-    EXPECT_EQ(FlipAllWords(store, FlipMode::Left, {}), FlipAllOutcome::Refused);
-    EXPECT_EQ(store.Words[1][Direction], "R");
-    store.NewWordFlag = false;
+TEST_F(FlipAllTest, LeftLeavesLeftWords) {
     pictures.expectLeft = false; // only the right-to-left word is flipped
-    EXPECT_EQ(FlipAllWords(store, FlipMode::Left, pictures.Sizes()), FlipAllOutcome::Done);
-    EXPECT_EQ(store.Words[0], Word("L", "A1(0,0) - G17(400,0) "));
-    EXPECT_EQ(store.Words[1][Direction], "L");
+    EXPECT_EQ(FlipAllWords(dictionary, FlipMode::Left, pictures.Sizes()), FlipAllOutcome::Done);
+    EXPECT_EQ(dictionary.Word(0), Word("L", "A1(0,0) - G17(400,0) "));
+    EXPECT_EQ(dictionary.Word(1)[Direction], "L");
 }
 
 TEST_F(FlipAllTest, NothingToFlipLeavesTheDictionaryUnchanged) {
-    store.Words[1][Direction] = "L";
-    EXPECT_EQ(FlipAllWords(store, FlipMode::Left, pictures.Sizes()), FlipAllOutcome::Done);
-    EXPECT_FALSE(store.DictionaryChanged);
+    testing::Fill(dictionary, {Word("L", "A1(0,0) - G17(400,0) "), Word("L", "N35(0,0) ")});
+    EXPECT_EQ(FlipAllWords(dictionary, FlipMode::Left, pictures.Sizes()), FlipAllOutcome::Done);
+    EXPECT_FALSE(dictionary.DictionaryChanged());
+    EXPECT_FALSE(dictionary.CanUndo());
 }
 
 } // namespace

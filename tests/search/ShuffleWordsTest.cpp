@@ -6,71 +6,76 @@
 #include <vector>
 
 #include "search/ShuffleWords.h"
+#include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
 namespace glyphora {
 namespace {
 
-void Number(DictionaryStore& store, int count) {
+void Number(Dictionary& dictionary, int count) {
+    std::vector<WordRecord> words;
     for (int r = 0; r < count; ++r)
-        store.Words[r] = {"L", "B", "", std::to_string(r), "t" + std::to_string(r), "", ""};
-    store.WordCount = count - 1;
+        words.push_back({"L", "B", "", std::to_string(r), "t" + std::to_string(r), "", ""});
+    testing::Fill(dictionary, std::move(words));
 }
 
-DictionaryStore Numbered(int count) {
-    DictionaryStore store;
-    Number(store, count);
-    return store;
-}
-
-std::string Order(const DictionaryStore& store) {
+std::string Order(const Dictionary& dictionary) {
     std::string order;
-    for (int r = 0; r <= store.WordCount; ++r)
-        order += store.Words[r][GardinerNotation];
+    for (const std::string& notation : testing::FieldOf(dictionary, GardinerNotation))
+        order += notation;
     return order;
 }
 
 TEST(ShuffleWords, FollowsTheRandomNumbersFromTheLastRowDown) {
-    DictionaryStore store = Numbered(4);
+    Dictionary dictionary;
+    Number(dictionary, 4);
+    std::vector<WordId> ids;
+    for (int r = 0; r < 4; ++r)
+        ids.push_back(dictionary.IdOf(r));
     // i = 3: j = int(0.5 x 4) = 2; i = 2: j = int(0.0 x 3) = 0; i = 1: j = int(0.99 x 2) = 1.
     testing::QueuedRandom random({0.5, 0.0, 0.99});
-    ShuffleWords(store, random);
-    EXPECT_EQ(Order(store), "3102");
-    for (int r = 0; r < 4; ++r) // every field moved with its row
-        EXPECT_EQ(store.Words[r][Transliteration], "t" + store.Words[r][GardinerNotation]);
-    EXPECT_TRUE(store.DictionaryChanged);
+    ShuffleWords(dictionary, random);
+    EXPECT_EQ(Order(dictionary), "3102");
+    for (int r = 0; r < 4; ++r) { // every field and the word's identity moved with its row
+        const std::string& was = dictionary.Word(r)[GardinerNotation];
+        EXPECT_EQ(dictionary.Word(r)[Transliteration], "t" + was);
+        EXPECT_EQ(dictionary.IdOf(r), ids[static_cast<std::size_t>(std::stoi(was))]);
+    }
+    EXPECT_TRUE(dictionary.DictionaryChanged());
 }
 
 TEST(ShuffleWords, EveryOrderOfThreeWordsComesOut) {
     std::set<std::string> orders;
     StandardRandom random;
-    DictionaryStore store;
+    Dictionary dictionary;
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
-        Number(store, 3);
+        Number(dictionary, 3);
         random.Seed(seed);
-        ShuffleWords(store, random);
-        orders.insert(Order(store));
+        ShuffleWords(dictionary, random);
+        orders.insert(Order(dictionary));
     }
     EXPECT_EQ(orders, (std::set<std::string>{"012", "021", "102", "120", "201", "210"}));
 }
 
 TEST(ShuffleWords, OneWordOrNoneStayAsTheyAre) {
-    DictionaryStore one = Numbered(1);
+    Dictionary one;
+    Number(one, 1);
     testing::QueuedRandom random({0.7});
     ShuffleWords(one, random);
     EXPECT_EQ(Order(one), "0");
-    DictionaryStore none;
-    none.WordCount = -1;
+    Dictionary none;
+    Number(none, 0);
     ShuffleWords(none, random);
-    EXPECT_EQ(none.WordCount, -1);
+    EXPECT_EQ(none.WordCount(), -1);
 }
 
 TEST(ShuffleWords, ASourceThatReturnsOneStaysInsideTheRows) {
-    DictionaryStore store = Numbered(3);
+    Dictionary dictionary;
+    Number(dictionary, 3);
     testing::QueuedRandom random({1.0});
-    ShuffleWords(store, random);
-    EXPECT_EQ(Order(store), "012");
-    EXPECT_TRUE(store.Words[3][GardinerNotation].empty());
+    ShuffleWords(dictionary, random);
+    EXPECT_EQ(Order(dictionary), "012");
+    EXPECT_EQ(dictionary.WordCount(), 2);
 }
 
 TEST(ClockSeed, ChangesWithTheTimeOfDay) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "search/SortGardiner.h"
+#include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
 namespace {
@@ -86,32 +87,35 @@ TEST(OverlapFactor, ReadsTheNumberTheAnswerBeginsWith) {
     EXPECT_FLOAT_EQ(OverlapFactor("1e999"), 0.99f); // no exponent: the number is 1
 }
 
-TEST(SortGardinerWords, VisitsEveryRowAndMarksTheDictionaryChanged) {
-    DictionaryStore store;
-    store.Words[0] = {"R", "B", "A1(0,0) - A2(600,0) ", "A1-A2", "", "", ""};
-    store.Words[1] = {"L", "E", "", "Z1", "", "", ""};
-    store.Words[2] = {"L", "E", "A2(600,0) - A1(0,0) ", "A2 A1", "", "", ""};
-    store.WordCount = 2;
-    store.CurrentWord = 1;
+TEST(SortGardinerWords, VisitsEveryRowAndChangesOnlyTheRowsThatMove) {
+    Dictionary dictionary;
+    testing::Fill(dictionary,
+                  {{"R", "B", "A1(0,0) - A2(600,0) ", "A1-A2", "", "", ""},
+                   {"L", "E", "", "Z1", "", "", ""},
+                   {"L", "E", "A2(600,0) - A1(0,0) ", "A2 A1", "", "", ""}},
+                  1);
     std::map<std::tuple<bool, bool, std::string>, int> asks;
     const FolderPictureSizeOf sizes = [&](bool basic, bool left, const std::string& code) {
         ++asks[{basic, left, code}];
         return PictureSize{500, 400};
     };
     int visited = 0;
-    EXPECT_EQ(SortGardinerWords(store, 0.8f, sizes, [&](int, int) { return ++visited, false; }),
-              SortGardinerOutcome::Done);
+    SortGardinerWords(dictionary, 0.8f, sizes, [&](int, int) { return ++visited, false; });
     EXPECT_EQ(visited, 3); // cannot be cancelled
-    EXPECT_EQ(store.Words[0][GardinerNotation], "A2 - A1 ");
-    EXPECT_EQ(store.Words[1][GardinerNotation], "Z1");
-    EXPECT_EQ(store.Words[2][GardinerNotation], "A1 - A2 ");
-    EXPECT_EQ(store.Words[2][Library], "E");
-    EXPECT_EQ(store.CurrentWord, 1);
-    EXPECT_TRUE(store.DictionaryChanged);
+    EXPECT_EQ(dictionary.Word(0)[GardinerNotation], "A2 - A1 ");
+    EXPECT_EQ(dictionary.Word(1)[GardinerNotation], "Z1");
+    EXPECT_EQ(dictionary.Word(2)[GardinerNotation], "A1 - A2 ");
+    EXPECT_EQ(dictionary.Word(2)[Library], "E");
+    EXPECT_EQ(dictionary.CurrentWord(), 1);
+    EXPECT_TRUE(dictionary.DictionaryChanged());
+    EXPECT_EQ(dictionary.ChangesSinceFile().changed, 2);
     EXPECT_EQ(asks.size(), 4u);
 
-    store.NewWordFlag = true;
-    EXPECT_EQ(SortGardinerWords(store, 0.8f, sizes), SortGardinerOutcome::Refused);
+    // Run again, nothing moves: the dictionary stays as the first run left it.
+    ASSERT_TRUE(dictionary.CanUndo());
+    dictionary.MarkSaved();
+    SortGardinerWords(dictionary, 0.8f, sizes);
+    EXPECT_FALSE(dictionary.DictionaryChanged());
 }
 
 } // namespace

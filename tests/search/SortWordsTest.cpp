@@ -9,8 +9,8 @@
 #include "glyphs/TransliterationFiles.h"
 #include "search/GardinerOrder.h"
 #include "search/SortWords.h"
-#include "search/SwapRows.h"
 #include "search/UpperCase.h"
+#include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
 namespace {
@@ -48,28 +48,31 @@ TransliterationTables PermutedClassicTables() {
     return tables;
 }
 
-void Fill(DictionaryStore& store, int field, const std::vector<std::string>& values) {
+// Rows whose `field` holds the values, each with its row number in Library.
+std::vector<WordRecord> Rows(int field, const std::vector<std::string>& values) {
+    std::vector<WordRecord> rows(values.size());
     for (std::size_t r = 0; r < values.size(); ++r) {
-        store.Words[r][Library] = "row " + std::to_string(r); // tells equal rows apart
-        store.Words[r][field] = values[r];
+        rows[r][Library] = "row " + std::to_string(r); // tells equal rows apart
+        rows[r][field] = values[r];
     }
-    store.WordCount = static_cast<int>(values.size()) - 1;
+    return rows;
 }
 
-std::vector<std::string> Column(const DictionaryStore& store, int field) {
-    std::vector<std::string> out;
-    for (int r = 0; r <= store.WordCount; ++r)
-        out.push_back(store.Words[r][field]);
-    return out;
+void Fill(Dictionary& dictionary, int field, const std::vector<std::string>& values) {
+    testing::Fill(dictionary, Rows(field, values));
+}
+
+std::vector<std::string> Column(const Dictionary& dictionary, int field) {
+    return testing::FieldOf(dictionary, static_cast<Field>(field));
 }
 
 std::vector<std::string> Sorted(const std::vector<std::string>& values, int field,
                                 const SortOptions& options,
                                 const TransliterationTables& tables = {}) {
-    DictionaryStore store;
-    Fill(store, field, values);
-    EXPECT_EQ(SortWords(store, options, tables), SortOutcome::Sorted);
-    return Column(store, field);
+    Dictionary dictionary;
+    Fill(dictionary, field, values);
+    EXPECT_EQ(SortWords(dictionary, options, tables), SortOutcome::Sorted);
+    return Column(dictionary, field);
 }
 
 TEST(GardinerOrder, SortsByCategoryNumberAndVariant) {
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         GreaterCase{"\xE9", "z", true}, GreaterCase{"A1\xE9", "A1z", true}));
 
 TEST(GardinerOrder, ColonAndStarSortAsHyphenInTheTable) {
-    DictionaryStore store;
+    Dictionary store;
     Fill(store, GardinerNotation, {"A1:N35", "B1", "A1*N35", "A1", "A1-N35"});
     SortWords(store, {SortKey::Gardiner, true, false}, {});
     const auto notes = Column(store, GardinerNotation);
@@ -196,7 +199,7 @@ TEST(ClassicOrder, RoundTripKeepsEveryTransliterationEvenWithALossyTable) {
     TransliterationTables lossy = ClassicTables();
     lossy.Trans2CodeTable[1][0xC0] = ""; // "A" would not come back
     const std::vector<std::string> given = {"mAat", "A\x01x", "nfr", ""};
-    DictionaryStore store;
+    Dictionary store;
     Fill(store, Transliteration, given);
     SortWords(store, {SortKey::TransliterationClassic, false, false}, lossy);
     auto after = Column(store, Transliteration);
@@ -207,34 +210,34 @@ TEST(ClassicOrder, RoundTripKeepsEveryTransliterationEvenWithALossyTable) {
 }
 
 TEST(SortWords, SmallDictionaries) {
-    DictionaryStore one;
+    Dictionary one;
     Fill(one, Meaning, {"z"});
-    one.Words[1][Meaning] = "a"; // left over, not part of the dictionary
     SortWords(one, {}, {});
-    EXPECT_EQ(one.Words[0][Meaning], "z");
-    EXPECT_EQ(one.Words[1][Meaning], "a");
-    EXPECT_TRUE(one.DictionaryChanged);
+    EXPECT_EQ(Column(one, Meaning), (std::vector<std::string>{"z"}));
+    EXPECT_TRUE(one.DictionaryChanged());
 
-    DictionaryStore empty;
-    empty.WordCount = -1;
+    Dictionary empty;
+    Fill(empty, Meaning, {});
     EXPECT_EQ(SortWords(empty, {}, {}), SortOutcome::Sorted);
 
-    DictionaryStore two;
+    Dictionary two;
     Fill(two, Meaning, {"b", "a"});
+    const WordId b = two.IdOf(0);
     int passes = 0;
     SortWords(two, {}, {}, [&](const SortProgress&) { return ++passes, true; });
     EXPECT_EQ(Column(two, Meaning), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(two.Words[0][Library], "row 1"); // the whole row moved
-    EXPECT_EQ(passes, 2);                      // one exchange, then a pass that swaps nothing
+    EXPECT_EQ(two.Word(0)[Library], "row 1"); // the whole row moved
+    EXPECT_EQ(two.IdOf(1), b);                // and the word's identity with it
+    EXPECT_EQ(passes, 2);                     // one exchange, then a pass that swaps nothing
 }
 
 TEST(SortWords, RefusesAKeyThatIsNoSortKey) {
-    DictionaryStore store;
+    Dictionary store;
     Fill(store, Meaning, {"b", "a"});
     EXPECT_EQ(SortWords(store, {SortKey::Cancelled, true, false}, {}), SortOutcome::Cancelled);
     EXPECT_EQ(SortWords(store, {static_cast<SortKey>(0), true, false}, {}), SortOutcome::Cancelled);
     EXPECT_EQ(Column(store, Meaning), (std::vector<std::string>{"b", "a"}));
-    EXPECT_FALSE(store.DictionaryChanged);
+    EXPECT_FALSE(store.DictionaryChanged());
 }
 
 TEST(CombGaps, ShrinkByOnePointThreeAndSkipNineAndTen) {
@@ -248,15 +251,16 @@ TEST(CombGaps, ShrinkByOnePointThreeAndSkipNineAndTen) {
 }
 
 // The comb sort exactly as it runs on the rows: one comparison of the two rows' fields per
-// step, SwapRows for every exchange.
-void ReferenceSort(DictionaryStore& store, const SortOptions& options,
+// step, the two rows exchanged whole for every exchange.
+void ReferenceSort(std::vector<WordRecord>& rows, const SortOptions& options,
                    const TransliterationTables& tables) {
     const bool classic = options.key == SortKey::TransliterationClassic;
     const int field = classic ? 4 : static_cast<int>(options.key);
+    const int last = static_cast<int>(rows.size()) - 1;
     if (classic)
-        for (int r = 0; r <= store.WordCount; ++r)
-            store.Words[r][4] = MapTransliteration(tables, store.Words[r][4], 0);
-    int gap = store.WordCount;
+        for (WordRecord& row : rows)
+            row[4] = MapTransliteration(tables, row[4], 0);
+    int gap = last;
     bool swapped = false;
     do {
         if (gap > 1) {
@@ -265,9 +269,9 @@ void ReferenceSort(DictionaryStore& store, const SortOptions& options,
                 gap = 11;
         }
         swapped = false;
-        for (int i = 0; i + gap <= store.WordCount; ++i) {
-            std::string a = store.Words[i][field];
-            std::string b = store.Words[i + gap][field];
+        for (int i = 0; i + gap <= last; ++i) {
+            std::string a = rows[i][field];
+            std::string b = rows[i + gap][field];
             if (!options.caseSensitive && !classic) {
                 UpperCaseInPlace(a);
                 UpperCaseInPlace(b);
@@ -275,14 +279,14 @@ void ReferenceSort(DictionaryStore& store, const SortOptions& options,
             if (options.reverse)
                 std::swap(a, b);
             if (field == 3 ? GardinerGreater(a, b) : a > b) {
-                SwapRows(store, i, i + gap);
+                std::swap(rows[i], rows[i + gap]);
                 swapped = true;
             }
         }
     } while (gap > 1 || swapped);
     if (classic)
-        for (int r = 0; r <= store.WordCount; ++r)
-            store.Words[r][4] = MapTransliteration(tables, store.Words[r][4], 1);
+        for (WordRecord& row : rows)
+            row[4] = MapTransliteration(tables, row[4], 1);
 }
 
 class SameOrderAsOnTheRows : public ::testing::TestWithParam<SortOptions> {};
@@ -330,10 +334,9 @@ TEST_P(SameOrderAsOnTheRows, EvenAmongEqualKeys) {
                                                 "Aa12345678901",
                                                 "A70"};
     const std::vector<std::string> texts = {"nfr", "Nfr", "mAat", "Ab", "iry", "", "aa", "A"};
-    DictionaryStore rows;
-    rows.WordCount = 1499;
-    for (int r = 0; r <= rows.WordCount; ++r) {
-        WordRecord& w = rows.Words[r];
+    std::vector<WordRecord> rows(1500);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        WordRecord& w = rows[r];
         w[Direction] = "L";
         w[GardinerNotation] = notations[rng() % notations.size()];
         w[Transliteration] = texts[rng() % texts.size()];
@@ -341,11 +344,12 @@ TEST_P(SameOrderAsOnTheRows, EvenAmongEqualKeys) {
         w[Comment] = std::to_string(r);
     }
     const TransliterationTables tables = ClassicTables();
-    DictionaryStore keyed = rows;
+    Dictionary keyed;
+    testing::Fill(keyed, rows);
     ReferenceSort(rows, GetParam(), tables);
     SortWords(keyed, GetParam(), tables);
-    for (int r = 0; r <= rows.WordCount; ++r)
-        ASSERT_EQ(keyed.Words[r], rows.Words[r]) << "row " << r;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        ASSERT_EQ(keyed.Word(static_cast<int>(r)), rows[r]) << "row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,17 +363,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SortOptions{SortKey::TransliterationClassic, false, true}));
 
 TEST(SortWords, CancelStopsAfterThePassAndKeepsWholeRows) {
-    DictionaryStore store;
+    Dictionary store;
     std::vector<std::string> values;
     for (int r = 0; r < 200; ++r)
         values.push_back(std::to_string((r * 7919) % 200));
     Fill(store, Meaning, values);
-    DictionaryStore reference = store;
+    std::vector<WordRecord> reference = Rows(Meaning, values);
 
     // The same first pass, run alone on a copy: one pass of gap int(199 / 1.3) = 153.
-    for (int i = 0; i + 153 <= reference.WordCount; ++i)
-        if (reference.Words[i][Meaning] > reference.Words[i + 153][Meaning])
-            SwapRows(reference, i, i + 153);
+    for (int i = 0; i + 153 < 200; ++i)
+        if (reference[i][Meaning] > reference[i + 153][Meaning])
+            std::swap(reference[i], reference[i + 153]);
 
     std::vector<SortProgress> seen;
     const SortOutcome outcome = SortWords(store, {}, {}, [&](const SortProgress& p) {
@@ -384,12 +388,12 @@ TEST(SortWords, CancelStopsAfterThePassAndKeepsWholeRows) {
     EXPECT_GT(seen[0].fraction, 0.0);
     EXPECT_LT(seen[0].fraction, 1.0);
     for (int r = 0; r < 200; ++r)
-        ASSERT_EQ(store.Words[r], reference.Words[r]) << "row " << r;
-    EXPECT_TRUE(store.DictionaryChanged);
+        ASSERT_EQ(store.Word(r), reference[r]) << "row " << r;
+    EXPECT_TRUE(store.DictionaryChanged());
 }
 
 TEST(SortWords, ProgressGrowsToOneAtTheLastPass) {
-    DictionaryStore store;
+    Dictionary store;
     std::vector<std::string> values;
     for (int r = 0; r < 500; ++r)
         values.push_back(std::to_string((r * 31) % 500));

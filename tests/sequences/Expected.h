@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DictionaryStore.h"
 #include "core/StoreCommand.h"
+#include "core/WordRecord.h"
 
 namespace glyphora::testing {
 

@@ -283,10 +283,10 @@ void Session::Finish() {
 }
 
 std::vector<WordRecord> Session::RealWords() {
-    const DictionaryStore& store = Store();
+    const Dictionary& dictionary = Document();
     std::vector<WordRecord> words;
-    for (int row = 0; row <= store.WordCount; ++row)
-        words.push_back(store.Words[static_cast<std::size_t>(row)]);
+    for (int row = 0; row <= dictionary.WordCount(); ++row)
+        words.push_back(dictionary.Word(row));
     // A new dictionary keeps one blank row as a placeholder: it is not a word.
     if (words.size() == 1 && IsBlank(words[0]))
         words.clear();
@@ -294,13 +294,15 @@ std::vector<WordRecord> Session::RealWords() {
 }
 
 void Session::CheckState() {
-    const DictionaryStore& store = Store();
+    const Dictionary& dictionary = Document();
+    const WordInProgress& progress = main_->Progress();
+    const ProgramSettings& settings = main_->Context().settings;
     const std::vector<WordRecord> words = RealWords();
     if (words != model.words)
         Fail("the dictionary holds" + ShowWords(words) + "\n    where it must hold" +
              ShowWords(model.words));
-    else if (!words.empty() && store.CurrentWord != model.current)
-        Fail("CurrentWord is " + std::to_string(store.CurrentWord) + " instead of " +
+    else if (!words.empty() && dictionary.CurrentWord() != model.current)
+        Fail("CurrentWord is " + std::to_string(dictionary.CurrentWord()) + " instead of " +
              std::to_string(model.current));
 
     const ShownWord shown = main_->CurrentShownWord();
@@ -315,19 +317,20 @@ void Session::CheckState() {
             Fail(std::string(name) + " is " + (real ? "set" : "clear") + " but must be " +
                  (expected ? "set" : "clear"));
     };
-    flag("NewWordFlag", store.NewWordFlag, model.newWord);
-    flag("EditWordFlag (or a pending edit)", store.EditWordFlag || main_->Changed(), model.edited);
-    flag("InsertFlag", store.InsertFlag, model.insert);
-    flag("DictionaryChanged", store.DictionaryChanged, model.changed);
-    flag("LibraryIsBasic", store.LibraryIsBasic, model.libraryBasic);
-    flag("DirectionIsLeft", store.DirectionIsLeft, model.directionLeft);
-    flag("HasHeader", store.HasHeader, model.hasHeader);
-    if (model.hasHeader && store.DictionaryHeader != model.header)
-        Fail("the header is \"" + store.DictionaryHeader[0] + "\", ... instead of \"" +
+    flag("NewWordFlag", progress.NewWordFlag, model.newWord);
+    flag("EditWordFlag (or a pending edit)", progress.EditWordFlag || main_->Changed(),
+         model.edited);
+    flag("InsertFlag", progress.InsertFlag, model.insert);
+    flag("DictionaryChanged", dictionary.DictionaryChanged(), model.changed);
+    flag("LibraryIsBasic", settings.LibraryIsBasic, model.libraryBasic);
+    flag("DirectionIsLeft", settings.DirectionIsLeft, model.directionLeft);
+    flag("HasHeader", dictionary.HasHeader(), model.hasHeader);
+    if (model.hasHeader && dictionary.DictionaryHeader() != model.header)
+        Fail("the header is \"" + dictionary.DictionaryHeader()[0] + "\", ... instead of \"" +
              model.header[0] + "\", ...");
 
-    if (store.DictionaryPath != PathOf(model.file))
-        Fail("the dictionary's file is " + store.DictionaryPath + " instead of " +
+    if (dictionary.DictionaryPath() != PathOf(model.file))
+        Fail("the dictionary's file is " + dictionary.DictionaryPath() + " instead of " +
              PathOf(model.file));
     const std::string caption = FromQt(main_->windowTitle());
     if (caption.find("Dictionary: " + BaseName(model.file)) == std::string::npos)

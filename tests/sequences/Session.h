@@ -48,7 +48,7 @@ public:
     SteeredRandom random;
 
     MainWindow& Main() { return *main_; }
-    DictionaryStore& Store() { return main_->Context().store; }
+    Dictionary& Document() { return main_->Document(); }
     /// The words of the real dictionary (a new dictionary's blank row is none).
     std::vector<WordRecord> RealWords();
 

@@ -342,12 +342,12 @@ void PasteNotation(Session& s, Answer storeAnswer) {
     }
     ModelLeaveShownWord(s, Role::StoreItem, storeAnswer);
     s.Main().RunCommand(glyphora::Command::PasteWord);
-    const DictionaryStore& store = s.Store();
-    if (!HasCurrentRow(store)) {
+    const Dictionary& dictionary = s.Document();
+    if (!dictionary.HasCurrentRow()) {
         s.Fail("Paste of a notation left no current word");
         return;
     }
-    const WordRecord word = store.Words[static_cast<std::size_t>(store.CurrentWord)];
+    const WordRecord word = dictionary.Word(dictionary.CurrentWord());
     const bool basic = m.libraryBasic;
     if (word[Direction] != (m.directionLeft ? "L" : "R") || word[Library] != (basic ? "B" : "E"))
         s.Fail("the pasted word has the direction and library \"" + word[Direction] + "\", \"" +
@@ -1737,7 +1737,7 @@ protected:
             auto* rate = main.findChild<QPushButton*>(kRatings[std::clamp(rating, 1, 4) - 1]);
             if (rate && rate->isVisible())
                 rate->click();
-            const int row = s.Store().CurrentWord;
+            const int row = s.Document().CurrentWord();
             if (row < 0 || row > m.LastRow())
                 s.Fail("the review shows the row " + std::to_string(row) + " which holds no word");
         }
@@ -1766,7 +1766,7 @@ protected:
             s.Fail("the review did not end");
             review->End();
         }
-        m.ShowRow(std::clamp(s.Store().CurrentWord, 0, m.LastRow()));
+        m.ShowRow(std::clamp(s.Document().CurrentWord(), 0, m.LastRow()));
     }
 
 private:
