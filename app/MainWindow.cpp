@@ -24,6 +24,7 @@
 #include "app/CommandRegistration.h"
 #include "app/CommandTable.h"
 #include "app/MainLayout.h"
+#include "app/OutsideChanges.h"
 #include "app/ToolbarIcons.h"
 #include "dialogs/About.h"
 #include "dialogs/Preferences.h"
@@ -533,6 +534,8 @@ void MainWindow::FollowDocument() {
         if (!dictionary_.DictionaryPath().empty())
             settings_.DictionaryName = dictionary_.DictionaryName();
     });
+    // What other programs do to the dictionary's file.
+    new OutsideChanges(*this, onDisk_);
 }
 
 void MainWindow::SurfaceDoubleClicked() {

@@ -1,12 +1,22 @@
 // File identities from stat, hashes from zlib's CRC-32.
 #include "core/FileIdentity.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <zlib.h>
 
 #include "core/FileIO.h"
 
 namespace glyphora {
+
+std::string ResolvedPath(const std::string& path) {
+    if (path.empty())
+        return path;
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ignored);
+    return (resolved.empty() ? absolute : resolved).lexically_normal().string();
+}
 
 FileIdentity IdentityOf(const struct stat& info) {
     FileIdentity identity;

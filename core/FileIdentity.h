@@ -27,6 +27,10 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+/// `path` absolute, with "." and ".." and symbolic links resolved as far as the file system
+/// knows them: the one name of a file reached in several ways.
+std::string ResolvedPath(const std::string& path);
+
 /// The identity of a file from its status, without a hash.
 FileIdentity IdentityOf(const struct stat& info);
 /// The hash of a file's bytes, continued from `previous` for a file written in pieces (CRC-32).

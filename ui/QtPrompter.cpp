@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/Latin1.h"
 
@@ -23,32 +25,60 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
+namespace {
+
+void SetIcon(QMessageBox& box, Icon icon) {
+    switch (icon) {
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Warning:
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+}
+
+} // namespace
+
 Answer QtPrompter::Message(const std::string& text, const std::string& title, Buttons buttons,
                            Icon icon) {
     QMessageBox box(parent_);
     box.setWindowTitle(ToQt(title.empty() ? programTitle_ : title));
     box.setText(ToQt(text));
-    switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Warning:
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    }
+    SetIcon(box, icon);
     switch (buttons) {
-    case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::OK:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::OK;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::OK;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 
@@ -64,9 +94,8 @@ std::optional<std::string> QtPrompter::Input(const std::string& prompt, const st
 
 std::optional<std::string> QtPrompter::OpenFile(const std::string& filter,
                                                 const std::string& initialPath) {
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(),
-                                                      QString::fromLocal8Bit(initialPath.c_str()),
-                                                      ToQtFilter(filter));
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, QString(), QString::fromLocal8Bit(initialPath.c_str()), ToQtFilter(filter));
     if (path.isEmpty())
         return std::nullopt;
     return path.toLocal8Bit().toStdString();
@@ -107,6 +136,31 @@ std::optional<std::string> QtPrompter::SaveFile(const std::string& filter,
     return path.toLocal8Bit().toStdString();
 }
 
-void QtPrompter::Beep() { QApplication::beep(); }
+void QtPrompter::Beep() {
+    QApplication::beep();
+}
+
+int QtPrompter::Choose(const std::string& text, const std::string& title,
+                       const std::vector<std::string>& choices, Icon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(ToQt(title.empty() ? programTitle_ : title));
+    box.setText(ToQt(text));
+    SetIcon(box, icon);
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size();
+        buttons.push_back(box.addButton(ToQt(choices[i]), last     ? QMessageBox::RejectRole
+                                                          : i == 0 ? QMessageBox::AcceptRole
+                                                                   : QMessageBox::ActionRole));
+    }
+    if (!buttons.empty()) {
+        box.setDefaultButton(buttons.front());
+        box.setEscapeButton(buttons.back());
+    }
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return pressed == buttons.end() ? static_cast<int>(choices.size()) - 1
+                                    : static_cast<int>(pressed - buttons.begin());
+}
 
 } // namespace glyphora

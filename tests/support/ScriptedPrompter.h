@@ -38,7 +38,8 @@ public:
     }
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& offered) override {
-        records.push_back({PromptRecord::Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
+        records.push_back(
+            {PromptRecord::Kind::Input, prompt, title, Buttons::OKCancel, Icon::None});
         if (inputs_.empty())
             return offered;
         auto t = inputs_.front();
@@ -56,6 +57,18 @@ public:
         return NextFile();
     }
     void Beep() override { records.push_back({PromptRecord::Kind::Beep, "", ""}); }
+    /// A choice queued with QueueChoice is taken first; else the queued answers stand for the
+    /// choices as Prompter's own Choose says (Yes the first, No the second, Cancel the last).
+    int Choose(const std::string& text, const std::string& title,
+               const std::vector<std::string>& choices, Icon icon) override {
+        if (choices_.empty())
+            return Prompter::Choose(text, title, choices, icon);
+        records.push_back({PromptRecord::Kind::Message, text, title, Buttons::YesNoCancel, icon});
+        const int choice = choices_.front();
+        choices_.pop_front();
+        return choice;
+    }
+    void QueueChoice(int choice) { choices_.push_back(choice); }
 
     /// Texts of the message boxes shown, in order.
     std::vector<std::string> Messages() const {
@@ -71,7 +84,9 @@ public:
             n += r.kind == PromptRecord::Kind::Beep;
         return n;
     }
-    bool AllAnswersUsed() const { return answers_.empty() && inputs_.empty() && files_.empty(); }
+    bool AllAnswersUsed() const {
+        return answers_.empty() && inputs_.empty() && files_.empty() && choices_.empty();
+    }
 
     std::vector<PromptRecord> records;
 
@@ -79,10 +94,14 @@ private:
     // Unscripted questions get the answer that changes nothing.
     static Answer DefaultAnswer(Buttons b) {
         switch (b) {
-        case Buttons::OK: return Answer::OK;
-        case Buttons::OKCancel: return Answer::Cancel;
-        case Buttons::YesNo: return Answer::No;
-        case Buttons::YesNoCancel: return Answer::Cancel;
+        case Buttons::OK:
+            return Answer::OK;
+        case Buttons::OKCancel:
+            return Answer::Cancel;
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
         }
         return Answer::Cancel;
     }
@@ -96,6 +115,7 @@ private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<std::string>> files_;
+    std::deque<int> choices_;
 };
 
 /// A clock that says what the test wants.
