@@ -39,6 +39,9 @@ enum class Command {
     ShowBorders,
     CopyWordImage,
     SaveWordImage,
+    // The history of changes
+    Undo,
+    Redo,
     // Navigation
     First,
     Previous,

@@ -44,6 +44,12 @@ constexpr std::array kMenuBar{
     Item("mnuQuit", "&Quit", "Ctrl+Q; Ctrl+F4", C::Quit),
     End(),
 
+    // Ctrl+Z and Ctrl+Shift+Z reach these only outside a text box, which keeps them for its text.
+    Menu("mnuEditMenu", "&Edit"),
+    Item("mnuUndo", "&Undo", "Ctrl+Z", C::Undo),
+    Item("mnuRedo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", C::Redo),
+    End(),
+
     Menu("mnuWord", "&Word"),
     Item("mnuNew", "&New", "Ctrl+N", C::NewWord),
     Item("mnuInsert", "&Insert", "Ctrl+I", C::InsertWord),

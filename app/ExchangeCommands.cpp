@@ -168,7 +168,8 @@ void RegisterExchangeCommands(MainWindow& main) {
     main.SetCommandHandler(Command::ExportDictionary, [&main] { Export(main); });
 }
 
-bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
+bool PasteNotationAfterCurrent(MainWindow& main, const QString& text, std::string& approximated) {
+    approximated.clear();
     AppContext& context = main.Context();
     const auto invalid = [&context](const std::string& reason) {
         context.prompt.Message(reason.empty() ? "Invalid Paste Item"
@@ -205,7 +206,6 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
         }
     }
     std::string problem;
-    std::string approximated;
     const std::optional<WordRecord> word = WordFromNotation(
         notation, context.glyphs, context.tables, context.settings.LibraryIsBasic,
         context.settings.DirectionIsLeft, PictureSizes(context), problem, &approximated);
@@ -215,15 +215,9 @@ bool PasteNotationAfterCurrent(MainWindow& main, const QString& text) {
     if (!main.OfferToStoreShownWord())
         return false;
     Dictionary& dictionary = context.dictionary;
-    {
-        const Dictionary::Step step(
-            dictionary, StepName("Paste", dictionary.IsEmpty() ? 0 : dictionary.CurrentWord() + 1));
-        if (!InsertAfterCurrent(dictionary, *word, context.prompt))
-            return false;
-    }
-    if (!approximated.empty())
-        context.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
-    return true;
+    const Dictionary::Step step(
+        dictionary, StepName("Paste", dictionary.IsEmpty() ? 0 : dictionary.CurrentWord() + 1));
+    return InsertAfterCurrent(dictionary, *word, context.prompt);
 }
 
 } // namespace glyphora

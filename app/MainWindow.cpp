@@ -23,6 +23,7 @@
 
 #include "app/CommandRegistration.h"
 #include "app/CommandTable.h"
+#include "app/DisplayArea.h"
 #include "app/MainLayout.h"
 #include "app/OutsideChanges.h"
 #include "app/ToolbarIcons.h"
@@ -129,12 +130,15 @@ void MainWindow::BuildControls() {
     surface_->setObjectName("MainSurface");
     setCentralWidget(surface_);
 
-    // Drawn first so that the glyph pictures lie above it; presses go through to the surface.
-    dispAreaShp_ = new QFrame(surface_);
-    dispAreaShp_->setObjectName("DispAreaShp");
-    dispAreaShp_->setStyleSheet("QFrame#DispAreaShp { background: white; border: 1px solid "
-                                "#8c8c8c; }");
-    dispAreaShp_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The glyph boxes stand on its canvas, which scrolls for a word larger than the area; its
+    // presses are the surface's.
+    auto* display = new DisplayArea(surface_);
+    display->pressed = [this](Qt::MouseButton button, QPoint globalPos) {
+        if (button == Qt::RightButton && ShowFieldEditMenu)
+            ShowFieldEditMenu(globalPos);
+    };
+    display->doubleClicked = [this] { SurfaceDoubleClicked(); };
+    dispAreaShp_ = display;
 
     // The guide lines of the window design cross the display area; start-up hides them.
     for (const auto& [name, shape, left, top, width, height] :
@@ -152,7 +156,7 @@ void MainWindow::BuildControls() {
     }
 
     for (int i = 0; i < kSlotCount; ++i) {
-        auto* box = new QLabel(surface_);
+        auto* box = new QLabel(display->Canvas());
         box->setObjectName(QString("mainGlyphPic_%1").arg(i));
         box->setFrameShape(QFrame::NoFrame);
         box->setAttribute(Qt::WA_NoMousePropagation);
@@ -354,6 +358,7 @@ void MainWindow::AddWindowKeys() {
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this,
                 [this, command = row.command] { RunCommand(command); });
+        commandControls_[row.command].push_back(action);
         addAction(action);
     }
 }
@@ -435,8 +440,21 @@ void MainWindow::RunCommand(Command command) {
         UpdateModifiedMark();
 }
 
+void MainWindow::SetCommandWaiting(bool waiting) {
+    context_.state.CommandWaiting = waiting;
+    for (const auto& [command, controls] : commandControls_)
+        UpdateCommandEnabled(command);
+}
+
+// A command that cannot run now looks so: without a handler, while another command waits for
+// its window (only the harmless ones run then), Undo and Redo with nothing to take back.
 void MainWindow::UpdateCommandEnabled(Command command) {
-    const bool enabled = HasCommandHandler(command);
+    bool enabled = HasCommandHandler(command) &&
+                   (!context_.state.CommandWaiting || RunsWhileACommandWaits(command));
+    if (command == Command::Undo)
+        enabled = enabled && (dictionary_.CanUndo() || progress_.Pending() || changed_);
+    else if (command == Command::Redo)
+        enabled = enabled && dictionary_.CanRedo();
     for (QObject* control : commandControls_[command]) {
         if (auto* action = qobject_cast<QAction*>(control))
             action->setEnabled(enabled);
@@ -530,6 +548,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::FollowDocument() {
     connect(&documentSignals_, &DictionarySignals::ModifiedChanged, this,
             [this] { UpdateModifiedMark(); });
+    connect(&documentSignals_, &DictionarySignals::HistoryChanged, this,
+            [this] { UpdateHistoryCommands(); });
     connect(&documentSignals_, &DictionarySignals::PathChanged, this, [this] {
         if (!dictionary_.DictionaryPath().empty())
             settings_.DictionaryName = dictionary_.DictionaryName();
@@ -543,7 +563,12 @@ void MainWindow::SurfaceDoubleClicked() {
 }
 
 void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos) {
-    if (button != Qt::RightButton || surface_->childAt(localPos))
+    // The display area's frame and canvas are the surface's, its glyphs and scroll bars not.
+    const QWidget* child = surface_->childAt(localPos);
+    const auto* display = static_cast<DisplayArea*>(dispAreaShp_);
+    const bool surface = !child || child == dispAreaShp_ || child == display->viewport() ||
+                         child == display->Canvas();
+    if (button != Qt::RightButton || !surface)
         return;
     const QRect area = dispAreaShp_->geometry();
     // Bounds included on every side.
@@ -562,6 +587,8 @@ void MainWindow::RegisterOwnCommands() {
     SetCommandHandler(Command::SaveDictionaryAs, [this] { SaveDictionaryAs(); });
     SetCommandHandler(Command::Quit, [this] { Quit(); });
     SetCommandHandler(Command::StoreWord, [this] { StoreShownWord(); });
+    SetCommandHandler(Command::Undo, [this] { UndoLastChange(); });
+    SetCommandHandler(Command::Redo, [this] { RedoLastChange(); });
     for (Command command : {Command::First, Command::Previous, Command::Next, Command::Last})
         SetCommandHandler(command, [this, command] { Navigate(command); });
     SetCommandHandler(Command::Go, [this] { GoToTypedNumber(); });

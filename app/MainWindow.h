@@ -91,6 +91,21 @@ public:
     /// Runs the command's handler, if there is one.
     void RunCommand(Command command);
     bool HasCommandHandler(Command command) const;
+    /// While a command waits for a window it showed (New word and Edit for the Compose window)
+    /// or a review runs, only the commands that change nothing may run (RunsWhileACommandWaits):
+    /// the others look disabled in the menus, the toolbar and the buttons, and their keys do
+    /// nothing.
+    void SetCommandWaiting(bool waiting);
+    bool CommandWaiting() const { return context_.state.CommandWaiting; }
+
+    // ---- The history of changes -----------------------------------------------------------
+    /// Edit > Undo: takes back the last change of the dictionary and shows the word it leaves
+    /// current. Changes of the word shown that are not stored are the latest: with them on
+    /// screen, Undo offers to give them up instead, and takes back nothing else.
+    void UndoLastChange();
+    /// Edit > Redo: does the change undone last again (a word in progress is offered for giving
+    /// up first, as Undo does).
+    void RedoLastChange();
 
     // ---- Drawing the word ---------------------------------------------------------------
     /// Draws row CurrentWord: glyphs (from the word's own library and direction folders),
@@ -224,6 +239,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -241,12 +257,22 @@ private:
     void PlaceGlyphs();
     void ScaleGlyphPictures();
     int WidthForWord(int composedWidth) const;
+    // The screen's limits (WindowOnScreen.cpp): the largest client area that keeps the window
+    // inside the screen's available area, pixels; the display area's and the window's largest
+    // height and width that fit, twips; the window fitted to its screen again.
+    QSize ClientRoom() const;
+    int DisplayHeightRoom() const;
+    int WidthRoom() const;
+    void FitToScreen();
     void FitWidthToWord();
     void ShowEmptyScreen();
     double ZoomFactor() const { return settings_.WordZoom / 100.0; }
     void RegisterZoomCommands();
     void LayOutForZoom();
     void UpdateCommandEnabled(Command command);
+    void UpdateHistoryCommands();
+    bool GiveUpShownChanges();
+    void ShowTakenBack(const std::string& pathBefore);
     void RegisterOwnCommands();
     void ToolbarClicked(int index);
     bool OfferToKeepShownWord(bool save);
@@ -308,6 +334,7 @@ private:
     GlyphSlots shownSlots_; ///< the arrangement the glyph boxes show
     int placedWidth_ = 0;
     int placedHeight_ = 0;
+    bool shownSlotsLeft_ = true; ///< the word shown is written from the left
     QImage wordPicture_;
 
     // Controls.

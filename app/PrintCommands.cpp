@@ -14,16 +14,19 @@
 #include "print/PrintDestination.h"
 #include "print/PrintOptions.h"
 #include "print/Printers.h"
+#include "print/RecordCard.h"
 #include "print/WordImageExport.h"
 #include "ui/Latin1.h"
 #include "ui/Twips.h"
+#include "ui/UnicodeSupport.h"
 
 namespace glyphora {
 
-PrintCommands::PrintCommands(MainWindow& main, DocumentOpener open)
+PrintCommands::PrintCommands(MainWindow& main, DocumentOpener open, DocumentOpener measure)
     : QObject(&main), main_(main),
       job_(settings_, main.Context().prompt,
-           open ? std::move(open) : DocumentOpener([this] { return OpenOnPrinter(); })) {}
+           open ? std::move(open) : DocumentOpener([this] { return OpenOnPrinter(); }),
+           measure ? std::move(measure) : DocumentOpener([this] { return MeasureOnPrinter(); })) {}
 
 void PrintCommands::Register() {
     main_.SetCommandHandler(Command::PrintOne, [this] { PrintOne(); });
@@ -38,16 +41,47 @@ void PrintCommands::Register() {
     }
 }
 
+QString PrintCommands::DictionaryTitle() const {
+    const QString name =
+        QFileInfo(QString::fromLocal8Bit(main_.Context().dictionary.DictionaryName().c_str()))
+            .completeBaseName();
+    return name.isEmpty() ? "Words" : name;
+}
+
 std::unique_ptr<PrintSurface> PrintCommands::OpenOnPrinter() {
     AppContext& context = main_.Context();
-    const QString dictionary =
-        QFileInfo(QString::fromLocal8Bit(context.dictionary.DictionaryName().c_str()))
-            .completeBaseName();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = folder + "/" + (dictionary.isEmpty() ? "Words" : dictionary) + ".pdf";
-    return OpenPrintDocument(currentPrinter_, context.state.PrintQuality, context.prompt,
+    const QString proposed = folder + "/" + DictionaryTitle() + ".pdf";
+    PrintTarget target;
+    target.printerName = currentPrinter_;
+    target.paper = settings_.Paper;
+    target.title = DictionaryTitle() + " - Glyphora word cards";
+    return OpenPrintDocument(target, context.state.PrintQuality, context.prompt,
                              proposed.toLocal8Bit().toStdString(),
                              context.dictionary.DictionaryPath());
+}
+
+std::unique_ptr<PrintSurface> PrintCommands::MeasureOnPrinter() {
+    PrintTarget target;
+    target.printerName = ChosenPrinter(currentPrinter_);
+    if (target.printerName.isEmpty())
+        target.pdfPath = "page.pdf"; // measured only: no file is written
+    target.paper = settings_.Paper;
+    return PrinterSurface::ForMeasuring(target, main_.Context().state.PrintQuality);
+}
+
+// The card of a stored row as the window would show it, without showing it: the texts of the
+// row, the glyphs at the sizes of their pictures (only their sizes: a count draws nothing).
+PrintedWord PrintCommands::CountedWord(int row) const {
+    AppContext& context = main_.Context();
+    GlyphPictureCache& pictures = context.pictures;
+    const CardPictureOf sizes = [&pictures](bool basic, bool left, const std::string& code) {
+        return CardPicture{QImage(), pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
+    return RecordCard(context.dictionary.Word(row), sizes,
+                      UnicodeTablesOf(context.settings.AppFolder, nullptr),
+                      context.settings.Remembered.Yod);
 }
 
 // The card prints what the window shows: the glyphs of the display at their offsets in the
@@ -62,7 +96,10 @@ PrintedWord PrintCommands::ShownWord() const {
                 {glyph.left, glyph.top, glyph.width, glyph.height, glyph.picture});
     }
     const auto shown = main_.CurrentShownWord();
-    word.transliteration = shown.transliteration;
+    const ProgramSettings& settings = main_.Context().settings;
+    word.transliteration =
+        PrintedTransliteration(shown.transliteration, UnicodeTablesOf(settings.AppFolder, nullptr),
+                               settings.Remembered.Yod);
     word.meaning = shown.meaning;
     word.comment = shown.comment;
     word.gardiner = shown.gardinerNotation;
@@ -96,13 +133,23 @@ void PrintCommands::PrintMultiple() {
     if (!options_)
         options_ = new frmPrintOptions(settings_, context.state.PrintQuality, currentPrinter_,
                                        context.dictionary, context.prompt, InstalledPrinters(),
-                                       PrinterQuality, PrintablePage, &main_);
+                                       PrinterQuality, PrintablePage, PaperChoices, &main_);
     options_->ShowModal();
     if (settings_.PrintCancelled)
         return;
     // The blank row of a new dictionary is no word to print.
-    const int wordCount = context.dictionary.IsEmpty() ? -1 : context.dictionary.WordCount();
-    job_.PrintMultiple(wordCount, [this](int row) { return ShowRow(row); });
+    Dictionary& dictionary = context.dictionary;
+    const int wordCount = dictionary.IsEmpty() ? -1 : dictionary.WordCount();
+    const int shownBefore = dictionary.CurrentWord();
+    job_.PrintMultiple(
+        wordCount, [this](int row) { return ShowRow(row); },
+        [this](int row) { return CountedWord(row); });
+    // The print showed word after word: the user goes on with the word they were on.
+    if (dictionary.CurrentWord() != shownBefore && shownBefore >= 0 &&
+        shownBefore <= dictionary.WordCount()) {
+        dictionary.SetCurrentWord(shownBefore);
+        main_.ShowWord();
+    }
 }
 
 void PrintCommands::CopyImage() {

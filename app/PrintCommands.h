@@ -19,8 +19,9 @@ class frmPrintOptions;
 class PrintCommands final : public QObject {
 public:
     /// `open` starts a print document; by default on the current printer, or a PDF file the
-    /// user names when there is no printer.
-    explicit PrintCommands(MainWindow& main, DocumentOpener open = {});
+    /// user names when there is no printer. `measure` gives a surface with that document's page
+    /// and fonts, which draws nothing, to count a print's sheets on.
+    explicit PrintCommands(MainWindow& main, DocumentOpener open = {}, DocumentOpener measure = {});
 
     /// Hands the six commands to the main window.
     void Register();
@@ -36,7 +37,10 @@ public:
     const PrintJob& Job() const { return job_; }
 
 private:
+    QString DictionaryTitle() const;
     std::unique_ptr<PrintSurface> OpenOnPrinter();
+    std::unique_ptr<PrintSurface> MeasureOnPrinter();
+    PrintedWord CountedWord(int row) const;
     PrintedWord ShownWord() const;
     PrintedWord ShowRow(int row);
 

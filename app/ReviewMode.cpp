@@ -251,7 +251,7 @@ void ReviewMode::Start() {
 
 void ReviewMode::Enter() {
     running_ = true;
-    main_.Context().state.CommandWaiting = true;
+    main_.SetCommandWaiting(true);
     QWidget* surface = main_.centralWidget();
     visibleBefore_.clear();
     enabledBefore_.clear();
@@ -303,7 +303,7 @@ void ReviewMode::End() {
         widget->setEnabled(enabled);
     for (const auto& [box, readOnly] : readOnlyBefore_)
         box->setReadOnly(readOnly);
-    main_.Context().state.CommandWaiting = false;
+    main_.SetCommandWaiting(false);
     main_.cmdNext()->setFocus(Qt::OtherFocusReason);
 }
 

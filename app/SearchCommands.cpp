@@ -195,8 +195,9 @@ void SearchCommands::SortDictionary() {
         sort_ = new Sort(&main_);
     if (sort_->Ask() == SortKey::Cancelled)
         return;
-    if (context.prompt.Message("Do you want to proceed?\nAction cannot be undone!", "",
-                               Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
+    if (context.prompt.Message("Do you want to proceed?\nEdit > Undo puts the words back in "
+                               "their order.",
+                               "", Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
         return;
     if (!StorePendingWord())
         return;
@@ -263,8 +264,8 @@ void SearchCommands::SortGardiner() {
             }
             return true;
         });
+        dictionary.SetCurrentWord(dictionary.WordCount());
     }
-    dictionary.SetCurrentWord(dictionary.WordCount());
     main_.ShowWord();
     main_.ShowStatus("Put the glyphs of " + CountedWords(dictionary) + " in reading order");
 }
@@ -272,8 +273,8 @@ void SearchCommands::SortGardiner() {
 void SearchCommands::Shuffle() {
     AppContext& context = main_.Context();
     Dictionary& dictionary = context.dictionary;
-    if (context.prompt.Message("Are you sure you want to shuffle the dictionary?\nThis cannot be "
-                               "undone",
+    if (context.prompt.Message("Are you sure you want to shuffle the dictionary?\nEdit > Undo "
+                               "puts the words back in their order.",
                                "Confirm", Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
         return;
     if (dictionary.DictionaryChanged()) {

@@ -26,6 +26,8 @@ QString MainWindow::ShownCaption() const {
 
 void MainWindow::UpdateModifiedMark() {
     setWindowModified(dictionary_.DictionaryChanged() || progress_.Any() || changed_);
+    // What Undo takes back first follows the word in progress.
+    UpdateHistoryCommands();
 }
 
 void MainWindow::ShowStatus(const std::string& text) {

@@ -42,8 +42,6 @@ private:
     void Copy();
     void Paste();
 
-    /// While a command waits for a window, the commands that change the dictionary refuse.
-    bool Busy() const { return ctx_.state.CommandWaiting; }
     void OfferToStore();
     bool RunCompose(bool editing);
     ShownArrangement MainArrangement(bool editing) const;
@@ -124,12 +122,12 @@ bool WordCommands::RunCompose(bool editing) {
     compose_->SetWidthTwips(main_.WidthTwips());
     if (composePlace_)
         compose_->move(*composePlace_);
-    ctx_.state.CommandWaiting = true;
+    main_.SetCommandWaiting(true);
     compose_->show();
     compose_->raise();
     compose_->activateWindow();
     WaitWhileVisible(compose_);
-    ctx_.state.CommandWaiting = false;
+    main_.SetCommandWaiting(false);
     if (compose_)
         composePlace_ = compose_->pos();
     if (compose_ && !main_.Ended() && compose_->DialogOK()) {
@@ -158,8 +156,6 @@ void WordCommands::TakeComposedGlyphs(bool basicLibrary, bool leftDirection, Sho
 void WordCommands::NewWord(bool insert) {
     const Dictionary& dictionary = ctx_.dictionary;
     WordInProgress& progress = main_.Progress();
-    if (Busy())
-        return;
     if (insert && !dictionary.IsEmpty() && !dictionary.HasCurrentRow())
         return;
     if (insert && dictionary.WordCount() >= kLastRow) {
@@ -189,8 +185,6 @@ void WordCommands::NewWord(bool insert) {
 void WordCommands::Edit() {
     const Dictionary& dictionary = ctx_.dictionary;
     WordInProgress& progress = main_.Progress();
-    if (Busy())
-        return;
     OfferToStore();
     const WordInProgress before = progress;
     progress.EditWordFlag = true;
@@ -215,7 +209,7 @@ void WordCommands::Edit() {
 // offered for storing first, so that it is neither lost nor stored over the wrong row later.
 void WordCommands::Duplicate() {
     Dictionary& dictionary = ctx_.dictionary;
-    if (Busy() || !dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord() ||
+    if (!dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord() ||
         !DuplicateCurrentRow(dictionary, ctx_.prompt))
         return;
     main_.ShowWord();
@@ -225,7 +219,7 @@ void WordCommands::Duplicate() {
 void WordCommands::Delete() {
     Dictionary& dictionary = ctx_.dictionary;
     const int deleted = dictionary.CurrentWord();
-    if (Busy() || !dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord())
+    if (!dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord())
         return;
     if (!cutFlag_ &&
         ctx_.prompt.Message("Do you want to delete the current item?", "Confirm Delete",
@@ -240,7 +234,7 @@ void WordCommands::Delete() {
 }
 
 void WordCommands::Cut() {
-    if (Busy() || !ctx_.dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord())
+    if (!ctx_.dictionary.HasCurrentRow() || !main_.OfferToStoreShownWord())
         return;
     cutFlag_ = true;
     copyWord_ = ctx_.dictionary.CurrentWord();
@@ -262,8 +256,6 @@ void WordCommands::Copy() {
 }
 
 void WordCommands::Paste() {
-    if (Busy())
-        return;
     ClipboardWords found = ReadClipboardWords(QGuiApplication::clipboard()->mimeData(),
                                               UnicodeTablesOf(ctx_.settings.AppFolder, nullptr));
     using Kind = ClipboardWords::Kind;
@@ -280,10 +272,13 @@ void WordCommands::Paste() {
         return;
     case Kind::NoRecords:
         // A text without the record's "|" may still be a word: hieroglyphs or MdC text.
-        if (PasteNotationAfterCurrent(main_, found.text)) {
+        if (std::string approximated; PasteNotationAfterCurrent(main_, found.text, approximated)) {
             main_.ShowWord();
             main_.ShowStatus("Pasted the word as word " +
                              std::to_string(ctx_.dictionary.CurrentWord()));
+            // Said over the word pasted, so that the user sees what it draws otherwise.
+            if (!approximated.empty())
+                ctx_.prompt.Message(approximated, "Paste", Buttons::OK, Icon::Information);
         }
         return;
     case Kind::Words:

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/DisplayArea.h"
 #include "app/MainLayout.h"
 #include "app/MainWindow.h"
 #include "glyphs/EnrichedNotation.h"
@@ -58,12 +59,12 @@ void MainWindow::ShowEmptyScreen() {
 
 // The window widens for a word wider than the display area, until the area is 120 twips wider
 // than the word, and springs back for one narrower than 6460: the word taken as drawn, at the
-// zoom.
+// zoom. It widens only as far as the screen has room: a wider word then scrolls.
 int MainWindow::WidthForWord(int composedWidth) const {
     const auto shownWidth = static_cast<int>(std::lround(composedWidth * ZoomFactor()));
     int width = WidthTwips();
     if (shownWidth > width - L::kDisplayWidthLess)
-        width = shownWidth + L::kDisplayLeft + L::kDisplayWidthLess;
+        width = std::min(shownWidth + L::kDisplayLeft + L::kDisplayWidthLess, WidthRoom());
     if (shownWidth < L::kMinimumWidth - L::kDisplayWidthLess)
         width = L::kMinimumWidth;
     return width;
@@ -100,6 +101,7 @@ void MainWindow::TakeSlots(bool basicLibrary, bool leftDirection) {
     }
     placedWidth_ = slots_.ComposedWidth;
     placedHeight_ = slots_.ComposedHeight;
+    shownSlotsLeft_ = leftDirection;
     shownSlots_ = slots_;
     drawnFor_ = 0;
 }
@@ -129,8 +131,18 @@ void MainWindow::PlaceGlyphs() {
     const double zoom = ZoomFactor();
     if (drawnFor_ != zoom * devicePixelRatioF())
         ScaleGlyphPictures();
-    const double cx = L::kDisplayLeft + (WidthTwips() - L::kDisplayWidthLess) / 2.0;
-    const double cy = L::kDisplayTop + DisplayHeightTwips() / 2.0;
+    // Centred on the canvas, which is the display area's inside unless the word needs more.
+    constexpr int kWordMargin = 60;
+    const QSize word(TwipsToPixels(placedWidth_ * zoom), TwipsToPixels(placedHeight_ * zoom));
+    auto* display = static_cast<DisplayArea*>(dispAreaShp_);
+    const QSize canvas = display->FitCanvas(word, TwipsToPixels(kWordMargin), !shownSlotsLeft_);
+    // A word that fits stands at the area's centre in twips, as the printed word does.
+    const bool fits = !display->Scrolls();
+    const int frame = PixelsToTwips(dispAreaShp_->frameWidth());
+    const double cx = fits ? (WidthTwips() - L::kDisplayWidthLess) / 2.0 - frame
+                           : PixelsToTwips(canvas.width()) / 2.0;
+    const double cy =
+        fits ? DisplayHeightTwips() / 2.0 - frame : PixelsToTwips(canvas.height()) / 2.0;
     const double leftOrigin = cx - placedWidth_ * zoom / 2.0;
     const double topOrigin = std::nearbyint(cy - placedHeight_ * zoom / 2.0); // halves to even
     for (std::size_t i = 0; i < placed_.size(); ++i) {

@@ -1,6 +1,8 @@
 // The zoom of the word display: the View menu's commands, the display area that grows with the
 // glyphs, and the controls below it that make way.
 #include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 
 #include "app/MainLayout.h"
 #include "app/MainWindow.h"
@@ -12,11 +14,13 @@ namespace glyphora {
 namespace L = layout;
 
 // The display area at the normal zoom holds a word of several signs stacked with room to
-// spare; beyond it, it grows by as much as such a word, two signs high, grows.
+// spare; beyond it, it grows by as much as such a word, two signs high, grows, as far as the
+// screen has room for the window: a taller word then scrolls.
 int MainWindow::DisplayHeightTwips() const {
     constexpr double kTallWord = 1200;
-    return L::kDisplayHeight +
-           std::max(0, static_cast<int>(std::lround(kTallWord * (ZoomFactor() - 1))));
+    const int wanted = L::kDisplayHeight +
+                       std::max(0, static_cast<int>(std::lround(kTallWord * (ZoomFactor() - 1))));
+    return std::min(wanted, DisplayHeightRoom());
 }
 
 void MainWindow::LayOutForZoom() {
@@ -29,7 +33,9 @@ void MainWindow::LayOutForZoom() {
     for (const auto& [control, designTop] : belowDisplay_)
         control->move(control->x(), designTop + growth);
     if (growth != displayGrowth_)
-        resize(width(), height() + growth - displayGrowth_);
+        resize(width(), std::min(height() + growth - displayGrowth_,
+                                 ClientRoom().height() + menuBar()->sizeHint().height() +
+                                     statusBar()->height()));
     displayGrowth_ = growth;
     LayOutForWidth(WidthTwips());
 }

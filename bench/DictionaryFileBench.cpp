@@ -1,10 +1,13 @@
-// The program's load and save of a whole dictionary, beside a plain copy of the same file.
+// The program's load and save of a whole dictionary, beside a copy of the same file that is as
+// durable as the save.
 // Usage: bench_dictionary_file [benchmark options] DICTIONARY WORK_FOLDER
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "core/DictionaryCommands.h"
 #include "core/DictionaryFile.h"
@@ -45,12 +48,27 @@ void BM_SaveDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDictionary)->Unit(benchmark::kMillisecond);
 
-// What cp does with the same file.
+// The same file's bytes copied with the save's durability: written beside, fsync, rename, and
+// the folder fsynced, as a careful cp would.
 void BM_CopyFile(benchmark::State& state) {
     const std::string out = g_work + "/copied.gld";
-    for (auto _ : state)
-        std::filesystem::copy_file(g_dictionary, out,
-                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string beside = out + ".new";
+    std::vector<char> buffer(std::size_t{1} << 17);
+    for (auto _ : state) {
+        const int from = ::open(g_dictionary.c_str(), O_RDONLY | O_CLOEXEC);
+        const int to = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok = from >= 0 && to >= 0;
+        for (ssize_t n = 0; ok && (n = ::read(from, buffer.data(), buffer.size())) != 0;)
+            ok = n > 0 && ::write(to, buffer.data(), static_cast<std::size_t>(n)) == n;
+        ok = ok && ::fsync(to) == 0;
+        ::close(from);
+        ok = ::close(to) == 0 && ok && ::rename(beside.c_str(), out.c_str()) == 0;
+        const int folder = ::open(g_work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = ok && folder >= 0 && ::fsync(folder) == 0;
+        ::close(folder);
+        if (!ok)
+            state.SkipWithError("the copy failed");
+    }
 }
 BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond);
 

@@ -301,6 +301,12 @@ bool ReadInto(LoadedFile& file, const std::string& path, int room, int firstRow,
         InputError(path, "cannot be read: " + read.systemDescription);
         return false;
     }
+    // Records handed on as they are read must come from text: a NUL byte anywhere refuses the
+    // file before the first one goes.
+    if (onRecord && HoldsBinaryData(file.Text())) {
+        InputError(path, kBinaryDataProblem);
+        return false;
+    }
     file.read = onRecord ? ScanDictionaryText(file.Text(), room, firstRow, onRecord)
                          : ParseDictionaryText(file.Text(), room, firstRow);
     const DictionaryReadResult& r = file.read;

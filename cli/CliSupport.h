@@ -93,7 +93,8 @@ struct LoadedFile {
 
 /// Reads `path` with the program's reader (room: the whole table), handing each record to
 /// `onRecord` as it is read instead of keeping it. A missing, unreadable or binary file prints one
-/// line and returns nullopt; so does a failed read unless `keepFailure`. A load that stops at a
+/// line and returns nullopt before any record is handed on; so does a failed read unless
+/// `keepFailure`, after the records before the fault. A load that stops at a
 /// bad Direction prints a warning line (unless `keepFailure`) and succeeds, as in the program.
 std::optional<LoadedFile> ScanDictionary(const std::string& path,
                                          const std::function<void(const RecordView&)>& onRecord,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/CliSupport.h"
+#include "core/AtomicFile.h"
 #include "core/ExportTarget.h"
 #include "export/DictionaryExport.h"
 #include "glyphs/GifSize.h"
@@ -71,15 +72,34 @@ int RunExport(const Args& args) {
                               [&pictures](bool basic, bool left, const std::string& code) {
                                   return pictures.Size(basic, left, code);
                               });
-    int row = 0;
-    const auto file =
-        ScanDictionary(path, [&](const RecordView& record) { exported.Add(row++, record); });
-    if (!file)
+    // The text goes out as it is made: however large the dictionary, a megabyte at a time.
+    AtomicFile file;
+    if (const WriteResult opened = file.Open(*out); opened.status != WriteResult::Status::Ok) {
+        ReportWriteFailure(*out, opened);
         return kExitBadInput;
+    }
+    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    const auto drain = [&] {
+        file.Write(exported.Text());
+        exported.ClearText();
+    };
+    int row = 0;
+    const auto scanned = ScanDictionary(path, [&](const RecordView& record) {
+        exported.Add(row++, record);
+        if (exported.Text().size() >= kChunk)
+            drain();
+    });
+    if (!scanned)
+        return kExitBadInput; // the unfinished file is discarded: nothing changed at OUT
+    drain();
     for (const std::string& problem : exported.Problems())
         std::fprintf(stderr, "glyphora-cli: %s: %s; its hieroglyphs are left empty\n", path.c_str(),
                      problem.c_str());
-    return WriteOutputFile(*out, exported.Text()) ? kExitOk : kExitBadInput;
+    if (const WriteResult written = file.Commit(); written.status != WriteResult::Status::Ok) {
+        ReportWriteFailure(*out, written);
+        return kExitBadInput;
+    }
+    return kExitOk;
 }
 
 } // namespace glyphora::cli

@@ -9,12 +9,14 @@
 #include "cli/RuntimeFolder.h"
 #include "core/ExportTarget.h"
 #include "core/TextCounts.h"
-#include "glyphs/EnrichedNotation.h"
 #include "print/CardPrinter.h"
 #include "print/NumericValue.h"
+#include "print/Paper.h"
 #include "print/PrintFonts.h"
 #include "print/PrintQuality.h"
+#include "print/PrintWords.h"
 #include "print/PrinterSurface.h"
+#include "print/RecordCard.h"
 #include "ui/GlyphPictureCache.h"
 
 namespace glyphora::cli {
@@ -44,36 +46,14 @@ bool SetFields(PrintSettings& s, const std::string& list) {
     return true;
 }
 
-// The card of one row, with the sharpest pictures of the row's own library and direction.
-PrintedWord CardOf(const WordRecord& word, GlyphPictureCache& pictures) {
-    PrintedWord card;
-    card.transliteration = word[Transliteration];
-    card.meaning = word[Meaning];
-    card.comment = word[Comment];
-    card.gardiner = word[GardinerNotation];
-    GlyphSlots arrangement;
-    // A notation that does not parse prints the word without glyphs, as the window shows it.
-    ReadEnrichedNotation(word[EnrichedNotation], arrangement);
-    const bool basic = word[Library] == "B";
-    const bool left = word[Direction] == "L";
-    for (const GlyphSlot& slot : arrangement.slot) {
-        if (!slot.Filled())
-            continue;
-        const QImage& picture = pictures.SharpPicture(basic, left, slot.code);
-        if (!picture.isNull())
-            card.glyphs.push_back({slot.left, slot.top, pictures.WidthTwips(basic, left, slot.code),
-                                   pictures.HeightTwips(basic, left, slot.code), picture});
-    }
-    return card;
-}
-
 } // namespace
 
 int RunPrint(const Args& args) {
-    const auto options = ParseOptions(
-        kCommand, args,
-        {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin", "--fields"}, 1,
-        {"--one-column"});
+    const auto options =
+        ParseOptions(kCommand, args,
+                     {"-o", "--from", "--to", "--spacing", "--left-margin", "--top-margin",
+                      "--fields", "--yod", "--paper", "--glyph-size", "--blank"},
+                     1, {"--one-column", "--sheet"});
     if (!options)
         return kExitUsage;
     const auto value = [&](std::string_view name) -> const std::string* {
@@ -85,6 +65,19 @@ int RunPrint(const Args& args) {
 
     PrintSettings settings = FirstShownOptions();
     settings.TwoColumns = !value("--one-column");
+    settings.Layout = value("--sheet") ? PrintLayout::Sheet : PrintLayout::Cards;
+    if (const std::string* blank = value("--blank")) {
+        const std::pair<const char*, SheetColumn> columns[] = {
+            {"hieroglyphs", SheetColumn::Hieroglyphs},
+            {"transliteration", SheetColumn::Transliteration},
+            {"meaning", SheetColumn::Meaning}};
+        const auto column = std::find_if(std::begin(columns), std::end(columns),
+                                         [&](const auto& c) { return *blank == c.first; });
+        if (column == std::end(columns) || settings.Layout != PrintLayout::Sheet)
+            return UsageError(kCommand, "--blank takes hieroglyphs, transliteration or meaning, "
+                                        "with --sheet");
+        settings.HiddenColumn = column->second;
+    }
     if (const std::string* spacing = value("--spacing")) {
         const auto number = glyphora::ParseNumber(*spacing);
         if (!number || *number <= 0 || *number > FLT_MAX)
@@ -107,6 +100,27 @@ int RunPrint(const Args& args) {
     if (const std::string* fields = value("--fields"); fields && !SetFields(settings, *fields))
         return UsageError(kCommand, "--fields takes a list of glyphs, transliteration, meaning, "
                                     "comment and gardiner separated by commas");
+    if (const std::string* text = value("--glyph-size")) {
+        const auto percent = ParseNumber(*text, kSmallestGlyphSize, kLargestGlyphSize);
+        if (!percent)
+            return UsageError(kCommand, "--glyph-size must be a whole number of percent from " +
+                                            std::to_string(kSmallestGlyphSize) + " to " +
+                                            std::to_string(kLargestGlyphSize));
+        settings.GlyphSize = static_cast<int>(*percent);
+    }
+    if (const std::string* paper = value("--paper")) {
+        if (!PaperNamed(*paper))
+            return UsageError(kCommand, "unknown paper '" + *paper +
+                                            "' (a4, letter, legal, a5, or another size's name)");
+        settings.Paper = *paper;
+    }
+    YodLetter yod = YodLetter::IWithHookAbove;
+    if (const std::string* name = value("--yod")) {
+        const auto letter = YodNamed(*name);
+        if (!letter)
+            return UsageError(kCommand, "unknown yod '" + *name + "' (hook, glottal or ring)");
+        yod = *letter;
+    }
 
     const std::string& path = options->positional[0];
     if (const auto problem = ExportTargetProblem(*value("-o"), path)) {
@@ -145,12 +159,26 @@ int RunPrint(const Args& args) {
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     LoadTransliterationFont(appFolder);
     GlyphPictureCache pictures(appFolder);
+    UnicodeTables tables;
+    std::string tablesError;
+    const bool haveTables = LoadUnicodeTables(tables, appFolder, tablesError);
+    if (!haveTables)
+        std::fprintf(stderr, "glyphora-cli: %s; transliterations print in MdC letters\n",
+                     tablesError.c_str());
+    // The sharpest pictures of each row's own library and direction.
+    const CardPictureOf pictureOf = [&pictures](bool basic, bool left, const std::string& code) {
+        return CardPicture{pictures.SharpPicture(basic, left, code),
+                           pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
 
     // The document replaces the output file only once every page of it was written.
     const std::string out = *value("-o");
     std::string error;
-    auto document =
-        PrinterSurface::Open({{}, QString::fromLocal8Bit(out.c_str())}, kHighQuality, error);
+    PrintTarget target;
+    target.pdfPath = QString::fromLocal8Bit(out.c_str());
+    target.paper = settings.Paper;
+    auto document = PrinterSurface::Open(target, kHighQuality, error);
     if (!document) {
         std::fprintf(stderr, "glyphora-cli: %s\n", error.c_str());
         return kExitBadInput;
@@ -160,16 +188,19 @@ int RunPrint(const Args& args) {
         document.reset(); // discards the unfinished document: the output stays as it was
         return UsageError(kCommand, problem->message);
     }
-    CardPrinter printer(*document);
-    printer.PrintRange(static_cast<int>(first), static_cast<int>(to), settings,
-                       [&](int row) { return CardOf(dictionary.Word(row), pictures); });
+    CardPrinter cards(*document);
+    const int pages = PrintWords(
+        *document, cards, static_cast<int>(first), static_cast<int>(to), settings, [&](int row) {
+            return RecordCard(dictionary.Word(row), pictureOf, haveTables ? &tables : nullptr, yod);
+        });
     if (!document->EndDocument()) {
         const std::string failure = document->FailureMessage();
         std::fprintf(stderr, "glyphora-cli: %s\n",
                      failure.empty() ? ("Could not save " + out).c_str() : failure.c_str());
         return kExitBadInput;
     }
-    std::printf("printed %s to %s\n", Counted(to - first + 1, "word").c_str(), out.c_str());
+    std::printf("printed %s on %s to %s\n", Counted(to - first + 1, "word").c_str(),
+                Counted(pages, "page").c_str(), out.c_str());
     return kExitOk;
 }
 

@@ -6,6 +6,8 @@ if(GLYPHORA_SANITIZE)
     target_compile_options(glyphora_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                     -fno-sanitize-recover=undefined)
     target_link_options(glyphora_flags INTERFACE -fsanitize=address,undefined)
+    # For the few tests that cannot run under the sanitizers (a small address-space limit).
+    target_compile_definitions(glyphora_flags INTERFACE GLYPHORA_SANITIZED=1)
 endif()
 
 # Links a folder library, whichever kind it is.

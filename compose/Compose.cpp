@@ -28,6 +28,7 @@
 #include "glyphs/QuadratGrouper.h"
 #include "ui/Latin1.h"
 #include "ui/PlaceTwips.h"
+#include "ui/ScreenPlacement.h"
 #include "ui/Twips.h"
 
 namespace glyphora {
@@ -328,7 +329,10 @@ void Compose::Pick(int slot) {
     state.TypewriterTarget = lookup_->txtTrans;
     client->setEnabled(false);
     menuBar->setEnabled(false);
+    // Twice the scale makes it taller than many screens: it scrolls there.
+    ScrollWhenLargerThanScreen(*lookup_);
     lookup_->show();
+    KeepOnScreen(*lookup_, *this);
     lookup_->raise();
     lookup_->activateWindow();
     WaitWhileVisible(lookup_);

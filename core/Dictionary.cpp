@@ -2,6 +2,8 @@
 #include "core/Dictionary.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace glyphora {
@@ -99,18 +101,15 @@ Dictionary::ChangeCount Dictionary::ChangesSinceFile() const {
 }
 
 std::uint64_t Dictionary::HashOf(const WordRecord& word) {
-    // FNV-1a over the fields, each closed by a byte no field ends with in a file (a field may
-    // hold any byte, so the length goes in too).
+    // Each field's bytes hashed eight at a time (the library's string hash), combined with its
+    // length, since a field may hold any byte: every word of a large file is hashed at its load.
     std::uint64_t hash = 14695981039346656037ull;
-    const auto add = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
+    const auto mix = [&hash](std::uint64_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
     };
     for (const std::string& field : word) {
-        for (const char c : field)
-            add(static_cast<unsigned char>(c));
-        for (std::size_t size = field.size(), k = 0; k < sizeof(size); ++k, size >>= 8)
-            add(static_cast<unsigned char>(size & 0xFF));
+        mix(std::hash<std::string_view>{}(field));
+        mix(field.size());
     }
     return hash;
 }

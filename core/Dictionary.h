@@ -178,6 +178,9 @@ public:
 
     bool CanUndo() const;
     bool CanRedo() const;
+    /// How many steps Undo (Redo) can take back (do again) one after the other.
+    int UndoSteps() const { return done_; }
+    int RedoSteps() const { return static_cast<int>(history_.size()) - done_; }
     /// The name of the step Undo (Redo) would take back (do again); "" when there is none.
     std::string UndoName() const;
     std::string RedoName() const;

@@ -3,9 +3,6 @@
 
 #include <span>
 
-#include "glyphs/LayoutGrouping.h"
-#include "glyphs/NotationToGlyphs.h"
-
 namespace glyphora {
 namespace {
 
@@ -108,22 +105,15 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
 }
 
 Quadrats ExportedGrouping(const RecordView& word, const FolderPictureSizeOf& sizes) {
-    if (auto grouping = WordGrouping(word[EnrichedNotation], word[Library], word[Direction], sizes);
-        grouping && !grouping->empty())
-        return std::move(*grouping);
-    std::vector<std::string> codes;
-    std::vector<SignJoin> joins;
-    for (MdcSign& sign : ReadMdc(word[GardinerNotation]).signs) {
-        codes.push_back(std::move(sign.text));
-        joins.push_back(sign.join);
-    }
-    return QuadratsOfJoins(codes, joins);
+    WordSigns signs;
+    signs.Read(word, sizes);
+    return signs.Grouping();
 }
 
 DictionaryExport::DictionaryExport(ExportOptions options, const UnicodeTables& tables,
                                    FolderPictureSizeOf sizes)
     : options_(std::move(options)), style_(StyleOf(options_.format)), tables_(tables),
-      sizes_(std::move(sizes)), tag_(TagOf(options_.name)) {
+      signCache_(tables, std::move(sizes)), tag_(TagOf(options_.name)) {
     switch (options_.format) {
     case ExportFormat::Tsv:
     case ExportFormat::TsvPlain:
@@ -137,20 +127,34 @@ DictionaryExport::DictionaryExport(ExportOptions options, const UnicodeTables& t
     }
 }
 
+bool DictionaryExport::ReadHieroglyphs(int row) {
+    hieroglyphs_.clear();
+    points_.clear();
+    for (const std::string_view code : signs_.Codes()) {
+        const char32_t point = signCache_.Point(code);
+        if (point == 0) {
+            problems_.push_back("word " + std::to_string(row) + ": " + std::string(code) +
+                                " has no Unicode code point");
+            return false;
+        }
+        points_.push_back(point);
+    }
+    AppendHieroglyphs(hieroglyphs_, points_, signs_.Joins(), options_.joining);
+    return true;
+}
+
 void DictionaryExport::Add(int row, const RecordView& word) {
-    const Quadrats grouping = ExportedGrouping(word, sizes_);
-    const std::string mdc = GroupedNotationText(grouping);
+    signs_.Read(word, [this](bool basic, bool left, const std::string& code) {
+        return signCache_.Size(basic, left, code);
+    });
+    mdc_.clear();
+    signs_.AppendMdc(mdc_);
     if (options_.format == ExportFormat::Mdc) {
-        AppendLatin1Cell(text_, mdc, CellStyle::Plain);
+        AppendLatin1Cell(text_, mdc_, CellStyle::Plain);
         text_ += '\n';
         return;
     }
-    std::string missing;
-    const std::optional<std::string> hieroglyphs =
-        HieroglyphText(grouping, tables_, missing, options_.joining);
-    if (!hieroglyphs)
-        problems_.push_back("word " + std::to_string(row) + ": " + missing +
-                            " has no Unicode code point");
+    ReadHieroglyphs(row);
     bool first = true;
     for (const Column column : ColumnsOf(options_.format)) {
         if (!first)
@@ -161,15 +165,16 @@ void DictionaryExport::Add(int row, const RecordView& word) {
             text_ += std::to_string(row);
             break;
         case Column::Hieroglyphs:
-            AppendUtf8Cell(text_, hieroglyphs.value_or(""), style_);
+            AppendUtf8Cell(text_, hieroglyphs_, style_);
             break;
         case Column::MdC:
-            AppendLatin1Cell(text_, mdc, style_);
+            AppendLatin1Cell(text_, mdc_, style_);
             break;
         case Column::Transliteration:
-            AppendUtf8Cell(text_,
-                           UnicodeTransliteration(word[Transliteration], tables_, options_.yod),
-                           style_);
+            transliteration_.clear();
+            AppendUnicodeTransliteration(transliteration_, word[Transliteration], tables_,
+                                         options_.yod);
+            AppendUtf8Cell(text_, transliteration_, style_);
             break;
         case Column::Meaning:
             AppendLatin1Cell(text_, word[Meaning], style_);

@@ -9,7 +9,9 @@
 
 #include "core/DictionaryFile.h"
 #include "core/TransliterationYod.h"
+#include "export/SignCache.h"
 #include "export/TsvCell.h"
+#include "export/WordSigns.h"
 #include "glyphs/FlipWord.h"
 #include "glyphs/QuadratLayout.h"
 #include "glyphs/UnicodeTables.h"
@@ -62,16 +64,28 @@ public:
 
     /// The text so far: UTF-8, every line ended by "\n".
     const std::string& Text() const { return text_; }
+    /// Empties the text so far (once it is written out); what Add adds next follows it.
+    void ClearText() { text_.clear(); }
     /// One line per word whose hieroglyphs were left empty because a sign has no code point,
     /// e.g. "word 12: A1a has no Unicode code point".
     const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
+    /// The word's hieroglyphs into hieroglyphs_; false (and the problem noted) when a sign has
+    /// no code point.
+    bool ReadHieroglyphs(int row);
+
     ExportOptions options_;
     CellStyle style_;
     const UnicodeTables& tables_;
-    FolderPictureSizeOf sizes_;
+    SignCache signCache_;
     std::string tag_;
+    // Reused from word to word.
+    WordSigns signs_;
+    std::vector<char32_t> points_;
+    std::string hieroglyphs_;
+    std::string mdc_;
+    std::string transliteration_;
     std::string text_;
     std::vector<std::string> problems_;
 };

@@ -1,7 +1,8 @@
 // Quoting, the formula guard and the escapes of a cell, in one pass over its bytes.
 #include "export/TsvCell.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace glyphora {
 
@@ -11,70 +12,82 @@ bool StartsAFormula(char c) {
     return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
 
-bool NeedsQuotes(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == '"'; });
+// What each byte of a cell needs: nothing, its two UTF-8 bytes (beyond ASCII in Latin-1
+// text), or a form of its own (tab, line breaks, and the quote or the backslash of a style).
+enum ByteKind : std::uint8_t { kAsIs, kWide, kSpecial };
+
+constexpr std::array<ByteKind, 256> KindsOf(bool latin1, CellStyle style) {
+    std::array<ByteKind, 256> kinds{};
+    for (int c = 0x80; latin1 && c < 0x100; ++c)
+        kinds[std::size_t(c)] = kWide;
+    for (const char c : {'\t', '\n', '\r'})
+        kinds[std::size_t(c)] = kSpecial;
+    kinds[style == CellStyle::Plain ? std::size_t('\\') : std::size_t('"')] = kSpecial;
+    return kinds;
 }
 
-// Every byte as it goes out: as itself in UTF-8 text, as its Latin-1 character otherwise.
-template <bool kLatin1> void AppendByte(std::string& out, char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (!kLatin1 || byte < 0x80) {
-        out += c;
-        return;
-    }
-    out += static_cast<char>(0xC0 | (byte >> 6));
-    out += static_cast<char>(0x80 | (byte & 0x3F));
-}
-
-template <bool kLatin1> void AppendPlain(std::string& out, std::string_view text) {
-    for (const char c : text) {
+// The written form of a special byte. A CR LF is one line break inside quotes: `taken` says
+// how many bytes were written.
+std::string_view Special(std::string_view text, std::size_t at, CellStyle style,
+                         std::size_t& taken) {
+    taken = 1;
+    const char c = text[at];
+    if (style == CellStyle::Plain) {
         switch (c) {
         case '\\':
-            out += "\\\\";
-            break;
+            return "\\\\";
         case '\t':
-            out += "\\t";
-            break;
+            return "\\t";
         case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
+            return "\\r";
         default:
-            AppendByte<kLatin1>(out, c);
+            return "\\n";
         }
     }
+    if (c == '"')
+        return "\"\"";
+    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+        taken = 2;
+    return c == '\t' ? "\t" : "\n";
 }
 
-template <bool kLatin1> void AppendQuoted(std::string& out, std::string_view text, bool guard) {
-    const bool quoted = NeedsQuotes(text);
-    if (quoted)
-        out += '"';
-    if (guard && !text.empty() && StartsAFormula(text.front()))
-        out += '\'';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            out += "\"\"";
-        } else if (c == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            AppendByte<kLatin1>(out, c);
-        }
-    }
-    if (quoted)
-        out += '"';
-}
-
+// One pass over the bytes: stretches that need nothing go out at once. A quoted style holds
+// special bytes only in cells it puts in quotes, so the opening quote goes in afterwards, where
+// there are any.
 template <bool kLatin1> void AppendCell(std::string& out, std::string_view text, CellStyle style) {
-    if (style == CellStyle::Plain)
-        AppendPlain<kLatin1>(out, text);
-    else
-        AppendQuoted<kLatin1>(out, text, style == CellStyle::Guarded);
+    static constexpr auto kPlain = KindsOf(kLatin1, CellStyle::Plain);
+    static constexpr auto kQuoted = KindsOf(kLatin1, CellStyle::Quoted);
+    const auto& kinds = style == CellStyle::Plain ? kPlain : kQuoted;
+    const std::size_t start = out.size();
+    if (style == CellStyle::Guarded && !text.empty() && StartsAFormula(text.front()))
+        out += '\'';
+    bool special = false;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const ByteKind kind = kinds[static_cast<unsigned char>(text[i])];
+        if (kind == kAsIs) {
+            ++i;
+            continue;
+        }
+        out.append(text.substr(run, i - run));
+        std::size_t taken = 1;
+        if (kind == kWide) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const char wide[] = {static_cast<char>(0xC0 | (byte >> 6)),
+                                 static_cast<char>(0x80 | (byte & 0x3F))};
+            out.append(wide, 2);
+        } else {
+            special = true;
+            out += Special(text, i, style, taken);
+        }
+        i += taken;
+        run = i;
+    }
+    out.append(text.substr(run));
+    if (special && style != CellStyle::Plain) {
+        out.insert(start, 1, '"');
+        out += '"';
+    }
 }
 
 } // namespace

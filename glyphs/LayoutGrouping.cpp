@@ -1,8 +1,9 @@
-// Reading groups and rows back from where the glyphs stand.
+// Reading groups and rows back from where the glyphs stand. An export reads every word of a
+// dictionary this way, so the reading works on fixed arrays of at most kSlotCount glyphs and
+// allocates nothing.
 #include "glyphs/LayoutGrouping.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace glyphora {
 namespace {
@@ -14,147 +15,208 @@ struct Box {
     int Bottom() const { return top + height; }
 };
 
-// Rows of a group from the top, the boxes of a row in reading order.
-using Group = std::vector<std::vector<Box>>;
+// Glyphs in reading order, each with how it joins the one before: the groups one after the
+// other, the rows of a group from the top, the glyphs of a row in reading order.
+struct Reading {
+    std::array<Box, kSlotCount> boxes;
+    std::array<SignJoin, kSlotCount> joins;
+    int count = 0;
+
+    void Add(const Box& box, SignJoin join) {
+        boxes[std::size_t(count)] = box;
+        joins[std::size_t(count)] = join;
+        ++count;
+    }
+};
 
 // Centring a row on whole twips may let neighbours overlap by a twip; they still only touch.
 constexpr int kTouching = 1;
+
+// The result of a stable sort is the only one its order allows: an insertion sort gives it
+// without the buffer std::stable_sort asks for.
+template <typename T, typename Less> void InsertionSort(std::span<T> items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
 
 bool InRow(const Box& box, int rowTop, int rowBottom) {
     const int overlap = std::min(box.Bottom(), rowBottom) - std::max(box.top, rowTop);
     return overlap > 0 && overlap * 2 > std::min(box.height, rowBottom - rowTop);
 }
 
-Group RowsOf(std::vector<Box> boxes) {
+// The rows of one group, from the top, the boxes of a row from the left.
+void ReadRows(std::span<Box> boxes, Reading& out) {
     std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
     struct Row {
-        std::vector<Box> boxes;
-        int top, bottom;
+        int top, bottom, first;
     };
-    std::vector<Row> rows;
-    for (const Box& box : boxes) {
-        auto row = std::find_if(rows.begin(), rows.end(),
-                                [&box](const Row& r) { return InRow(box, r.top, r.bottom); });
-        if (row == rows.end()) {
-            rows.push_back({{box}, box.top, box.Bottom()});
-            continue;
-        }
-        row->boxes.push_back(box);
-        row->top = std::min(row->top, box.top);
-        row->bottom = std::max(row->bottom, box.Bottom());
+    std::array<Row, kSlotCount> rows;
+    std::array<int, kSlotCount> rowOf;
+    std::size_t rowCount = 0;
+    for (std::size_t b = 0; b < boxes.size(); ++b) {
+        const Box& box = boxes[b];
+        std::size_t r = 0;
+        while (r < rowCount && !InRow(box, rows[r].top, rows[r].bottom))
+            ++r;
+        if (r == rowCount)
+            rows[rowCount++] = {box.top, box.Bottom(), int(r)};
+        rows[r].top = std::min(rows[r].top, box.top);
+        rows[r].bottom = std::max(rows[r].bottom, box.Bottom());
+        rowOf[b] = int(r);
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.top < b.top; });
-    Group group;
-    for (Row& row : rows) {
-        std::stable_sort(row.boxes.begin(), row.boxes.end(),
-                         [](const Box& a, const Box& b) { return a.left < b.left; });
-        group.push_back(std::move(row.boxes));
+    // Rows by their tops, rows of one top in the order they began.
+    InsertionSort(std::span(rows.data(), rowCount),
+                  [](const Row& a, const Row& b) { return a.top < b.top; });
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        std::array<Box, kSlotCount> row;
+        std::size_t length = 0;
+        for (std::size_t b = 0; b < boxes.size(); ++b)
+            if (rowOf[b] == rows[r].first)
+                row[length++] = boxes[b];
+        InsertionSort(std::span(row.data(), length),
+                      [](const Box& a, const Box& b) { return a.left < b.left; });
+        for (std::size_t b = 0; b < length; ++b)
+            out.Add(row[b], b > 0   ? SignJoin::Beside
+                            : r > 0 ? SignJoin::Below
+                                    : SignJoin::NewGroup);
     }
-    return group;
 }
 
 // Groups are the stretches between the places where no glyph reaches across: from the left,
 // a glyph belongs to the group before it when it starts inside that group's width.
-std::vector<Group> GroupsOf(std::vector<Box> boxes) {
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](const Box& a, const Box& b) { return a.left < b.left; });
-    std::vector<std::vector<Box>> columns;
+void ReadGroups(std::span<Box> boxes, Reading& out) {
+    InsertionSort(boxes, [](const Box& a, const Box& b) { return a.left < b.left; });
+    std::size_t begin = 0;
     int right = 0;
-    for (const Box& box : boxes) {
-        if (columns.empty() || box.left >= right - kTouching) {
-            columns.emplace_back();
-            right = box.Right();
+    for (std::size_t b = 0; b <= boxes.size(); ++b) {
+        if (b == 0 || b == boxes.size() || boxes[b].left >= right - kTouching) {
+            if (b == begin + 1)
+                out.Add(boxes[begin], SignJoin::NewGroup); // a glyph alone is its one row
+            else if (b > begin)
+                ReadRows(boxes.subspan(begin, b - begin), out);
+            begin = b;
+            if (b == boxes.size())
+                break;
+            right = boxes[b].Right();
         }
-        columns.back().push_back(box);
-        right = std::max(right, box.Right());
+        right = std::max(right, boxes[b].Right());
     }
-    std::vector<Group> groups;
-    for (auto& column : columns)
-        groups.push_back(RowsOf(std::move(column)));
-    return groups;
 }
 
-bool SameRows(const Group& a, const Group& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t r = 0; r < a.size(); ++r) {
-        if (a[r].size() != b[r].size())
-            return false;
-        for (std::size_t s = 0; s < a[r].size(); ++s)
-            if (a[r][s].sign != b[r][s].sign)
-                return false;
-    }
-    return true;
+// The group that starts at `first` in a reading: up to the next NewGroup.
+std::size_t GroupEnd(const Reading& reading, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < std::size_t(reading.count) && reading.joins[end] != SignJoin::NewGroup)
+        ++end;
+    return end;
 }
 
 // A group read from a hand-made arrangement, or cut out of a larger quadrat, may not stand as
 // its own layout would put it. It is laid out alone and read again until it reads as itself, so
 // that what is read lays out into what reads back the same.
-void AppendSettled(const Group& group, std::vector<Group>& out, int depth) {
-    Quadrat shape;
-    std::vector<PictureSize> sizes;
-    for (const auto& row : group) {
-        auto& codes = shape.rows.emplace_back();
-        for (const Box& box : row) {
-            codes.emplace_back();
-            sizes.push_back({box.width, box.height});
-        }
-    }
-    const QuadratPlacement placement = PlaceQuadrats({shape}, sizes);
-    std::vector<Box> laid;
-    std::size_t i = 0;
-    for (const auto& row : group)
-        for (const Box& box : row) {
-            laid.push_back(box);
-            laid.back().left = placement.points[i].left;
-            laid.back().top = placement.points[i].top;
-            ++i;
-        }
-    std::vector<Group> again = GroupsOf(std::move(laid));
-    if (depth >= kSlotCount || (again.size() == 1 && SameRows(again[0], group))) {
-        out.push_back(group);
+void AppendSettled(std::span<const Box> group, std::span<const SignJoin> joins, Reading& out,
+                   int depth) {
+    const auto keep = [&] {
+        for (std::size_t b = 0; b < group.size(); ++b)
+            out.Add(group[b], joins[b]);
+    };
+    // A glyph alone stands as its own layout puts it, whatever its place: most groups are one.
+    if (group.size() == 1) {
+        keep();
         return;
     }
-    for (const Group& part : again)
-        AppendSettled(part, out, depth + 1);
+    std::array<int, kSlotCount> rowLengths{};
+    std::size_t rows = 0;
+    std::array<PictureSize, kSlotCount> sizes;
+    for (std::size_t b = 0; b < group.size(); ++b) {
+        if (b == 0 || joins[b] != SignJoin::Beside)
+            ++rows;
+        ++rowLengths[rows - 1];
+        sizes[b] = {group[b].width, group[b].height};
+    }
+    std::array<SlotPoint, kSlotCount> points;
+    PlaceGroupAlone(std::span(rowLengths.data(), rows), std::span(sizes.data(), group.size()),
+                    std::span(points.data(), group.size()));
+    std::array<Box, kSlotCount> laid;
+    for (std::size_t b = 0; b < group.size(); ++b) {
+        laid[b] = group[b];
+        laid[b].left = points[b].left;
+        laid[b].top = points[b].top;
+    }
+    Reading again;
+    ReadGroups(std::span(laid.data(), group.size()), again);
+    const bool same = GroupEnd(again, 0) == group.size() &&
+                      std::equal(group.begin(), group.end(), again.boxes.begin(),
+                                 [](const Box& a, const Box& b) { return a.sign == b.sign; }) &&
+                      std::equal(joins.begin(), joins.end(), again.joins.begin());
+    if (depth >= kSlotCount || same) {
+        keep();
+        return;
+    }
+    for (std::size_t first = 0; first < std::size_t(again.count);) {
+        const std::size_t end = GroupEnd(again, first);
+        AppendSettled(std::span(again.boxes.data() + first, end - first),
+                      std::span(again.joins.data() + first, end - first), out, depth + 1);
+        first = end;
+    }
 }
 
 } // namespace
 
-Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, bool leftToRight) {
-    std::vector<Box> boxes;
+SlotReading ReadSlotGrouping(const GlyphSlots& slots,
+                             std::span<const PictureSize, kSlotCount> sizes, bool leftToRight) {
+    std::array<Box, kSlotCount> boxes;
+    std::size_t count = 0;
     for (int i = 0; i < kSlotCount; ++i)
-        if (slots.slot[i].Filled()) {
-            const PictureSize size = sizeOf(slots.slot[i].code);
-            boxes.push_back({i, slots.slot[i].left, slots.slot[i].top, size.width, size.height});
-        }
-    if (boxes.empty())
-        return {};
+        if (slots.slot[std::size_t(i)].Filled())
+            boxes[count++] = {i, slots.slot[std::size_t(i)].left, slots.slot[std::size_t(i)].top,
+                              sizes[std::size_t(i)].width, sizes[std::size_t(i)].height};
+    SlotReading reading;
+    if (count == 0)
+        return reading;
     // Read from the right, a word is the mirror image of one read from the left.
     if (!leftToRight) {
         int right = boxes[0].Right();
-        for (const Box& box : boxes)
-            right = std::max(right, box.Right());
-        for (Box& box : boxes)
-            box.left = right - box.Right();
+        for (std::size_t b = 0; b < count; ++b)
+            right = std::max(right, boxes[b].Right());
+        for (std::size_t b = 0; b < count; ++b)
+            boxes[b].left = right - boxes[b].Right();
     }
 
-    std::vector<Group> groups;
-    for (const Group& group : GroupsOf(std::move(boxes)))
-        AppendSettled(group, groups, 0);
-    Quadrats quadrats;
-    for (const Group& group : groups) {
-        Quadrat& quadrat = quadrats.emplace_back();
-        for (const auto& row : group) {
-            auto& codes = quadrat.rows.emplace_back();
-            for (const Box& box : row)
-                codes.push_back(slots.slot[box.sign].code);
-        }
+    Reading groups;
+    ReadGroups(std::span(boxes.data(), count), groups);
+    Reading settled;
+    for (std::size_t first = 0; first < std::size_t(groups.count);) {
+        const std::size_t end = GroupEnd(groups, first);
+        AppendSettled(std::span(groups.boxes.data() + first, end - first),
+                      std::span(groups.joins.data() + first, end - first), settled, 0);
+        first = end;
     }
-    return quadrats;
+    reading.count = settled.count;
+    for (std::size_t b = 0; b < std::size_t(settled.count); ++b) {
+        reading.slot[b] = static_cast<std::uint8_t>(settled.boxes[b].sign);
+        reading.join[b] = settled.joins[b];
+    }
+    return reading;
+}
+
+Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, bool leftToRight) {
+    std::array<PictureSize, kSlotCount> sizes{};
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        if (slots.slot[i].Filled())
+            sizes[i] = sizeOf(slots.slot[i].code);
+    const SlotReading reading = ReadSlotGrouping(slots, sizes, leftToRight);
+    std::vector<std::string> codes;
+    for (std::size_t s = 0; s < std::size_t(reading.count); ++s)
+        codes.push_back(slots.slot[reading.slot[s]].code);
+    return QuadratsOfJoins(codes, std::span(reading.join.data(), codes.size()));
 }
 
 std::optional<Quadrats> WordGrouping(std::string_view enrichedNotation, std::string_view library,

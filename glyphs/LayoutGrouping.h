@@ -2,12 +2,16 @@
 // side by side, read back from their places.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "glyphs/EnrichedNotation.h"
 #include "glyphs/FlipWord.h"
 #include "glyphs/GlyphSlots.h"
+#include "glyphs/NotationToGlyphs.h"
 #include "glyphs/QuadratLayout.h"
 
 namespace glyphora {
@@ -26,6 +30,19 @@ namespace glyphora {
 /// which is how they look: a group of one row ("A*B" reads "A-B"), or two columns with nothing
 /// across them ("T*S:W*W" with T over one W and S over the other reads "T:W-S:W").
 Quadrats GroupingOfLayout(const GlyphSlots& slots, const PictureSizeOf& sizeOf, bool leftToRight);
+
+/// A grouping as the slots' numbers: the glyphs in reading order, each with how it joins the one
+/// before it (NewGroup for the first of a group, Below for the first of a further row, Beside).
+struct SlotReading {
+    std::array<std::uint8_t, kSlotCount> slot{};
+    std::array<SignJoin, kSlotCount> join{};
+    int count = 0;
+};
+
+/// GroupingOfLayout without making a text: `sizes[i]` is the picture size of slot i. Allocates
+/// nothing, for reading every word of a dictionary.
+SlotReading ReadSlotGrouping(const GlyphSlots& slots,
+                             std::span<const PictureSize, kSlotCount> sizes, bool leftToRight);
 
 /// The grouping of a stored word from its enriched notation, with the pictures of its own
 /// library and direction; nullopt when the notation cannot be read (the word shows no glyphs).

@@ -38,7 +38,7 @@ struct Mark {
 };
 
 constexpr std::array kMarks = {
-    Mark{"[[", "the editorial brackets [[ ]], [& &], [{ }], [( )], [? ?], [' '], [\" \"]"},
+    Mark{"[[", "no editorial brackets ([[ ]], [& &], [{ }], [( )], [? ?], [' '], [\" \"])"},
     Mark{"]]", nullptr},
     Mark{"[&", nullptr},
     Mark{"&]", nullptr},
@@ -52,12 +52,12 @@ constexpr std::array kMarks = {
     Mark{"']", nullptr},
     Mark{"[\"", nullptr},
     Mark{"\"]", nullptr},
-    Mark{"//", "lacunae (//, h/, v/) as nothing"},
+    Mark{"//", "no lacunae (//, h/, v/)"},
     Mark{"h/", nullptr},
     Mark{"v/", nullptr},
-    Mark{"$r", "the colour marks $r and $b"},
+    Mark{"$r", "no colours ($r, $b)"},
     Mark{"$b", nullptr},
-    Mark{"#b", "shading (#b ... #e, #1 to #4)"},
+    Mark{"#b", "no shading (#b ... #e, #1 to #4)"},
     Mark{"#e", nullptr},
 };
 

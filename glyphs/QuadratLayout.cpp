@@ -116,6 +116,36 @@ QuadratPlacement PlaceQuadrats(const Quadrats& quadrats, std::span<const Picture
     return placement;
 }
 
+void PlaceGroupAlone(std::span<const int> rowLengths, std::span<const PictureSize> sizes,
+                     std::span<SlotPoint> points) {
+    // As PlaceQuadrats: the group is as wide as its widest row and as high as its rows; alone,
+    // it is the whole line.
+    int groupWidth = 0;
+    std::size_t sign = 0;
+    for (const int length : rowLengths) {
+        int width = 0;
+        for (int s = 0; s < length; ++s)
+            width += sizes[sign++].width;
+        groupWidth = std::max(groupWidth, width);
+    }
+    sign = 0;
+    int rowTop = 0;
+    for (const int length : rowLengths) {
+        int width = 0;
+        int height = 0;
+        for (int s = 0; s < length; ++s) {
+            width += sizes[sign + std::size_t(s)].width;
+            height = std::max(height, sizes[sign + std::size_t(s)].height);
+        }
+        int left = (groupWidth - width) / 2;
+        for (int s = 0; s < length; ++s, ++sign) {
+            points[sign] = {left, rowTop + (height - sizes[sign].height) / 2};
+            left += sizes[sign].width;
+        }
+        rowTop += height;
+    }
+}
+
 void MirrorPlacement(QuadratPlacement& placement, std::span<const PictureSize> sizes) {
     for (std::size_t i = 0; i < placement.points.size(); ++i)
         placement.points[i].left =

@@ -56,6 +56,12 @@ struct QuadratPlacement {
 /// SignCount); a half twip left over by centring goes to the left and the top.
 QuadratPlacement PlaceQuadrats(const Quadrats& quadrats, std::span<const PictureSize> sizes);
 
+/// Where PlaceQuadrats puts the signs of one group laid out alone, without allocating:
+/// `rowLengths` holds the number of signs of each row from the top, `sizes` and `points` one
+/// entry per sign in reading order.
+void PlaceGroupAlone(std::span<const int> rowLengths, std::span<const PictureSize> sizes,
+                     std::span<SlotPoint> points);
+
 /// The placement read from the right: mirrored inside its extent, as a word's pictures are
 /// mirrored in the Right folders. `sizes` as for PlaceQuadrats.
 void MirrorPlacement(QuadratPlacement& placement, std::span<const PictureSize> sizes);

@@ -55,21 +55,24 @@ const char32_t* MarkOf(char32_t c) {
 void AppendUtf8(std::string& out, char32_t point) {
     if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
         point = kReplacement;
+    char bytes[4];
+    std::size_t length = 0;
     if (point < 0x80) {
-        out += static_cast<char>(point);
+        bytes[length++] = static_cast<char>(point);
     } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
+        bytes[length++] = static_cast<char>(0xC0 | (point >> 6));
+        bytes[length++] = static_cast<char>(0x80 | (point & 0x3F));
     } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
+        bytes[length++] = static_cast<char>(0xE0 | (point >> 12));
+        bytes[length++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (point & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
+        bytes[length++] = static_cast<char>(0xF0 | (point >> 18));
+        bytes[length++] = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (point & 0x3F));
     }
+    out.append(bytes, length);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -112,45 +115,62 @@ std::u32string DecodeUtf8(std::string_view text) {
     return points;
 }
 
+void AppendHieroglyphs(std::string& out, std::span<const char32_t> points,
+                       std::span<const SignJoin> joins, GroupJoining joining) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) {
+            if (joining == GroupJoining::Blanks) {
+                if (joins[i] == SignJoin::NewGroup)
+                    out += ' ';
+            } else if (joins[i] != SignJoin::NewGroup) {
+                AppendUtf8(out, joins[i] == SignJoin::Below ? kVerticalJoiner : kHorizontalJoiner);
+            }
+        }
+        AppendUtf8(out, points[i]);
+    }
+}
+
 std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
                                           std::string& missing, GroupJoining joining) {
-    const bool joiners = joining == GroupJoining::Joiners;
-    std::string text;
-    for (const Quadrat& quadrat : quadrats) {
-        if (!joiners && !text.empty())
-            text += ' ';
-        for (std::size_t r = 0; r < quadrat.rows.size(); ++r) {
-            if (r > 0 && joiners)
-                AppendUtf8(text, kVerticalJoiner);
+    std::vector<char32_t> points;
+    std::vector<SignJoin> joins;
+    for (const Quadrat& quadrat : quadrats)
+        for (std::size_t r = 0; r < quadrat.rows.size(); ++r)
             for (std::size_t s = 0; s < quadrat.rows[r].size(); ++s) {
                 const UnicodeSign* sign = tables.SignOfCode(quadrat.rows[r][s]);
                 if (!sign) {
                     missing = quadrat.rows[r][s];
                     return std::nullopt;
                 }
-                if (s > 0 && joiners)
-                    AppendUtf8(text, kHorizontalJoiner);
-                AppendUtf8(text, sign->point);
+                points.push_back(sign->point);
+                joins.push_back(s > 0   ? SignJoin::Beside
+                                : r > 0 ? SignJoin::Below
+                                        : SignJoin::NewGroup);
             }
-        }
-    }
+    std::string text;
+    AppendHieroglyphs(text, points, joins, joining);
     return text;
 }
 
 std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables,
                                    YodLetter yod) {
     std::string text;
+    AppendUnicodeTransliteration(text, letters, tables, yod);
+    return text;
+}
+
+void AppendUnicodeTransliteration(std::string& out, std::string_view letters,
+                                  const UnicodeTables& tables, YodLetter yod) {
     for (const char c : letters) {
         const auto byte = static_cast<unsigned char>(c);
         const std::string& letter = tables.Letter(byte);
         if (c == 'i')
-            text += YodText(yod);
+            out += YodText(yod);
         else if (letter.empty())
-            AppendUtf8(text, byte);
+            AppendUtf8(out, byte);
         else
-            text += letter;
+            out += letter;
     }
-    return text;
 }
 
 bool HoldsHieroglyphs(std::u32string_view text) {

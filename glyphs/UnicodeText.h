@@ -2,11 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/TransliterationYod.h"
+#include "glyphs/NotationToGlyphs.h"
 #include "glyphs/QuadratLayout.h"
 #include "glyphs/UnicodeTables.h"
 
@@ -31,6 +33,11 @@ enum class GroupJoining {
     Blanks,
 };
 
+/// Appends signs given by their code points, in reading order, each with how it joins the one
+/// before it (NewGroup for the first), joined as `joining` says.
+void AppendHieroglyphs(std::string& out, std::span<const char32_t> points,
+                       std::span<const SignJoin> joins, GroupJoining joining);
+
 /// The quadrats as Unicode hieroglyphs in UTF-8, in reading order, joined as `joining` says.
 /// nullopt, with `missing` the code, when a sign has no code point.
 std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const UnicodeTables& tables,
@@ -42,6 +49,9 @@ std::optional<std::string> HieroglyphText(const Quadrats& quadrats, const Unicod
 /// meaning).
 std::string UnicodeTransliteration(std::string_view letters, const UnicodeTables& tables,
                                    YodLetter yod);
+/// The same, appended to `out`.
+void AppendUnicodeTransliteration(std::string& out, std::string_view letters,
+                                  const UnicodeTables& tables, YodLetter yod);
 
 /// True when the text holds a character of the hieroglyph blocks (a sign or a format control).
 bool HoldsHieroglyphs(std::u32string_view text);

@@ -18,7 +18,7 @@ constexpr double kTextBelowGlyphsGap = 60;
 bool SameLayout(const PrintSettings& a, const PrintSettings& b) {
     return LeftMarginTwips(a) == LeftMarginTwips(b) && a.TopMargin == b.TopMargin &&
            a.TwoColumns == b.TwoColumns && a.LineSpacing == b.LineSpacing &&
-           a.PrintGlyphs == b.PrintGlyphs;
+           a.PrintGlyphs == b.PrintGlyphs && a.GlyphSize == b.GlyphSize;
 }
 
 std::vector<TextRun> CardRuns(const PrintedWord& word, const PrintSettings& settings) {
@@ -27,11 +27,11 @@ std::vector<TextRun> CardRuns(const PrintedWord& word, const PrintSettings& sett
     if (settings.PrintTransliteration)
         runs.push_back({CardFont::Transliteration, "  " + word.transliteration});
     if (settings.PrintMeaning)
-        runs.push_back({CardFont::Plain, "  " + word.meaning});
+        runs.push_back({CardFont::Plain, "  " + Utf8OfLatin1(word.meaning)});
     if (settings.PrintComment)
-        runs.push_back({CardFont::Plain, "  " + word.comment});
+        runs.push_back({CardFont::Comment, "  " + Utf8OfLatin1(word.comment)});
     if (settings.PrintGardiner)
-        runs.push_back({CardFont::Plain, "  " + word.gardiner + " "});
+        runs.push_back({CardFont::Plain, "  " + Utf8OfLatin1(word.gardiner) + " "});
     return runs;
 }
 
@@ -54,6 +54,10 @@ struct CardPrinter::Card {
     double height = 0;
 };
 
+double GlyphScale(const PrintSettings& settings) {
+    return std::clamp(settings.GlyphSize, kSmallestGlyphSize, kLargestGlyphSize) / 100.0;
+}
+
 double LeftMarginTwips(const PrintSettings& settings) {
     return NumericValue(settings.LeftMargin);
 }
@@ -75,8 +79,12 @@ ColumnEdges ColumnEdgesOf(const PrintSettings& settings, int column, double page
                        : ColumnEdges{rule + kColumnGutter, right};
 }
 
-std::optional<NoRoom> NoRoomForACard(const PrintSettings& settings, double pageWidth,
+std::optional<NoRoom> NoRoomForACard(const PrintSettings& chosen, double pageWidth,
                                      double pageHeight) {
+    // A vocabulary sheet is one table between the margins.
+    PrintSettings settings = chosen;
+    if (settings.Layout == PrintLayout::Sheet)
+        settings.TwoColumns = false;
     const auto within = [](NoRoom::Margin margin, const char* name, double highest) {
         return NoRoom{margin, std::string("The ") + name +
                                   " margin leaves no room for a card: on this paper it can be "
@@ -150,29 +158,23 @@ void CardPrinter::LayOut(Card& card, double allowance) const {
 
     const double textLeft = TextLeft(allowance);
     // More lines than a column holds are not needed: the card moves on or carries on anyway.
-    const auto mostLines = static_cast<std::size_t>(std::max(Room(), 0.0) / pitch_) + 2;
-    card.lines = WrapText(
-        card.runs, edges.right - textLeft,
-        [this](CardFont font, const std::string& text) {
-            SetFont(font);
-            return surface_.TextWidth(text);
-        },
-        mostLines);
-    const double textHeight = double(card.lines.size()) * pitch_;
+    const auto mostLines = static_cast<std::size_t>(std::max(Room(), 0.0) / fonts_->Pitch()) + 2;
+    card.lines = WrapText(card.runs, edges.right - textLeft, fonts_->Measure(), mostLines);
+    const double textHeight = double(card.lines.size()) * fonts_->Pitch();
     card.glyphTop = card.textTop = 0;
     if (!card.glyphs) {
         // A card with nothing to print still takes its line, as a line feed does.
-        card.height = std::max(textHeight, pitch_);
+        card.height = std::max(textHeight, fonts_->Pitch());
     } else if (card.groupWidth > allowance + 0.5) {
         card.textTop =
             card.lines.empty() ? card.groupHeight : card.groupHeight + kTextBelowGlyphsGap;
         card.height = card.textTop + textHeight;
     } else {
         // The first line of text and the glyph group share their middle.
-        if (card.groupHeight >= pitch_)
-            card.textTop = (card.groupHeight - pitch_) / 2;
+        if (card.groupHeight >= fonts_->Pitch())
+            card.textTop = (card.groupHeight - fonts_->Pitch()) / 2;
         else
-            card.glyphTop = (pitch_ - card.groupHeight) / 2;
+            card.glyphTop = (fonts_->Pitch() - card.groupHeight) / 2;
         card.height = std::max(card.glyphTop + card.groupHeight, card.textTop + textHeight);
     }
 }
@@ -185,16 +187,6 @@ bool CardPrinter::Relayout(std::vector<Card>& cards, double allowance) const {
     }
     total += Gap() * double(cards.size() - 1);
     return total <= Room();
-}
-
-void CardPrinter::SetFont(CardFont font) const {
-    if (font_ == font)
-        return;
-    font_ = font;
-    if (font == CardFont::Transliteration)
-        surface_.SetFont(kTransliterationFont, 12);
-    else
-        surface_.SetFont(kPlainFont, 10);
 }
 
 void CardPrinter::Place(Card card) {
@@ -221,7 +213,7 @@ void CardPrinter::Place(Card card) {
     // column takes something.
     Card head = std::move(column.back());
     std::size_t keep = 0;
-    while (keep < head.lines.size() && head.textTop + double(keep + 1) * pitch_ <= Room())
+    while (keep < head.lines.size() && head.textTop + double(keep + 1) * fonts_->Pitch() <= Room())
         ++keep;
     if (keep == 0 && !head.glyphs)
         keep = 1;
@@ -233,7 +225,8 @@ void CardPrinter::Place(Card card) {
     Card rest;
     rest.runs = RunsFrom(head.runs, head.lines[keep]);
     head.lines.resize(keep);
-    head.height = std::max(head.glyphTop + head.groupHeight, head.textTop + double(keep) * pitch_);
+    head.height =
+        std::max(head.glyphTop + head.groupHeight, head.textTop + double(keep) * fonts_->Pitch());
     cards_ = {std::move(head)};
     allowance_ = allowance;
     DrawColumn();
@@ -248,15 +241,16 @@ void CardPrinter::DrawColumn() {
     for (const Card& card : cards_) {
         if (card.glyphs)
             for (const PrintedGlyph& glyph : card.word.glyphs) {
-                const double scale = card.shrink / 2;
+                const double scale = card.shrink * GlyphScale(settings_);
                 surface_.DrawPicture(glyph.picture, edges.left + glyph.left * scale,
                                      y + card.glyphTop + glyph.top * scale, glyph.width * scale,
                                      glyph.height * scale);
             }
         for (std::size_t i = 0; i < card.lines.size(); ++i) {
-            const double baseline = y + card.textTop + double(i) * pitch_ + ascent_;
+            const double baseline =
+                y + card.textTop + double(i) * fonts_->Pitch() + fonts_->Ascent();
             for (const LinePiece& piece : card.lines[i].pieces) {
-                SetFont(piece.font);
+                fonts_->Use(piece.font);
                 surface_.DrawText(textLeft + piece.x, baseline, piece.text);
             }
         }
@@ -277,17 +271,21 @@ void CardPrinter::NextColumn() {
     surface_.NewPage();
 }
 
+void DrawPageNumber(PrintSurface& surface, CardFonts& fonts, int page, double middle) {
+    fonts.Use(CardFont::Plain);
+    const std::string number = std::to_string(page);
+    // In the middle of the foot band.
+    const double top = surface.PageHeight() - (kFootMargin + fonts.PlainPitch()) / 2;
+    surface.DrawText(middle - surface.TextWidth(number) / 2, top + fonts.PlainAscent(), number);
+}
+
 void CardPrinter::EndPage() {
     if (numbered_) {
-        SetFont(CardFont::Plain);
-        const std::string number = std::to_string(page_);
         const double middle =
             settings_.TwoColumns
                 ? RightColumnEdge(surface_.PageWidth(), LeftMarginTwips(settings_)) - 30
                 : surface_.PageWidth() / 2;
-        // In the middle of the foot band.
-        const double top = surface_.PageHeight() - (kFootMargin + plainPitch_) / 2;
-        surface_.DrawText(middle - surface_.TextWidth(number) / 2, top + plainAscent_, number);
+        DrawPageNumber(surface_, *fonts_, page_, middle);
         ++page_;
     }
     column_ = 0;
@@ -299,16 +297,8 @@ void CardPrinter::Start(const PrintSettings& settings, bool numbered) {
         EndPage();
         surface_.NewPage();
     }
-    if (pitch_ == 0) {
-        SetFont(CardFont::Transliteration);
-        const double letterPitch = surface_.LineHeight();
-        const double letterAscent = surface_.Ascent();
-        SetFont(CardFont::Plain);
-        plainPitch_ = surface_.LineHeight();
-        plainAscent_ = surface_.Ascent();
-        pitch_ = std::max(letterPitch, plainPitch_);
-        ascent_ = std::max(letterAscent, plainAscent_);
-    }
+    if (!fonts_)
+        fonts_.emplace(surface_);
     settings_ = settings;
     numbered_ = numbered;
     page_ = 1;
@@ -322,8 +312,9 @@ CardPrinter::Card CardPrinter::MakeCard(const PrintedWord& word) const {
     card.glyphs = settings_.PrintGlyphs && !word.glyphs.empty();
     if (card.glyphs) {
         for (const PrintedGlyph& glyph : word.glyphs) {
-            card.naturalWidth = std::max(card.naturalWidth, (glyph.left + glyph.width) / 2.0);
-            card.naturalHeight = std::max(card.naturalHeight, (glyph.top + glyph.height) / 2.0);
+            const double scale = GlyphScale(settings_);
+            card.naturalWidth = std::max(card.naturalWidth, (glyph.left + glyph.width) * scale);
+            card.naturalHeight = std::max(card.naturalHeight, (glyph.top + glyph.height) * scale);
         }
         card.word.glyphs = word.glyphs;
     }
@@ -338,12 +329,13 @@ void CardPrinter::PrintWord(const PrintedWord& word, const PrintSettings& settin
     Place(MakeCard(word));
 }
 
-void CardPrinter::PrintRange(int first, int last, const PrintSettings& settings,
-                             const std::function<PrintedWord(int row)>& wordAt) {
+int CardPrinter::PrintRange(int first, int last, const PrintSettings& settings,
+                            const std::function<PrintedWord(int row)>& wordAt) {
     Start(settings, true);
     for (int row = first; row <= last; ++row)
         Place(MakeCard(wordAt(row)));
     Finish();
+    return page_ - 1;
 }
 
 void CardPrinter::Finish() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "print/CardFonts.h"
 #include "print/CardText.h"
 #include "print/PrintSettings.h"
 #include "print/PrintSurface.h"
@@ -13,8 +14,6 @@
 
 namespace glyphora {
 
-inline constexpr const char* kTransliterationFont = "Transliteration";
-inline constexpr const char* kPlainFont = "MS Sans Serif";
 /// The band at the foot of the page that holds the page number, below every card.
 inline constexpr double kFootMargin = 500;
 /// Between the column rule and the text on either side of it.
@@ -32,12 +31,12 @@ struct ColumnEdges {
 };
 
 /// Places word cards on one open document. A card's glyphs stand at the left of its column at
-/// half their size on screen; its texts follow on common baselines, starting at one x for the
-/// whole column (past the widest glyph group, at most half the column) and wrapping at the
-/// column's right edge. Cards follow each other down a column 1.4 x LineSpacing twips apart; a
-/// card that does not fit goes to the next column or page, and one taller than a whole column
-/// carries its remaining lines on there. Cards are drawn when their column is complete, so
-/// that every card of a column starts its text at the same x.
+/// the glyph size chosen (half their size on screen unless chosen otherwise); its texts follow on
+/// common baselines, starting at one x for the whole column (past the widest glyph group, at most
+/// half the column) and wrapping at the column's right edge. Cards follow each other down a
+/// column 1.4 x LineSpacing twips apart; a card that does not fit goes to the next column or page,
+/// and one taller than a whole column carries its remaining lines on there. Cards are drawn when
+/// their column is complete, so that every card of a column starts its text at the same x.
 class CardPrinter {
 public:
     explicit CardPrinter(PrintSurface& surface);
@@ -48,11 +47,15 @@ public:
 
     /// Print Multiple: rows first..last on pages of their own (after a page of Print 1 cards, a
     /// new page), numbered from 1 at their foot. `wordAt` shows a row and returns its card.
-    void PrintRange(int first, int last, const PrintSettings& settings,
-                    const std::function<PrintedWord(int row)>& wordAt);
+    /// Returns the number of pages.
+    int PrintRange(int first, int last, const PrintSettings& settings,
+                   const std::function<PrintedWord(int row)>& wordAt);
 
     /// Draws the cards not drawn yet and the last page's number; call before the document ends.
     void Finish();
+
+    /// True while a page of cards is being filled (by Print 1 or a range).
+    bool PageOpen() const { return started_; }
 
     /// 0 while cards go into the left column, 1 for the right one.
     int Column() const { return column_; }
@@ -68,7 +71,6 @@ private:
     void DrawColumn();
     void NextColumn();
     void EndPage();
-    void SetFont(CardFont font) const;
     ColumnEdges Edges() const;
     double TextLeft(double allowance) const;
     double Gap() const;
@@ -80,19 +82,23 @@ private:
     bool numbered_ = false;  ///< its pages are numbered (Print Multiple)
     int page_ = 1;
     int column_ = 0;
-    std::vector<Card> cards_;              ///< the cards of the column being filled, not drawn yet
-    double allowance_ = 0;                 ///< the widest glyph group of that column, capped
-    mutable std::optional<CardFont> font_; ///< the surface's font
-
-    // Font metrics of the document, in twips: a line holds both fonts on one baseline.
-    double pitch_ = 0;
-    double ascent_ = 0;
-    double plainPitch_ = 0;
-    double plainAscent_ = 0;
+    std::vector<Card> cards_; ///< the cards of the column being filled, not drawn yet
+    double allowance_ = 0;    ///< the widest glyph group of that column, capped
+    mutable std::optional<CardFonts> fonts_; ///< from the document's first card on
 };
+
+/// The glyph sizes a print offers, in percent of their size on screen.
+inline constexpr int kSmallestGlyphSize = 25;
+inline constexpr int kLargestGlyphSize = 400;
+/// How much a card's glyphs are scaled from their natural size: GlyphSize as a fraction, held
+/// to the sizes offered.
+double GlyphScale(const PrintSettings& settings);
 
 /// The left margin in twips: the numeric value of its text.
 double LeftMarginTwips(const PrintSettings& settings);
+/// The page number in the middle of the foot band, centred on `middle`.
+void DrawPageNumber(PrintSurface& surface, CardFonts& fonts, int page, double middle);
+
 /// Left edge of the right column: half the page width plus half the left margin, rounded.
 double RightColumnEdge(double pageWidth, double leftMargin);
 /// Where a column's cards stand: between the left margin and the right margin (as wide as the

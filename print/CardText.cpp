@@ -13,6 +13,11 @@ bool IsBlank(char c) {
     return c == ' ';
 }
 
+// The bytes after the first of a UTF-8 character.
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 // A word or a stretch of blanks of one run.
 struct Token {
     std::size_t run;
@@ -144,6 +149,12 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
                     (line.Fits(line.EndWith({part(done, middle)})) ? take : tooLong) = middle;
                 }
             }
+            // A character of several bytes stays whole.
+            while (take > 1 && done + take < token.text.size() &&
+                   IsContinuation(token.text[done + take]))
+                --take;
+            while (done + take < token.text.size() && IsContinuation(token.text[done + take]))
+                ++take;
             line.Add(part(done, take));
             done += take;
             if (done < token.text.size())
@@ -153,6 +164,20 @@ std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
     if (lines.size() < maxLines)
         line.Break(lines);
     return lines;
+}
+
+std::string Utf8OfLatin1(std::string_view latin1) {
+    std::string text;
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
 }
 
 std::vector<TextRun> RunsFrom(const std::vector<TextRun>& runs, const TextLine& line) {

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glyphora {
 
-/// The two fonts of a card: the transliteration in its own font, everything else plain.
-enum class CardFont { Transliteration, Plain };
+/// The fonts of a card: the transliteration in its own font, the comment in italics, set apart
+/// from the meaning, everything else plain.
+enum class CardFont { Transliteration, Plain, Comment };
 
 /// A text of a card in one font, with the blanks that set it off from the text before it.
 struct TextRun {
@@ -35,14 +37,18 @@ struct TextLine {
 /// The width in twips of a text in a font.
 using MeasureText = std::function<double(CardFont font, const std::string& text)>;
 
-/// Breaks the runs into lines no wider than `width`: at blanks where it can, inside a word that
-/// is wider than a whole line where it must. Blanks at the start of a line and at a break are
-/// dropped; pieces of one font that follow each other on a line are one piece. Every other byte
-/// of the runs is on exactly one line, in order. Runs of blanks only give no line. Breaking
-/// stops once `maxLines` lines are made: the lines of a very long text that fit a column.
+/// Breaks the runs (UTF-8) into lines no wider than `width`: at blanks where it can, inside a
+/// word that is wider than a whole line where it must, never inside a character. Blanks at the
+/// start of a line and at a break are dropped; pieces of one font that follow each other on a line
+/// are one piece. Every other byte of the runs is on exactly one line, in order. Runs of blanks
+/// only give no line. Breaking stops once `maxLines` lines are made: the lines of a very long text
+/// that fit a column.
 std::vector<TextLine> WrapText(const std::vector<TextRun>& runs, double width,
                                const MeasureText& measure,
                                std::size_t maxLines = static_cast<std::size_t>(-1));
+
+/// An 8-bit text of the dictionary (Latin-1) in UTF-8, as the print surfaces take texts.
+std::string Utf8OfLatin1(std::string_view latin1);
 
 /// The runs from the start of `line` to the end: the text still to print when a card carries
 /// on into another column from that line.

@@ -7,8 +7,6 @@
 
 namespace glyphora {
 
-namespace {
-
 QString ChosenPrinter(const QString& printerName) {
     if (!printerName.isEmpty() && !QPrinterInfo::printerInfo(printerName).isNull())
         return printerName;
@@ -19,18 +17,22 @@ QString ChosenPrinter(const QString& printerName) {
     return names.isEmpty() ? QString() : names.front();
 }
 
-} // namespace
-
-PageArea PrintablePage(const QString& printerName) {
-    const QString printer = ChosenPrinter(printerName);
+PageArea PrintablePage(const QString& printerName, const std::string& paper) {
+    PrintTarget target;
+    target.printerName = ChosenPrinter(printerName);
     // A PDF file is not written until printing begins: any name gives its page.
-    return PrinterSurface::PageOf({printer, printer.isEmpty() ? "page.pdf" : QString()});
+    if (target.printerName.isEmpty())
+        target.pdfPath = "page.pdf";
+    target.paper = paper;
+    return PrinterSurface::PageOf(target);
 }
 
-std::unique_ptr<PrintSurface> OpenPrintDocument(const QString& printerName, int quality,
-                                                Prompter& prompt, const std::string& proposedPdf,
+std::unique_ptr<PrintSurface> OpenPrintDocument(PrintTarget wanted, int quality, Prompter& prompt,
+                                                const std::string& proposedPdf,
                                                 const std::string& openDictionary) {
-    PrintTarget target{ChosenPrinter(printerName), {}};
+    PrintTarget target = std::move(wanted);
+    target.printerName = ChosenPrinter(target.printerName);
+    target.pdfPath.clear();
     if (target.printerName.isEmpty()) {
         const auto path = ChooseExportTarget(prompt, "PDF files (*.pdf)|*.pdf", proposedPdf,
                                              openDictionary, "Print", ".pdf");

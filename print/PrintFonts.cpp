@@ -3,14 +3,22 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <utility>
 
 namespace glyphora {
 
 bool LoadTransliterationFont(const std::string& appFolder) {
-    if (QFontDatabase::families().contains("Transliteration"))
-        return true;
-    const QString path = QString::fromLocal8Bit((appFolder + "/Fonts/Transliteration.ttf").c_str());
-    return QFontDatabase::addApplicationFont(path) >= 0;
+    bool loaded = true;
+    const QStringList families = QFontDatabase::families();
+    for (const auto& [family, file] :
+         {std::pair{"Transliteration", "Transliteration.ttf"},
+          std::pair{"Transliteration Letters", "TransliterationLetters.ttf"}}) {
+        if (families.contains(family))
+            continue;
+        const std::string path = appFolder + "/Fonts/" + file;
+        loaded &= QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path.c_str())) >= 0;
+    }
+    return loaded;
 }
 
 QFont PrintFont(const std::string& name, int points) {

@@ -6,8 +6,9 @@
 
 namespace glyphora {
 
-/// Makes AppFolder/Fonts/Transliteration.ttf known to Qt unless a "Transliteration" family is
-/// already installed; false when neither is there (texts then print in a substitute).
+/// Makes the fonts of AppFolder/Fonts known to Qt: Transliteration.ttf and the
+/// TransliterationLetters.ttf printing uses, each unless its family is installed already; false
+/// when one is missing (its texts then print in a substitute).
 bool LoadTransliterationFont(const std::string& appFolder);
 
 /// The font for a name the layout asks for; names missing here ("MS Sans Serif") fall back to

@@ -26,8 +26,8 @@ bool PrintJob::Open() {
     return true;
 }
 
-bool PrintJob::RoomForACard() {
-    const auto problem = NoRoomForACard(settings_, document_->PageWidth(), document_->PageHeight());
+bool PrintJob::RoomForACard(PrintSurface& page) {
+    const auto problem = NoRoomForACard(settings_, page.PageWidth(), page.PageHeight());
     if (problem)
         prompt_.Message(problem->message, "Print", Buttons::OK, Icon::Exclamation);
     return !problem;
@@ -54,7 +54,7 @@ void PrintJob::PrintOne(const PrintedWord& word) {
         prompt_.Beep();
         return;
     }
-    if (!Open() || !RoomForACard())
+    if (!Open() || !RoomForACard(*document_))
         return;
     printer_->PrintWord(word, settings_);
     Column = printer_->Column();
@@ -68,7 +68,7 @@ void PrintJob::FormFeed() {
     End();
 }
 
-void PrintJob::PrintMultiple(int wordCount, const WordSource& wordAt) {
+void PrintJob::PrintMultiple(int wordCount, const WordSource& wordAt, const WordSource& countAt) {
     if (busy_) {
         prompt_.Beep();
         return;
@@ -87,12 +87,20 @@ void PrintJob::PrintMultiple(int wordCount, const WordSource& wordAt) {
                         "Print", Buttons::OK, Icon::Exclamation);
         return;
     }
-    if (!ConfirmPrint(prompt_, int(last - first) + 1, settings_))
+    // The sheets are counted on the document's page: margins that leave no room for a card there
+    // are refused before the question.
+    std::optional<int> sheets;
+    if (const std::unique_ptr<PrintSurface> measure = measure_ ? measure_() : nullptr) {
+        if (!RoomForACard(*measure))
+            return;
+        sheets = CountPages(*measure, int(first), int(last), settings_, countAt);
+    }
+    if (!ConfirmPrint(prompt_, sheets))
         return;
-    if (!Open() || !RoomForACard())
+    if (!Open() || !RoomForACard(*document_))
         return;
     busy_ = true;
-    printer_->PrintRange(int(first), int(last), settings_, wordAt);
+    PrintWords(*document_, *printer_, int(first), int(last), settings_, wordAt);
     busy_ = false;
     End();
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <cfloat>
 #include <cmath>
@@ -77,10 +78,12 @@ bool IsMargin(double twips) {
 frmPrintOptions::frmPrintOptions(PrintSettings& settings, int& printQuality,
                                  QString& currentPrinter, const Dictionary& dictionary,
                                  Prompter& prompt, std::vector<PrinterEntry> printers,
-                                 QualityOf qualityOf, PageOf pageOf, QWidget* parent)
+                                 QualityOf qualityOf, PageOf pageOf, PapersOf papersOf,
+                                 QWidget* parent)
     : QDialog(parent), settings_(settings), printQuality_(printQuality),
       currentPrinter_(currentPrinter), dictionary_(dictionary), prompt_(prompt),
-      printers_(std::move(printers)), qualityOf_(std::move(qualityOf)), pageOf_(std::move(pageOf)) {
+      printers_(std::move(printers)), qualityOf_(std::move(qualityOf)), pageOf_(std::move(pageOf)),
+      papersOf_(std::move(papersOf)) {
     setObjectName("frmPrintOptions");
     setWindowTitle("Print Options");
     BuildControls();
@@ -96,6 +99,11 @@ void frmPrintOptions::BuildControls() {
     cboPrinters_->setEditable(true);
     cboPrinters_->setMinimumContentsLength(32);
     printerRow->addWidget(cboPrinters_, 1);
+    cboPaper_ = Named(new QComboBox(this), "cboPaper");
+    auto* paperLabel = Named(new QLabel(tr("Paper Si&ze"), this), "lblPaper");
+    paperLabel->setBuddy(cboPaper_);
+    printerRow->addWidget(paperLabel);
+    printerRow->addWidget(cboPaper_);
 
     auto* fields = Named(new QGroupBox("Print", this), "Frame3");
     auto* fieldsLayout = new QVBoxLayout(fields);
@@ -108,6 +116,27 @@ void frmPrintOptions::BuildControls() {
     for (QCheckBox* box : {chkWord_, chkTrans_, chkMeaning_, chkComment_, chkGardiner_})
         fieldsLayout->addWidget(box);
 
+    // Cards, or a vocabulary sheet a teacher hands out, one of its columns left blank for a test.
+    auto* layoutFrame = Named(new QGroupBox(tr("Layout"), this), "fraLayout");
+    auto* layoutGrid = new QGridLayout(layoutFrame);
+    optCards_ = Named(new QRadioButton(tr("Car&ds"), layoutFrame), "optCards");
+    optSheet_ = Named(new QRadioButton(tr("&Vocabulary Sheet"), layoutFrame), "optSheet");
+    optCards_->setChecked(true);
+    cboHide_ = Named(new QComboBox(layoutFrame), "cboHide");
+    for (const auto& [column, caption] :
+         {std::pair{SheetColumn::None, QT_TR_NOOP("Nothing")},
+          std::pair{SheetColumn::Hieroglyphs, QT_TR_NOOP("Hieroglyphs")},
+          std::pair{SheetColumn::Transliteration, QT_TR_NOOP("Transliteration")},
+          std::pair{SheetColumn::Meaning, QT_TR_NOOP("Meaning")}})
+        cboHide_->addItem(tr(caption), int(column));
+    cboHide_->setToolTip(tr("The column of the sheet printed empty, for the pupils to fill in"));
+    auto* hideLabel = Named(new QLabel(tr("Leave &Blank"), layoutFrame), "lblHide");
+    hideLabel->setBuddy(cboHide_);
+    layoutGrid->addWidget(optCards_, 0, 0, 1, 2);
+    layoutGrid->addWidget(optSheet_, 1, 0, 1, 2);
+    layoutGrid->addWidget(hideLabel, 2, 0);
+    layoutGrid->addWidget(cboHide_, 2, 1);
+
     auto* columns = Named(new QGroupBox("Col&umns", this), "Frame2");
     auto* columnsLayout = new QHBoxLayout(columns);
     optOneColumn_ = Named(new QRadioButton("One", columns), "optOneColumn");
@@ -115,6 +144,13 @@ void frmPrintOptions::BuildControls() {
     (first.TwoColumns ? optTwoColumns_ : optOneColumn_)->setChecked(true);
     columnsLayout->addWidget(optOneColumn_);
     columnsLayout->addWidget(optTwoColumns_);
+    // A sheet is one table across the page.
+    const auto showLayout = [this, columns] {
+        columns->setEnabled(optCards_->isChecked());
+        cboHide_->setEnabled(optSheet_->isChecked());
+    };
+    connect(optSheet_, &QRadioButton::toggled, this, showLayout);
+    showLayout();
 
     auto* qualityFrame = Named(new QGroupBox("Print &Quality", this), "Frame1");
     auto* qualityLayout = new QVBoxLayout(qualityFrame);
@@ -136,6 +172,13 @@ void frmPrintOptions::BuildControls() {
     txtSpacing_ = Box("txtSpacing", QString::number(first.LineSpacing), this);
     txtLeftMargin_ = Box("txtLeftMargin", QString::fromStdString(first.LeftMargin), this);
     txtTopMargin_ = Box("txtTopMargin", QString::number(first.TopMargin), this);
+    spnGlyphSize_ = Named(new QSpinBox(this), "spnGlyphSize");
+    spnGlyphSize_->setRange(kSmallestGlyphSize, kLargestGlyphSize);
+    spnGlyphSize_->setSingleStep(25);
+    spnGlyphSize_->setValue(first.GlyphSize);
+    spnGlyphSize_->setSuffix(" %");
+    spnGlyphSize_->setToolTip(tr("The glyphs' size on paper, in percent of their size on the "
+                                 "screen: at 50 % a sign such as G17 is 5.6 mm high"));
     chkAll_ = Check("chkAll", "P&rint All", false, this);
     txtFromGlyph_ = Box("txtFromGlyph", "0", this);
     txtToGlyph_ = Box("txtToGlyph", "0", this);
@@ -148,11 +191,15 @@ void frmPrintOptions::BuildControls() {
     numbers->addWidget(Label("Label9", "Top &Margin", this, txtTopMargin_), 2, 0);
     numbers->addWidget(txtTopMargin_, 2, 1);
     numbers->addWidget(TwipsUnit("lblTopMarginUnit", this), 2, 2);
-    numbers->addWidget(chkAll_, 3, 0, 1, 3);
-    numbers->addWidget(Label("Label1", "&From Word", this, txtFromGlyph_), 4, 0);
-    numbers->addWidget(txtFromGlyph_, 4, 1);
-    numbers->addWidget(Label("Label2", "To &Word", this, txtToGlyph_), 5, 0);
-    numbers->addWidget(txtToGlyph_, 5, 1);
+    auto* glyphLabel = Named(new QLabel(tr("Gl&yph Size"), this), "lblGlyphSize");
+    glyphLabel->setBuddy(spnGlyphSize_);
+    numbers->addWidget(glyphLabel, 3, 0);
+    numbers->addWidget(spnGlyphSize_, 3, 1, 1, 2);
+    numbers->addWidget(chkAll_, 4, 0, 1, 3);
+    numbers->addWidget(Label("Label1", "&From Word", this, txtFromGlyph_), 5, 0);
+    numbers->addWidget(txtFromGlyph_, 5, 1);
+    numbers->addWidget(Label("Label2", "To &Word", this, txtToGlyph_), 6, 0);
+    numbers->addWidget(txtToGlyph_, 6, 1);
     connect(chkAll_, &QCheckBox::clicked, this, &frmPrintOptions::PrintAllClicked);
     txtFromGlyph_->installEventFilter(this);
     txtToGlyph_->installEventFilter(this);
@@ -175,6 +222,7 @@ void frmPrintOptions::BuildControls() {
     middle->addWidget(columns, 0, 1);
     middle->addWidget(qualityFrame, 1, 1);
     middle->addLayout(numbers, 0, 2, 2, 1);
+    middle->addWidget(layoutFrame, 2, 0, 1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(printerRow);
@@ -191,6 +239,15 @@ void frmPrintOptions::FillPrinters() {
         if (printer.isDefault)
             cboPrinters_->setEditText(printer.name);
     connect(cboPrinters_, &QComboBox::activated, this, &frmPrintOptions::PrinterClicked);
+    FillPapers();
+}
+
+void frmPrintOptions::FillPapers() {
+    const QString chosen = cboPaper_->currentData().toString();
+    cboPaper_->clear();
+    for (const PaperChoice& paper : papersOf_(currentPrinter_))
+        cboPaper_->addItem(paper.label, QString::fromStdString(paper.key));
+    cboPaper_->setCurrentIndex(std::max(0, cboPaper_->findData(chosen)));
 }
 
 void frmPrintOptions::ShowModal() {
@@ -208,6 +265,7 @@ void frmPrintOptions::PrinterClicked(int index) {
     currentPrinter_ = printers_[std::size_t(index)].name;
     printQuality_ = qualityOf_(currentPrinter_);
     SelectQuality(printQuality_);
+    FillPapers();
 }
 
 void frmPrintOptions::SelectQuality(int quality) {
@@ -276,7 +334,9 @@ void frmPrintOptions::PrintClicked() {
     chosen.TwoColumns = optTwoColumns_->isChecked();
     chosen.LeftMargin = Text(txtLeftMargin_);
     chosen.TopMargin = static_cast<short>(std::nearbyint(*top));
-    const PageArea page = pageOf_(currentPrinter_);
+    chosen.Paper = cboPaper_->currentData().toString().toStdString();
+    chosen.Layout = optSheet_->isChecked() ? PrintLayout::Sheet : PrintLayout::Cards;
+    const PageArea page = pageOf_(currentPrinter_, chosen.Paper);
     if (const auto problem = NoRoomForACard(chosen, page.width, page.height)) {
         Refuse(problem->margin == NoRoom::Margin::Top ? txtTopMargin_ : txtLeftMargin_,
                problem->message);
@@ -295,6 +355,10 @@ void frmPrintOptions::PrintClicked() {
     settings_.PrintGardiner = chkGardiner_->isChecked();
     settings_.LeftMargin = Text(txtLeftMargin_);
     settings_.TopMargin = static_cast<short>(std::nearbyint(*top));
+    settings_.Paper = chosen.Paper;
+    settings_.GlyphSize = spnGlyphSize_->value();
+    settings_.Layout = chosen.Layout;
+    settings_.HiddenColumn = static_cast<SheetColumn>(cboHide_->currentData().toInt());
     accept();
 }
 

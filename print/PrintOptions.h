@@ -8,6 +8,7 @@
 
 #include "core/Dictionary.h"
 #include "core/Prompter.h"
+#include "print/Paper.h"
 #include "print/PrintDestination.h"
 #include "print/PrintSettings.h"
 #include "print/Printers.h"
@@ -18,6 +19,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace glyphora {
 
@@ -29,18 +31,22 @@ class frmPrintOptions final : public QDialog {
 
 public:
     using QualityOf = std::function<int(const QString& printerName)>;
-    /// The printable page of a printer, in twips (the page printing will use).
-    using PageOf = std::function<PageArea(const QString& printerName)>;
+    /// The printable page of a printer on a paper, in twips (the page printing will use).
+    using PageOf = std::function<PageArea(const QString& printerName, const std::string& paper)>;
+    /// The papers offered for a document on a printer ("" for the one printing will choose).
+    using PapersOf = std::function<std::vector<PaperChoice>(const QString& printerName)>;
 
     frmPrintOptions(PrintSettings& settings, int& printQuality, QString& currentPrinter,
                     const Dictionary& dictionary, Prompter& prompt,
                     std::vector<PrinterEntry> printers, QualityOf qualityOf = PrinterQuality,
-                    PageOf pageOf = PrintablePage, QWidget* parent = nullptr);
+                    PageOf pageOf = PrintablePage, PapersOf papersOf = PaperChoices,
+                    QWidget* parent = nullptr);
 
     /// Shows the window modally until Print, Cancel or the close box.
     void ShowModal();
 
     QComboBox* cboPrinters() const { return cboPrinters_; }
+    QComboBox* cboPaper() const { return cboPaper_; }
     QCheckBox* chkAll() const { return chkAll_; }
 
 protected:
@@ -50,6 +56,8 @@ protected:
 private:
     void BuildControls();
     void FillPrinters();
+    /// The papers of the printer that printing will use, the one chosen kept where offered.
+    void FillPapers();
     void PrinterClicked(int index);
     void SelectQuality(int quality);
     void PrintAllClicked(bool ticked);
@@ -65,8 +73,14 @@ private:
     std::vector<PrinterEntry> printers_;
     QualityOf qualityOf_;
     PageOf pageOf_;
+    PapersOf papersOf_;
 
     QComboBox* cboPrinters_ = nullptr;
+    QComboBox* cboPaper_ = nullptr;
+    QSpinBox* spnGlyphSize_ = nullptr;
+    QRadioButton* optCards_ = nullptr;
+    QRadioButton* optSheet_ = nullptr;
+    QComboBox* cboHide_ = nullptr;
     QCheckBox* chkWord_ = nullptr;
     QCheckBox* chkTrans_ = nullptr;
     QCheckBox* chkMeaning_ = nullptr;

@@ -5,6 +5,15 @@
 
 namespace glyphora {
 
+/// How a multi-word print sets its words out.
+enum class PrintLayout {
+    Cards, ///< word cards in one or two columns
+    Sheet, ///< a vocabulary sheet: a table of hieroglyphs, transliteration and meaning
+};
+
+/// A column of a vocabulary sheet, which may be left empty for a test.
+enum class SheetColumn { None, Hieroglyphs, Transliteration, Meaning };
+
 /// Written by the Print button of the Print Options window (PrintCancelled by every showing).
 /// Before the first Print every field option is off and every number 0, so a Print 1 then
 /// prints an empty line only. The print quality lives in WindowState::PrintQuality, shared with
@@ -22,11 +31,15 @@ struct PrintSettings {
     bool PrintGardiner = false;
     std::string LeftMargin; ///< kept as typed; its numeric value is the margin in twips
     short TopMargin = 0;    ///< twips
+    std::string Paper;      ///< the paper's key (PaperNamed); "" for the printer's own
+    int GlyphSize = 50;     ///< glyphs at this percentage of their size on screen
+    PrintLayout Layout = PrintLayout::Cards;
+    SheetColumn HiddenColumn = SheetColumn::None; ///< of a vocabulary sheet
 };
 
 /// The options the Print Options window shows when it first opens (and glyphora-cli print uses
-/// by default): glyphs, transliteration, meaning and comment, two columns, spacing 150, margins
-/// of 500 twips.
+/// by default): glyphs (at half their size on screen), transliteration, meaning and comment,
+/// cards in two columns, spacing 150, margins of 500 twips, the printer's paper.
 inline PrintSettings FirstShownOptions() {
     PrintSettings s;
     s.PrintCancelled = false;

@@ -11,8 +11,9 @@ inline constexpr unsigned kBlack = 0x000000;
 inline constexpr unsigned kWhite = 0xFFFFFF;
 
 /// One open print document. The program prints on QPrinter (PrinterSurface); tests record the
-/// calls. Texts are the program's 8-bit bytes. Where things go on the page is decided by
-/// CardPrinter, so every implementation places text by the same rule.
+/// calls. Texts are UTF-8 (the transliteration is printed in Unicode letters, so that a PDF's text
+/// holds them). Where things go on the page is decided by CardPrinter, so every implementation
+/// places text by the same rule.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -21,8 +22,8 @@ public:
     virtual double PageWidth() = 0;
     virtual double PageHeight() = 0;
 
-    /// Font by name and size in points; the metrics below follow it.
-    virtual void SetFont(const std::string& name, int points) = 0;
+    /// Font by name, size in points and slant; the metrics below follow it.
+    virtual void SetFont(const std::string& name, int points, bool italic) = 0;
     virtual double TextWidth(const std::string& text) = 0;
     /// From one baseline to the next.
     virtual double LineHeight() = 0;

@@ -19,7 +19,8 @@ struct PrintedGlyph {
 
 struct PrintedWord {
     std::vector<PrintedGlyph> glyphs;
-    std::string transliteration;
+    std::string transliteration; ///< in Unicode letters, UTF-8 (UnicodeTransliteration)
+    /// The other texts are the dictionary's 8-bit bytes.
     std::string meaning;
     std::string comment;
     std::string gardiner;

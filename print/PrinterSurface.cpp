@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/DictionaryCommands.h"
+#include "print/Paper.h"
 #include "print/PrintFonts.h"
 #include "print/PrintQuality.h"
 #include "ui/Latin1.h"
@@ -35,26 +36,30 @@ QColor Colour(unsigned rgb) {
 }
 
 // The printer set up for a document on the printer of `target`; nullptr for a printer that is
-// not installed.
+// not installed. Its paper is the one chosen, or its own: Qt would keep the paper of the locale
+// wherever the printer takes it too, and a printer of Letter paper would get A4 pages.
 std::unique_ptr<QPrinter> PreparedPrinter(const PrintTarget& target, int quality) {
-    if (QPrinterInfo::printerInfo(target.printerName).isNull())
+    const QPrinterInfo info = QPrinterInfo::printerInfo(target.printerName);
+    if (info.isNull())
         return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(target.printerName);
     if (const int resolution = QualityResolution(quality); resolution > 0)
         printer->setResolution(NearestResolution(printer->supportedResolutions(), resolution));
-    printer->setDocName("Glyphora word cards");
+    printer->setDocName(target.title);
     printer->setCopyCount(1);
     printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPageSize(
+        PaperNamed(target.paper, info.supportedPageSizes()).value_or(info.defaultPageSize()));
     return printer;
 }
 
-// A PDF's page: A4, portrait, the writer's own margins.
-void PreparePdf(QPdfWriter& pdf) {
+// A PDF's page: the paper chosen or the desktop's, portrait, the writer's own margins.
+void PreparePdf(QPdfWriter& pdf, const PrintTarget& target) {
     pdf.setResolution(kPdfResolution);
-    pdf.setTitle("Glyphora word cards");
+    pdf.setTitle(target.title);
     pdf.setCreator("Glyphora");
-    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageSize(PaperNamed(target.paper).value_or(DesktopPaper()));
     pdf.setPageOrientation(QPageLayout::Portrait);
 }
 
@@ -64,7 +69,7 @@ PageArea PrinterSurface::PageOf(const PrintTarget& target) {
     if (!target.pdfPath.isEmpty()) {
         QBuffer nowhere; // measured only: nothing is written
         QPdfWriter pdf(&nowhere);
-        PreparePdf(pdf);
+        PreparePdf(pdf, target);
         const double dotsPerTwip = kPdfResolution / kTwipsPerInch;
         return {pdf.width() / dotsPerTwip, pdf.height() / dotsPerTwip};
     }
@@ -73,6 +78,25 @@ PageArea PrinterSurface::PageOf(const PrintTarget& target) {
         return {};
     const double dotsPerTwip = printer->resolution() / kTwipsPerInch;
     return {printer->width() / dotsPerTwip, printer->height() / dotsPerTwip};
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::ForMeasuring(const PrintTarget& target,
+                                                             int quality) {
+    std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
+    if (!target.pdfPath.isEmpty()) {
+        surface->nowhere_ = std::make_unique<QBuffer>();
+        surface->pdf_ = std::make_unique<QPdfWriter>(surface->nowhere_.get());
+        PreparePdf(*surface->pdf_, target);
+        surface->device_ = surface->pdf_.get();
+        surface->resolution_ = kPdfResolution;
+        return surface;
+    }
+    surface->printer_ = PreparedPrinter(target, quality);
+    if (!surface->printer_)
+        return nullptr;
+    surface->device_ = surface->printer_.get();
+    surface->resolution_ = surface->printer_->resolution();
+    return surface;
 }
 
 std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, int quality,
@@ -88,7 +112,7 @@ std::unique_ptr<PrinterSurface> PrinterSurface::Open(const PrintTarget& target, 
             return nullptr;
         }
         surface->pdf_ = std::make_unique<QPdfWriter>(surface->file_.get());
-        PreparePdf(*surface->pdf_);
+        PreparePdf(*surface->pdf_, target);
         surface->device_ = surface->pdf_.get();
     } else {
         surface->printer_ = PreparedPrinter(target, quality);
@@ -134,47 +158,54 @@ double PrinterSurface::PageHeight() {
     return Twips(device_->height());
 }
 
-void PrinterSurface::SetFont(const std::string& name, int points) {
-    painter_.setFont(PrintFont(name, points));
+void PrinterSurface::SetFont(const std::string& name, int points, bool italic) {
+    font_ = PrintFont(name, points);
+    font_.setItalic(italic);
+    if (painter_.isActive())
+        painter_.setFont(font_);
 }
 
 double PrinterSurface::TextWidth(const std::string& text) {
-    return Twips(QFontMetricsF(painter_.font(), device_).horizontalAdvance(ToQt(text)));
+    return Twips(QFontMetricsF(font_, device_).horizontalAdvance(QString::fromUtf8(text)));
 }
 
 double PrinterSurface::LineHeight() {
-    return Twips(QFontMetricsF(painter_.font(), device_).lineSpacing());
+    return Twips(QFontMetricsF(font_, device_).lineSpacing());
 }
 
 double PrinterSurface::Ascent() {
-    return Twips(QFontMetricsF(painter_.font(), device_).ascent());
+    return Twips(QFontMetricsF(font_, device_).ascent());
 }
 
 void PrinterSurface::DrawText(double x, double baseline, const std::string& text) {
+    if (!painter_.isActive())
+        return;
     painter_.setPen(Colour(kBlack));
-    painter_.drawText(QPointF(Dots(x), Dots(baseline)), ToQt(text));
+    painter_.drawText(QPointF(Dots(x), Dots(baseline)), QString::fromUtf8(text));
 }
 
 void PrinterSurface::DrawLine(double x1, double y1, double x2, double y2, unsigned colour) {
+    if (!painter_.isActive())
+        return;
     painter_.setPen(QPen(Colour(colour), Dots(kLineWidthTwips)));
     painter_.drawLine(QPointF(Dots(x1), Dots(y1)), QPointF(Dots(x2), Dots(y2)));
 }
 
 void PrinterSurface::DrawPicture(const QImage& picture, double x, double y, double width,
                                  double height) {
-    if (picture.isNull())
+    if (picture.isNull() || !painter_.isActive())
         return;
     painter_.drawImage(QRectF(Dots(x), Dots(y), Dots(width), Dots(height)), picture);
 }
 
 bool PrinterSurface::NewPage() {
-    return device_->newPage();
+    return painter_.isActive() && device_->newPage();
 }
 
 bool PrinterSurface::EndDocument() {
-    const bool ended = painter_.end();
+    const bool ended = painter_.isActive() && painter_.end();
     if (!file_)
-        return ended && printer_->printerState() != QPrinter::Error;
+        return ended && printer_ && printer_->printerState() != QPrinter::Error;
     const WriteResult written = file_->Commit();
     if (written.status != WriteResult::Status::Ok) {
         failure_ = SaveFailureMessage(file_->Path(), written);

@@ -1,6 +1,7 @@
 // Word cards on a real printer or a PDF file, through QPrinter and QPainter.
 #pragma once
 
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,10 @@ struct PrintTarget {
     QString printerName;
     QString pdfPath;
     WriteFaults faults = {}; ///< test seam for the PDF file
+    /// The paper's key (PaperNamed); "" for the printer's own, or the desktop's for a PDF.
+    std::string paper = {};
+    /// The document's name as the printer's queue shows it.
+    QString title = "Glyphora word cards";
 };
 
 /// The printable width and height of a page, in twips.
@@ -40,11 +45,15 @@ public:
     /// The printable page a document on that target would have (for a PDF, the path is not
     /// needed); 0 x 0 for a printer that is not installed.
     static PageArea PageOf(const PrintTarget& target);
+    /// A surface with the page and the font metrics a document on `target` would have, which
+    /// starts no job and draws nothing (drawing on it does nothing): for laying a print out
+    /// before it is made. nullptr for a printer that is not installed.
+    static std::unique_ptr<PrinterSurface> ForMeasuring(const PrintTarget& target, int quality);
     ~PrinterSurface() override;
 
     double PageWidth() override;
     double PageHeight() override;
-    void SetFont(const std::string& name, int points) override;
+    void SetFont(const std::string& name, int points, bool italic) override;
     double TextWidth(const std::string& text) override;
     double LineHeight() override;
     double Ascent() override;
@@ -65,9 +74,11 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<AtomicFileDevice> file_;
     std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<QBuffer> nowhere_; ///< what a measuring PDF writer would write to
     QPagedPaintDevice* device_ = nullptr;
     int resolution_ = 0;
-    QPainter painter_;
+    QPainter painter_; ///< active while the document is open; never on a measuring surface
+    QFont font_;
     std::string failure_;
 };
 

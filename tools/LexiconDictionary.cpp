@@ -120,8 +120,11 @@ std::string CommentOf(const std::vector<std::string>& cells, const std::string& 
     std::string comment;
     if (!cells[kWordClass].empty())
         comment = cells[kWordClass] + "; ";
-    comment += cells[kAttestations] + " attestations in the corpus; spelled so " + chosenCount +
-               (chosenCount == "1" ? " time" : " times");
+    const auto counted = [](const std::string& count, const char* one, const char* many) {
+        return count + (count == "1" ? one : many);
+    };
+    comment += counted(cells[kAttestations], " attestation", " attestations") +
+               " in the corpus; spelled so " + counted(chosenCount, " time", " times");
     for (std::size_t i = 0; i < others.size(); ++i)
         comment += (i == 0 ? ", also " : ", ") + others[i];
     return comment + "; TLA lemma " + cells[kLemma];

@@ -11,7 +11,8 @@ table syntax, which the build lays out into dictionary files:
 
   Lexicon.txt      one word per lemma with a hieroglyphic spelling, in transliteration order;
   LexiconCore.txt  the most frequent content words, most frequent first, a deck for the review;
-  Replacements.txt every character outside Latin-1 that was replaced, with its equivalent.
+  Replacements.txt every character written otherwise (letters of the transliteration, characters
+                   outside Latin-1), with its equivalent and how often.
 
 Only attestations whose hieroglyphs are given in full count for a spelling: a word without
 hieroglyphs, with hieroglyphs marked unclear, with a note in place of signs (the corpus has no
@@ -766,8 +767,10 @@ def convert(corpus, unicode_data, out, commit, date, core_size=CORE_SIZE, log=pr
         commit, date))
     listing = replacements.lines()
     write_text(os.path.join(out, "Replacements.txt"),
-               "# Characters of the corpus outside Latin-1 (or that a dictionary field cannot "
-               "hold),\n# each with the equivalent the lexicon has in its place and how often.\n"
+               "# Every character of the corpus that the lexicon writes otherwise: the letters of "
+               "the\n# transliteration, and the characters outside Latin-1 or that a dictionary "
+               "field cannot\n# hold; each with the equivalent in its place, how often, and "
+               "what it is.\n"
                + "".join(line + "\n" for line in listing))
     for problem, count in collections.Counter(problems).items():
         log("note: " + problem + (f" ({count} times)" if count > 1 else ""))

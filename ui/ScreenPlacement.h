@@ -17,4 +17,10 @@ QPoint PlaceInside(const QRect& frame, const QRect& available);
 /// screen that holds the frame's centre (the screen of `near` when no screen does).
 void KeepOnScreen(QWidget& window, const QWidget& near);
 
+/// For a window whose controls stand at fixed places: when it is larger than the available area
+/// of its screen (its frame counted once it is shown), its controls move onto a canvas that
+/// scrolls inside it and the window takes the room there is; a window that fits is left as it
+/// is. Called before each showing, as the screen may have changed.
+void ScrollWhenLargerThanScreen(QWidget& window);
+
 } // namespace glyphora

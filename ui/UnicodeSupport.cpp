@@ -59,17 +59,20 @@ QString ValueList(const std::vector<std::string>& values, const UnicodeTables* t
     return shown.join(", ");
 }
 
-} // namespace
-
-QString SignHtml(const SignInformation& info, const UnicodeTables* tables) {
+// The first line: the code, the code point and the Unicode name.
+QString SignHeading(const SignInformation& info) {
     const QString shownCode = ToQt(info.code).toHtmlEscaped();
+    if (const UnicodeSign* sign = info.sign)
+        return QStringLiteral("<b>%1</b> %2 %3")
+            .arg(shownCode, FromUtf8(CodePointName(sign->point)),
+                 FromUtf8(sign->name).toHtmlEscaped());
+    return QStringLiteral("<b>%1</b>: %2").arg(shownCode, Tr("no Unicode code point"));
+}
+
+// The lines after the first, each begun with a line break.
+QString SignDetails(const SignInformation& info, const UnicodeTables* tables) {
     const UnicodeSign* sign = info.sign;
-    // The first line is kept whole; the rest wraps to its width.
-    QString html = sign ? QStringLiteral("<nobr><b>%1</b> %2 %3</nobr>")
-                              .arg(shownCode, FromUtf8(CodePointName(sign->point)),
-                                   FromUtf8(sign->name).toHtmlEscaped())
-                        : QStringLiteral("<nobr><b>%1</b>: %2</nobr>")
-                              .arg(shownCode, Tr("no Unicode code point"));
+    QString html;
     if (sign && !sign->function.empty())
         html += QStringLiteral("<br><b>%1</b>").arg(FromUtf8(sign->function).toHtmlEscaped());
     if (!info.sounds.empty())
@@ -84,8 +87,18 @@ QString SignHtml(const SignInformation& info, const UnicodeTables* tables) {
     return html;
 }
 
+} // namespace
+
+QString SignHtml(const SignInformation& info, const UnicodeTables* tables) {
+    return SignHeading(info) + SignDetails(info, tables);
+}
+
+// A tool tip takes the width of its first line, kept whole, and wraps the rest to it.
 QString SignToolTip(const SignInformation& info, const UnicodeTables* tables) {
-    return tables ? SignHtml(info, tables) : QString();
+    if (!tables)
+        return QString();
+    return QStringLiteral("<nobr>") + SignHeading(info) + QStringLiteral("</nobr>") +
+           SignDetails(info, tables);
 }
 
 } // namespace glyphora

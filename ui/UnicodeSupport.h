@@ -23,10 +23,12 @@ QString FromUtf8(const std::string& text);
 
 /// What a sign is, as rich text: its code, code point and Unicode name (or that it has no code
 /// point), its function, its values (in Egyptological letters, then as typed), the words it
-/// classifies, its description and the annotations of the Unicode names list.
+/// classifies, its description and the annotations of the Unicode names list. Every line wraps
+/// between words to the width it is given.
 QString SignHtml(const SignInformation& info, const UnicodeTables* tables);
 
-/// The tool tip of a sign in the lookup window: SignHtml; empty without tables.
+/// The tool tip of a sign in the lookup window: SignHtml with its first line kept whole, which
+/// sets the tip's width; empty without tables.
 QString SignToolTip(const SignInformation& info, const UnicodeTables* tables);
 
 } // namespace glyphora

@@ -225,7 +225,7 @@ private slots:
         QStringList titles;
         for (QAction* action : app->main->menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Word", "&View", "&Tools", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Word", "&View", "&Tools", "&Help"}));
         auto* tools = app->main->findChild<QMenu*>("mnuTools");
         QCOMPARE(tools->findChild<QMenu*>("mnuChangeAllDir")->title(), QString("&Flip All"));
         QCOMPARE(tools->findChild<QMenu*>("mnuAbout")->title(), QString("&About"));

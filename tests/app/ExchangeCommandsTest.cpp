@@ -91,6 +91,19 @@ private:
         QVERIFY(shown);
     }
 
+    // Word > New, with `use` run on the Compose window it opens; `use` closes it.
+    void InNewWordsCompose(MainWindow& main, const std::function<void(Compose*)>& use) {
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            Compose* compose = main.findChild<Compose*>();
+            QVERIFY(compose && compose->isVisible());
+            ran = true;
+            use(compose);
+        });
+        main.RunCommand(Command::NewWord);
+        QVERIFY(ran);
+    }
+
 private slots:
     void init() {
         f = std::make_unique<AppFixture>();
@@ -170,6 +183,23 @@ private slots:
         QCOMPARE(Row(6)[Meaning], std::string("no glyphs"));
         QVERIFY(Doc().DictionaryChanged());
         QVERIFY(f->prompt.Messages().empty());
+    }
+
+    // What the program does not draw is said once, while the pasted word is already shown.
+    void pasteSaysWhatItApproximatesOverThePastedWord() {
+        MainWindow& main = Start();
+        QGuiApplication::clipboard()->setText("#b-G17:D21-#e-A1&A2");
+        QString shownThen;
+        f->prompt.whileShown = [&] { shownThen = main.RichGardinerlbl()->text(); };
+        main.RunCommand(Command::PasteWord);
+        QCOMPARE(f->prompt.Messages(),
+                 (std::vector<std::string>{"The notation was read, but the program draws no "
+                                           "shading (#b ... #e, #1 to #4) and & (a ligature) as "
+                                           "side by side."}));
+        QCOMPARE(f->prompt.records[0].title, std::string("Paste"));
+        QCOMPARE(Doc().CurrentWord(), 1);
+        QCOMPARE(Row(1)[GardinerNotation], std::string("G17:D21-A1*A2"));
+        QCOMPARE(shownThen, ToQt(Row(1)[EnrichedNotation]));
     }
 
     void pastedWordReadsFromTheRightInARightDirection() {
@@ -299,11 +329,7 @@ private slots:
 
     void notationBoxTakesHieroglyphsAndGetStacksThem() {
         MainWindow& main = Start();
-        bool ran = false;
-        QTimer::singleShot(0, this, [&] {
-            Compose* compose = main.findChild<Compose*>();
-            QVERIFY(compose && compose->isVisible());
-            ran = true;
+        InNewWordsCompose(main, [&](Compose* compose) {
             compose->txtMdC->setText(QString::fromUcs4(U"\U0001308B\U00013430\U00013153"));
             QCOMPARE(compose->txtMdC->text(), QString("D21:G17"));
             // Typed codes and pasted signs keep apart.
@@ -318,12 +344,33 @@ private slots:
             QTest::mouseClick(compose->cmdGet, Qt::LeftButton);
             QTest::mouseClick(compose->OkCmd, Qt::LeftButton);
         });
-        main.RunCommand(Command::NewWord);
-        QVERIFY(ran);
         QCOMPARE(main.RichGardinerlbl()->text(), QString("D21(0,0) - G17(105,150) "));
         QCOMPARE(f->prompt.Messages(),
                  (std::vector<std::string>{"These characters are no signs of the glyph lists and "
                                            "were left out: U+13441"}));
+    }
+
+    // Text copied from another program may break its line between two signs: pasted into the
+    // notation box, the break stays there and Get takes it for the end of a group.
+    void pastedLineBreakInTheNotationBoxEndsAGroup() {
+        MainWindow& main = Start();
+        InNewWordsCompose(main, [&](Compose* compose) {
+            for (const QString& pasted : {QString("G17\nD21"), QString("m\r\nr\n"),
+                                          QString::fromUcs4(U"\U00013153\n\U0001308B"),
+                                          QString::fromUcs4(U"\U00013153 \n\U0001308B")}) {
+                compose->txtMdC->clear();
+                QGuiApplication::clipboard()->setText(pasted);
+                compose->txtMdC->paste();
+                QTest::mouseClick(compose->cmdGet, Qt::LeftButton);
+                const GlyphSlots& placed = SlotsOf(main.Context());
+                QCOMPARE(placed.slot[0].code, std::string("G17"));
+                QCOMPARE(placed.slot[1].code, std::string("D21"));
+                QVERIFY2(placed.slot[1].left >= placed.slot[0].left + 240,
+                         qPrintable(compose->txtMdC->text() + " stacked the signs"));
+            }
+            QTest::mouseClick(compose->cmdCancel, Qt::LeftButton);
+        });
+        QVERIFY(f->prompt.Messages().empty());
     }
 };
 

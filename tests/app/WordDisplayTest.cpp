@@ -11,6 +11,11 @@ using namespace glyphora::testing;
 
 namespace {
 
+// Where a glyph box stands on the window's surface (it stands on the display area's canvas).
+QRect OnSurface(const QWidget& box) {
+    return {box.mapTo(box.window()->findChild<QWidget*>("MainSurface"), QPoint(0, 0)), box.size()};
+}
+
 int VisibleGlyphBoxes(const MainWindow& main) {
     int n = 0;
     for (int i = 0; i < kSlotCount; ++i)
@@ -57,12 +62,14 @@ private slots:
         const double cy = 480 + 2532 / 2.0;         // 1746
         QLabel* a1 = app->main->mainGlyphPic(0);
         QLabel* a2 = app->main->mainGlyphPic(1);
-        QCOMPARE(a1->pos(), QPoint(TwipsToPixels(cx - 225), TwipsToPixels(cy - 225)));
-        QCOMPARE(a2->pos(), QPoint(TwipsToPixels(cx - 225 + 300), TwipsToPixels(cy - 225)));
+        QCOMPARE(OnSurface(*a1).topLeft(),
+                 QPoint(TwipsToPixels(cx - 225), TwipsToPixels(cy - 225)));
+        QCOMPARE(OnSurface(*a2).topLeft(),
+                 QPoint(TwipsToPixels(cx - 225 + 300), TwipsToPixels(cy - 225)));
         QCOMPARE(a1->size(), QSize(20, 30));
         QCOMPARE(a2->size(), QSize(10, 30));
         const QRect area = app->main->DispAreaShp()->geometry();
-        QVERIFY(area.contains(a1->geometry()) && area.contains(a2->geometry()));
+        QVERIFY(area.contains(OnSurface(*a1)) && area.contains(OnSurface(*a2)));
         QCOMPARE(app->main->RichGardinerlbl()->text(), QString("A1(0,0) - A2(300,0) "));
     }
 
@@ -281,7 +288,7 @@ private slots:
         composed.ComposedHeight = 240;
         app->main->ShowSlots(true, true);
         QCOMPARE(VisibleGlyphBoxes(*app->main), 2);
-        QCOMPARE(app->main->mainGlyphPic(1)->x(), TwipsToPixels(3350 - 345 + 450));
+        QCOMPARE(OnSurface(*app->main->mainGlyphPic(1)).x(), TwipsToPixels(3350 - 345 + 450));
         QCOMPARE(app->main->WordPicture().width(), 4 * TwipsToPixels(690 + 64));
     }
 };

@@ -124,7 +124,9 @@ TEST(GeneratedPhonetic, UniliteralsComeFirstForTheirCodeAndTheirSound) {
     ASSERT_EQ(LoadPhonetic(tables, kAppFolder, prompt), TableLoad::Ok);
     const auto* begin = tables.PhoneticTable.data();
     const auto* end = begin + tables.PhoneticLast + 1;
-    for (const auto& [code, value] : kUniliterals) {
+    for (const auto& uniliteral : kUniliterals) {
+        const std::string& code = uniliteral.first;
+        const std::string& value = uniliteral.second;
         const auto byCode = std::find_if(begin, end, [&](const auto& r) { return r.code == code; });
         ASSERT_NE(byCode, end) << code;
         EXPECT_EQ(byCode->value, value) << "main value of " << code;

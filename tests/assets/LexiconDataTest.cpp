@@ -37,7 +37,7 @@ std::string LemmaOf(const WordRecord& word) {
 }
 
 long AttestationsOf(const WordRecord& word) {
-    static const std::regex count("([0-9]+) attestations in the corpus");
+    static const std::regex count("([0-9]+) attestations? in the corpus");
     std::smatch match;
     return std::regex_search(word[Comment], match, count) ? std::stol(match[1].str()) : -1;
 }

@@ -70,7 +70,7 @@ TEST_F(LexiconTable, TakesTheFirstSpellingThatFitsTheDisplayArea) {
     EXPECT_EQ(words[0][GardinerNotation], "A1");
     EXPECT_EQ(words[0][Comment], "noun; 10 attestations in the corpus; spelled so 1 time, also " +
                                      tooWide + " (9); TLA lemma 1");
-    EXPECT_EQ(words[1][Comment], "1 attestations in the corpus; spelled so 1 time; TLA lemma 3");
+    EXPECT_EQ(words[1][Comment], "1 attestation in the corpus; spelled so 1 time; TLA lemma 3");
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("l.txt:7: left out: no spelling fits the display area"),
               std::string::npos)

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         MdcCase{"Shading",
                 "#b-N35:D21-#e-G17",
                 "N35:D21-G17",
-                {kRead + "shading (#b ... #e, #1 to #4)."}},
+                {kRead + "no shading (#b ... #e, #1 to #4)."}},
         MdcCase{
             "Ligature", "D46&D21-A1", "D46*D21-A1", {kRead + "& (a ligature) as side by side."}},
         MdcCase{"LineEnd",
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         MdcCase{"EditorialMarks",
                 "[[-G17-]]-//-D21",
                 "G17-D21",
-                {kRead + "the editorial brackets [[ ]], [& &], [{ }], [( )], [? ?], [' '], "
-                         "[\" \"] and lacunae (//, h/, v/) as nothing."}},
+                {kRead + "no editorial brackets ([[ ]], [& &], [{ }], [( )], [? ?], [' '], "
+                         "[\" \"]) and no lacunae (//, h/, v/)."}},
         MdcCase{"SoundValuesAndCodes", "anx-wDA-s-A1", "S34-U29a-S29-A1", {}},
         MdcCase{"Unreadable",
                 "G17-N35,D21",

@@ -16,6 +16,8 @@ namespace {
 
 const QString kFontPath =
     QString::fromStdString(testing::kAppFolder + "/Fonts/Transliteration.ttf");
+const QString kLettersPath =
+    QString::fromStdString(testing::kAppFolder + "/Fonts/TransliterationLetters.ttf");
 
 quint32 GlyphOf(const QRawFont& font, QChar c) {
     const QList<quint32> glyphs = font.glyphIndexesForString(QString(c));
@@ -134,6 +136,25 @@ TEST(TransliterationFont, ShowsEachLetterAsTheUnicodeLetterItIsCopiedAs) {
         ASSERT_EQ(shown.size(), 1) << letter;
         EXPECT_EQ(GlyphOf(font, QChar(letter)), GlyphOf(font, shown[0])) << letter;
     }
+}
+
+// The printing twin: every letter at its own code point only, so that a PDF's text reads back
+// the letters drawn; the yod of the screen font at U+A7BD.
+TEST(TransliterationLettersFont, DrawsEachLetterAtItsUnicodeCodePointOnly) {
+    const int id = QFontDatabase::addApplicationFont(kLettersPath);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{"Transliteration Letters"});
+    const QRawFont letters(kLettersPath, 40);
+    const QRawFont screen(kFontPath, 40);
+    for (const char c : std::string("AaHxXSqTD")) {
+        const quint32 sign = GlyphOf(screen, QChar(c)); // the Egyptological letter c stands for
+        EXPECT_NE(GlyphOf(letters, QChar(c)), 0u) << c;
+        EXPECT_NE(letters.pathForGlyph(GlyphOf(letters, QChar(c))), screen.pathForGlyph(sign))
+            << c << " is drawn as itself";
+    }
+    const quint32 yod = GlyphOf(letters, QChar(u'\uA7BD'));
+    ASSERT_NE(yod, 0u);
+    EXPECT_EQ(letters.pathForGlyph(yod), screen.pathForGlyph(GlyphOf(screen, 'i')));
 }
 
 } // namespace

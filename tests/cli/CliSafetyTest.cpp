@@ -149,6 +149,9 @@ const std::string kLittleMemory = "ulimit -v 300000; ";
 // A file too large to be a dictionary, or binary from its start, is refused before it is read:
 // with far less memory than the file's size the refusal is the same.
 TEST_F(CliSafety, HugeAndBinaryFilesAreRefusedBeforeReading) {
+#ifdef GLYPHORA_SANITIZED
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
     const struct {
         const char* name;
         long long size;

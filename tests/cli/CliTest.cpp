@@ -72,6 +72,42 @@ TEST(CliDump, PrintsTheClipboardFormat) {
     EXPECT_EQ(r.out, "R|B|A1(0,0) |A1|r|mouth|\nL|E|G17(0,0) |G17|m|owl, in|a comment\n");
 }
 
+// The dump writes as it reads: a file that fails further on has had the words before the fault
+// written, and the message names the line; a file with a NUL byte anywhere is refused before the
+// first word; a word larger than the dump's buffer comes out whole.
+TEST(CliDump, WritesAsItReads) {
+    TempFolder folder;
+    const std::string word = "\"R\",\"B\",\"A1(0,0) \",\"A1\",\"r\",\"one\",\"\"\r\n";
+    const std::string nul = folder.Path("late-nul.gld");
+    TempFolder::Write(nul, word + word + "\"L\",\"B\",\"A1" + std::string(1, '\0') + "\"\r\n");
+    const std::string huge = folder.Path("huge-meaning.gld");
+    const std::string meaning(600'000, 'm');
+    TempFolder::Write(huge,
+                      word + "\"L\",\"B\",\"\",\"\",\"\",\"" + meaning + "\",\"c\"\r\n" + word);
+    const struct {
+        const char* name;
+        std::string file;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"Truncated", kData + "truncated.gld", 1, "R|B|A1(0,0) |A1|r|one|\n",
+         "truncated.gld: line 2: a quote in this record never closes (row 1)"},
+        {"NulAfterTwoWords", nul, 1, "", "late-nul.gld: holds binary data"},
+        {"WordLargerThanTheBuffer", huge, 0,
+         "R|B|A1(0,0) |A1|r|one|\nL|B||||" + meaning + "|c\nR|B|A1(0,0) |A1|r|one|\n", ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli({"dump", c.file});
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.out, c.out) << c.name;
+        if (c.err.empty())
+            EXPECT_EQ(r.err, "") << c.name;
+        else
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
+    }
+}
+
 TEST(CliMerge, AppendsAndSavesAsTheProgramDoes) {
     TempFolder folder;
     const std::string out = folder.Path("out.gld");

@@ -230,7 +230,7 @@ TEST(CliUsage, PrintingStartsQtWithoutAWordOnTheErrorOutput) {
                              {"print", kWords, "-o", folder.Path("cards.pdf")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "printed 2 words to " + folder.Path("cards.pdf") + "\n");
+    EXPECT_EQ(r.out, "printed 2 words on 1 page to " + folder.Path("cards.pdf") + "\n");
     EXPECT_TRUE(TempFolder::Read(folder.Path("cards.pdf")).starts_with("%PDF"));
 }
 

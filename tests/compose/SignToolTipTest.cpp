@@ -1,7 +1,9 @@
 // What the lookup window tells about a sign, in its tool tip and in its sign panel: code point,
 // Unicode name, function, values, the words a classifier ends, description and notes.
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "compose/GlyphBox.h"
@@ -96,6 +98,29 @@ private slots:
         QCOMPARE(w->signPanel->Text(), about);
         Click(2);
         QVERIFY(w->signPanel->Text().startsWith("Q9: no Unicode code point"));
+    }
+
+    // The panel is narrower than the sign's name: its lines break at blanks, never inside the
+    // code, the code point or a word of the name.
+    void thePanelBreaksItsLinesBetweenWords() {
+        Open(true);
+        w->signPanel->resize(150, w->signPanel->height());
+        w->Start = 6;
+        w->ShowPage();
+        Click(0);
+        QCoreApplication::processEvents();
+        const QTextBlock block = w->signPanel->txtSignInfo->document()->firstBlock();
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        QVERIFY2(layout->lineCount() > 4, "the name should need more than one line");
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            const QString before = text.mid(line.textStart(), line.textLength());
+            QVERIFY2(text[end - 1].isSpace() || text[end].isSpace() ||
+                         text[end - 1] == QChar::LineSeparator,
+                     qPrintable("a line ends inside a word: " + before));
+        }
     }
 
     void staysEmptyAndQuietWithoutTables() {

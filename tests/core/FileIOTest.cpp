@@ -375,7 +375,7 @@ TEST(ReadFileContents, MissingFolderFifoAndFile) {
 // A dictionary set in the program that is huge or binary is refused before it is read: in a
 // process allowed far less memory than the file's size, the refusal is the same.
 TEST(ReadDictionaryFile, RefusesHugeAndBinaryFilesBeforeReadingThem) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef GLYPHORA_SANITIZED
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
 #endif
     TempFolder folder;

@@ -153,8 +153,9 @@ private slots:
         QVERIFY(!app->main->Context().state.CancelRequested);
         QVERIFY(!Commands().CancelDialog()->isVisible());
         QCOMPARE(app->prompt.Messages(),
-                 (std::vector<std::string>{"Do you want to proceed?\nAction cannot be undone!",
-                                           "Done in 0. s"}));
+                 (std::vector<std::string>{
+                     "Do you want to proceed?\nEdit > Undo puts the words back in their order.",
+                     "Done in 0. s"}));
         QCOMPARE(app->prompt.records[0].buttons, Buttons::YesNo);
         QCOMPARE(app->prompt.records[0].icon, Icon::Exclamation);
         QCOMPARE(Text(app->prompt.records[1].title), QString("DONE"));
@@ -224,7 +225,8 @@ private slots:
         QTest::addColumn<int>("proceedAnswer");
         QTest::addColumn<QStringList>("messages");
         const QString save = "Do you want to save before sorting?";
-        const QString proceed = "Do you want to proceed?\nAction cannot be undone!";
+        const QString proceed =
+            "Do you want to proceed?\nEdit > Undo puts the words back in their order.";
         QTest::newRow("cancel the save question")
             << true << int(Answer::Cancel) << false << 0 << QStringList{save};
         QTest::newRow("cancel the sort window") << false << 0 << true << 0 << QStringList{};
@@ -358,9 +360,9 @@ private slots:
         Doc().SetCurrentWord(2);
         app->main->RunCommand(Command::Shuffle);
         QCOMPARE(app->prompt.Messages(),
-                 (std::vector<std::string>{
-                     "Are you sure you want to shuffle the dictionary?\nThis cannot be undone",
-                     "Do you want so save the dictionary?"}));
+                 (std::vector<std::string>{"Are you sure you want to shuffle the dictionary?\nEdit "
+                                           "> Undo puts the words back in their order.",
+                                           "Do you want so save the dictionary?"}));
         QCOMPARE(Text(app->prompt.records[0].title), QString("Confirm"));
         QCOMPARE(app->prompt.records[0].icon, Icon::Exclamation);
         QCOMPARE(app->prompt.records[1].buttons, Buttons::YesNoCancel);

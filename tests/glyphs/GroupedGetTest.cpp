@@ -64,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"StackThenGroupIsAGroup", "A1:-G17", "A1-G17", {}},
         TypedCase{"DoubleStarStaysBeside", "X1**Z1", "X1*Z1", {}},
         TypedCase{"FirstTokenDropped", "zz:X1*Z1", "X1*Z1", {"zz was not found"}},
-        TypedCase{"ShadingAfterASignIsNoSign",
-                  "n:r#1-t",
-                  "N35:D21-X1",
-                  {"The notation was read, but the program draws shading (#b ... #e, #1 to #4)."}}),
+        TypedCase{
+            "ShadingAfterASignIsNoSign",
+            "n:r#1-t",
+            "N35:D21-X1",
+            {"The notation was read, but the program draws no shading (#b ... #e, #1 to #4)."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ArrangeCase {

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"ShadingIsSaidOnce",
                 "#b-A1#12-G17-#e",
                 {"A1", "G17"},
-                {{"Notation", "The notation was read, but the program draws shading (#b ... #e, "
+                {{"Notation", "The notation was read, but the program draws no shading (#b ... #e, "
                               "#1 to #4)."}}},
         GetCase{"TwoSeparatorsAreOne", "A1--G17", {"A1", "G17"}, {}},
         GetCase{"SoundValueOfThreeLetters", "nfr", {"F35"}, {}},

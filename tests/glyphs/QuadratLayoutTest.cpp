@@ -4,6 +4,7 @@
 #include <map>
 
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 namespace glyphora {
 namespace {
@@ -81,6 +82,24 @@ TEST(QuadratLayout, TakesTwentyOneSigns) {
     ASSERT_TRUE(LayOutNotation(notation, SizeOf, slots, error)) << error;
     EXPECT_EQ(slots.FilledCount(), kSlotCount);
     EXPECT_EQ(slots.slot[20].left, 20 * 300);
+}
+
+// The quick layout of one group that reading an arrangement uses is PlaceQuadrats' own.
+RC_GTEST_PROP(PlaceGroupAlone, PlacesAsPlaceQuadratsPlacesOneGroup, ()) {
+    const int rows = *rc::gen::inRange(1, 5);
+    Quadrat group;
+    std::vector<int> lengths;
+    std::vector<PictureSize> sizes;
+    for (int r = 0; r < rows; ++r) {
+        const int length = *rc::gen::inRange(1, 5);
+        lengths.push_back(length);
+        group.rows.emplace_back(std::size_t(length), "S");
+        for (int s = 0; s < length; ++s)
+            sizes.push_back({*rc::gen::inRange(1, 900), *rc::gen::inRange(1, 900)});
+    }
+    std::vector<SlotPoint> points(sizes.size());
+    PlaceGroupAlone(lengths, sizes, points);
+    RC_ASSERT(points == PlaceQuadrats({group}, sizes).points);
 }
 
 } // namespace

@@ -195,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                  AllFields(),
                  {Picture(500, 500, 300, 300), Picture(806, 500, 225, 300),
                   Picture(500, 825, 300, 150), Text(1331, 500 + 93.5 + kAscent, "nfr", 12),
-                  Text(1631, 500 + 93.5 + kAscent, "  good  adj.  F35")}},
+                  Text(1631, 500 + 93.5 + kAscent, "  good"),
+                  Text(2231, 500 + 93.5 + kAscent, "  adj."),
+                  Text(2831, 500 + 93.5 + kAscent, "  F35")}},
         CardCase{"without the glyphs the texts start at the margin",
                  [] {
                      PrintSettings s = AllFields();
@@ -204,24 +206,30 @@ INSTANTIATE_TEST_SUITE_P(
                      s.TopMargin = 1000;
                      return s;
                  }(),
-                 {Text(720, 1000 + kAscent, "nfr", 12),
-                  Text(1020, 1000 + kAscent, "  good  adj.  F35")}},
+                 {Text(720, 1000 + kAscent, "nfr", 12), Text(1020, 1000 + kAscent, "  good"),
+                  Text(1620, 1000 + kAscent, "  adj."), Text(2220, 1000 + kAscent, "  F35")}},
         // Every option is off until the options window is first confirmed: nothing shows.
         CardCase{"before the options were confirmed", PrintSettings{}, {}}));
 
-TEST(OneCard, PrintsTheTransliterationInItsFontAndTheRestPlain) {
+// The transliteration in its own font, the comment in italics, set apart from the meaning it
+// would otherwise run into ("in, with, by, from  preposition").
+TEST(OneCard, PrintsEachTextInItsFont) {
     const Printout run = PrintAll({ThreeGlyphWord()}, AllFields());
-    std::vector<std::pair<std::string, int>> texts;
-    for (const DrawCall& call : run.drawn)
-        if (call.kind == DrawCall::Kind::Text)
-            texts.emplace_back(call.text, call.points);
-    EXPECT_EQ(texts, (std::vector<std::pair<std::string, int>>{
-                         {"nfr", 12}, {"  good  adj.  F35", 10}, {"1", 10}}));
-    bool transliterationFont = false;
-    for (const DrawCall& call : run.log)
-        transliterationFont |= call.kind == DrawCall::Kind::Font &&
-                               call.text == kTransliterationFont && call.points == 12;
-    EXPECT_TRUE(transliterationFont);
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::string font;
+    for (const DrawCall& call : run.log) {
+        if (call.kind == DrawCall::Kind::Font)
+            font = call.text + " " + std::to_string(call.points);
+        else if (call.kind == DrawCall::Kind::Text)
+            texts.emplace_back(call.text, font);
+    }
+    const std::string plain = std::string(kPlainFont) + " 10";
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::string>>{
+                         {"nfr", std::string(kTransliterationFont) + " 12"},
+                         {"  good", plain},
+                         {"  adj.", std::string(kPlainFont) + " Italic 10"},
+                         {"  F35", plain},
+                         {"1", plain}}));
 }
 
 // Long meanings, as teachers write them, in one and two columns: nothing runs past the column

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,8 +27,10 @@ class PrintCommandsTest : public QObject {
 
     std::unique_ptr<AppFixture> app;
     std::vector<DrawCall> log;
+    std::vector<DrawCall> measured; // the page the sheets are counted on
     std::vector<QImage> pictures;
     int opened = 0;
+    double pageHeight = 15120;
     PrintCommands* commands = nullptr;
 
     MainWindow& Main() { return *app->main; }
@@ -57,12 +60,19 @@ private slots:
         app = std::make_unique<AppFixture>();
         QVERIFY(app->Start());
         log.clear();
+        measured.clear();
         opened = 0;
+        pageHeight = 15120;
         // The program's own print commands, on a recording printer.
-        commands = new PrintCommands(Main(), [this]() -> std::unique_ptr<PrintSurface> {
-            ++opened;
-            return std::make_unique<RecordingSurface>(log, 11520, 15120, &pictures);
-        });
+        commands = new PrintCommands(
+            Main(),
+            [this]() -> std::unique_ptr<PrintSurface> {
+                ++opened;
+                return std::make_unique<RecordingSurface>(log, 11520, pageHeight, &pictures);
+            },
+            [this]() -> std::unique_ptr<PrintSurface> {
+                return std::make_unique<RecordingSurface>(measured, 11520, pageHeight);
+            });
         commands->Register();
     }
     void cleanup() { app.reset(); }
@@ -96,22 +106,47 @@ private slots:
         QCOMPARE(drawn[0], Picture(500, 531.5, 150, 225));
         QCOMPARE(drawn[1], Picture(650, 531.5, 75, 225));
         QCOMPARE(drawn[2], Text(1025, 716, "nfr", 12));
-        QCOMPARE(drawn[3], Text(1325, 716, "  good  first"));
+        QCOMPARE(drawn[3], Text(1325, 716, "  good"));
         // Each row's meaning and comment, in order, and the page number.
         std::vector<std::string> plain;
         for (const DrawCall& call : drawn)
             if (call.kind == DrawCall::Kind::Text && call.points == 10)
                 plain.push_back(call.text);
-        QCOMPARE(plain, (std::vector<std::string>{"  good  first", "  owl  second",
-                                                  "  mouth  third", "1"}));
+        QCOMPARE(plain, (std::vector<std::string>{"  good", "  first", "  owl", "  second",
+                                                  "  mouth", "  third", "1"}));
         QCOMPARE(drawn.back(), testing::EndDocument());
         QVERIFY(!commands->Job().DocumentOpen());
-        // The last row printed is the word shown.
-        QCOMPARE(Doc().CurrentWord(), 2);
-        QCOMPARE(Main().MeaningTxt()->text(), QString("mouth"));
+        // The word the user was on is shown again, not the last row printed.
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QCOMPARE(Main().MeaningTxt()->text(), QString("good"));
         QCOMPARE(app->prompt.Messages(),
                  std::vector<std::string>{"Are you sure you want to print?\n(this will require "
                                           "about 1 sheet of paper)"});
+    }
+
+    // The question counts the sheets on the printer's page with the layout the print then makes,
+    // here on a page that holds few cards.
+    void theQuestionSaysThePagesThePrintMakes() {
+        pageHeight = 1500;
+        Doc().SetCurrentWord(1);
+        Main().ShowWord();
+        PrintMultiple([](QDialog& window) {
+            window.findChild<QRadioButton*>("optOneColumn")->click();
+            window.findChild<QLineEdit*>("txtTopMargin")->setText("200");
+            PrintAll()(window);
+        });
+        int pages = 1;
+        for (const DrawCall& call : log)
+            pages += call.kind == DrawCall::Kind::NewPage;
+        QVERIFY(pages > 1);
+        QCOMPARE(app->prompt.Messages(),
+                 std::vector<std::string>{"Are you sure you want to print?\n(this will require "
+                                          "about " +
+                                          std::to_string(pages) + " sheets of paper)"});
+        for (const DrawCall& call : measured)
+            QCOMPARE(call.kind, DrawCall::Kind::Font); // counted without drawing
+        QCOMPARE(Doc().CurrentWord(), 1);
+        QCOMPARE(Main().MeaningTxt()->text(), QString("owl"));
     }
 
     void cancelOrNoPrintsNothing() {
@@ -173,7 +208,7 @@ private slots:
         Main().RunCommand(Command::FormFeed);
         bool found = false;
         for (const DrawCall& call : log)
-            found |= call.kind == DrawCall::Kind::Text && call.text == "  river  third";
+            found |= call.kind == DrawCall::Kind::Text && call.text == "  river";
         QVERIFY(found);
     }
 

@@ -1,5 +1,7 @@
-// A print through the real printer system: the cups-pdf queue that cups-print-test.sh sets up
-// is listed in the options window, chosen there, printed to, and its PDF is not blank.
+// Prints through the real printer system: the two cups-pdf queues that cups-print-test.sh sets
+// up, one whose paper is Letter and one whose paper is A4, are listed in the options window,
+// chosen there and printed to; each PDF that comes out is on its printer's own paper (or on the
+// one chosen in the window) and is not blank.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,14 +23,40 @@
 
 namespace glyphora {
 
+namespace {
+
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
 class PrintCupsTest : public QObject {
     Q_OBJECT
 
-    QString queue = qEnvironmentVariable("GLYPHORA_CUPS_PRINTER");
+    QString letter = qEnvironmentVariable("GLYPHORA_CUPS_LETTER");
+    QString a4 = qEnvironmentVariable("GLYPHORA_CUPS_A4");
     QString output = qEnvironmentVariable("GLYPHORA_CUPS_OUTPUT");
+    int jobs = 0;
 
     QStringList PdfFiles() const {
         return QDir(output).entryList({"*.pdf"}, QDir::Files, QDir::Time);
+    }
+
+    // The PDF cups-pdf makes of a job titled `title`: it names the file after the title.
+    QString WaitForPdf(const QString& title) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            for (const QString& name : PdfFiles())
+                if (name.contains(title))
+                    return QDir(output).filePath(name);
+            QTest::qWait(250);
+        }
+        return {};
     }
 
 private slots:
@@ -35,12 +64,28 @@ private slots:
         if (qEnvironmentVariableIsSet("GLYPHORA_CUPS_SKIP"))
             QSKIP(
                 qPrintable("CUPS is not available: " + qEnvironmentVariable("GLYPHORA_CUPS_SKIP")));
-        if (queue.isEmpty())
-            QSKIP("run through tests/print/cups-print-test.sh, which sets up the CUPS queue");
+        if (letter.isEmpty() || a4.isEmpty())
+            QSKIP("run through tests/print/cups-print-test.sh, which sets up the CUPS queues");
+        QDir().mkpath(output);
     }
 
-    void printsThroughTheQueueChosenInTheOptionsWindow() {
-        // The options window lists the queue with its driver; clicking it makes it current.
+    void eachPrinterGetsItsOwnPaper_data() {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper"); // chosen in the window; "" for the printer's own
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("a Letter printer") << letter << ""
+                                          << "612 x 792 pts";
+        QTest::newRow("an A4 printer") << a4 << ""
+                                       << "595 x 842 pts";
+        QTest::newRow("A4 chosen for the Letter printer") << letter << "A4"
+                                                          << "595 x 842 pts";
+    }
+    void eachPrinterGetsItsOwnPaper() {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        QFETCH(QString, pageSize);
+        // The options window lists the queue with its driver; clicking it makes it current and
+        // offers its paper first.
         Dictionary store;
         testing::Fill(store, std::vector<WordRecord>(3));
         PrintSettings settings;
@@ -58,40 +103,50 @@ private slots:
         QVERIFY(list->itemText(index).size() > queue.size() + 3); // it names a driver
         emit list->activated(index);
         QCOMPARE(printer, queue);
+        QComboBox* papers = window.cboPaper();
+        QVERIFY2(papers->itemText(0).startsWith("Printer's paper ("),
+                 qPrintable(papers->itemText(0)));
+        QVERIFY(papers->findData("A4") > 0 && papers->findData("Letter") > 0);
+        papers->setCurrentIndex(papers->findData(paper));
 
         window.show();
         window.chkAll()->click();
         window.findChild<QAbstractButton*>("cmdPrint")->click();
         QVERIFY(!settings.PrintCancelled);
+        QCOMPARE(QString::fromStdString(settings.Paper), paper);
 
-        QDir().mkpath(output);
-        const QStringList before = PdfFiles();
+        // A title of the job's own finds its PDF among those of other jobs.
+        const QString title =
+            QString("GlyphoraCupsTest_%1_%2").arg(QCoreApplication::applicationPid()).arg(++jobs);
         QImage picture(40, 60, QImage::Format_RGB32);
         picture.fill(Qt::black);
-        PrintJob job(settings, prompt,
-                     [&] { return OpenPrintDocument(printer, quality, prompt, "", ""); });
+        PrintTarget target;
+        target.printerName = printer;
+        target.paper = settings.Paper;
+        target.title = title;
+        PrintJob job(
+            settings, prompt, [&] { return OpenPrintDocument(target, quality, prompt, "", ""); },
+            [&]() -> std::unique_ptr<PrintSurface> {
+                return PrinterSurface::ForMeasuring(target, quality);
+            });
         prompt.QueueAnswer(Answer::Yes);
-        job.PrintMultiple(store.WordCount(), [&](int row) {
+        const WordSource card = [&](int row) {
             PrintedWord word;
             word.glyphs = {{0, 0, 600, 900, picture}};
             word.meaning = "card " + std::to_string(row);
             return word;
-        });
+        };
+        job.PrintMultiple(store.WordCount(), card, card);
         QCOMPARE(prompt.Messages().size(), std::size_t(1)); // the estimate only, no error
 
         // cups-pdf writes the file once the job has gone through its filters.
-        QString pdf;
-        QElapsedTimer waited;
-        waited.start();
-        while (pdf.isEmpty() && waited.elapsed() < 60000) {
-            for (const QString& name : PdfFiles())
-                if (!before.contains(name))
-                    pdf = QDir(output).filePath(name);
-            if (pdf.isEmpty())
-                QTest::qWait(250);
-        }
-        QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF appeared in " + output + " within 60 s"));
+        const QString pdf = WaitForPdf(title);
+        QVERIFY2(!pdf.isEmpty(), qPrintable("no PDF of " + title + " in " + output + " in 60 s"));
         QTest::qWait(500); // the file is written in one go, but let it be closed
+        const QString info = Output("pdfinfo", {pdf});
+        QVERIFY2(info.contains(
+                     QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pageSize))),
+                 qPrintable(info));
 
         // Its text cannot be read back (cups-pdf draws it as outlines): render it instead.
         QTemporaryDir dir;

@@ -36,6 +36,9 @@ PrintedWord Word(const std::string& meaning) {
     return w;
 }
 
+// The cards the sheets are counted with: what the words print, without showing them.
+const WordSource Counted = [](int) { return Word("x"); };
+
 // Records the documents the job opens, all into one log.
 struct Printer {
     std::vector<DrawCall> log;
@@ -54,13 +57,20 @@ struct Printer {
             return surface;
         };
     }
+    // The same page, in a log of its own: what the sheets are counted on.
+    DocumentOpener Measurer() {
+        return [this]() -> std::unique_ptr<PrintSurface> {
+            return std::make_unique<RecordingSurface>(measured, 11520, pageHeight);
+        };
+    }
+    std::vector<DrawCall> measured;
 };
 
 struct PrintJobTest : ::testing::Test {
     PrintSettings settings = MeaningAndGlyphs();
     testing::ScriptedPrompter prompt;
     Printer printer;
-    PrintJob job{settings, prompt, printer.Opener()};
+    PrintJob job{settings, prompt, printer.Opener(), printer.Measurer()};
 };
 
 // The glyph, 240 high at half size, stands in the middle of a line of 288 (24 down); the text
@@ -108,12 +118,13 @@ TEST_F(PrintJobTest, MarginsWithoutRoomForACardAreRefused) {
     job.PrintOne(Word("a"));
     settings.ToWord = 1;
     prompt.QueueAnswer(Answer::Yes);
-    job.PrintMultiple(1, [](int) { return Word("x"); });
+    job.PrintMultiple(
+        1, [](int) { return Word("x"); }, Counted);
+    // Refused before the question, which would count on a page without room.
     EXPECT_EQ(prompt.Messages(),
               (std::vector<std::string>{
                   "The top margin leaves no room for a card: on this paper it can be from 0 to "
                   "1780 twips.",
-                  "Are you sure you want to print?\n(this will require about 1 sheet of paper)",
                   "The top margin leaves no room for a card: on this paper it can be from 0 to "
                   "1780 twips."}));
     EXPECT_EQ(prompt.records[0].title, "Print");
@@ -131,7 +142,8 @@ TEST_F(PrintJobTest, APrinterThatCannotStartEndsOnlyTheCommand) {
     printer.refuse = true;
     job.PrintOne(Word("a"));
     job.FormFeed();
-    job.PrintMultiple(0, [](int) { return Word("x"); });
+    job.PrintMultiple(
+        0, [](int) { return Word("x"); }, Counted);
     EXPECT_FALSE(job.DocumentOpen());
     EXPECT_TRUE(printer.log.empty());
 }
@@ -150,10 +162,13 @@ TEST_F(PrintJobTest, PrintMultiplePrintsTheRangeAndEndsTheDocument) {
     prompt.QueueAnswer(Answer::Yes);
     std::vector<int> shown;
 
-    job.PrintMultiple(5, [&](int row) {
-        shown.push_back(row);
-        return Word("w" + std::to_string(row));
-    });
+    job.PrintMultiple(
+        5,
+        [&](int row) {
+            shown.push_back(row);
+            return Word("w" + std::to_string(row));
+        },
+        Counted);
 
     EXPECT_EQ(shown, (std::vector<int>{1, 2}));
     EXPECT_FALSE(job.DocumentOpen());
@@ -166,7 +181,8 @@ TEST_F(PrintJobTest, PrintMultiplePrintsTheRangeAndEndsTheDocument) {
 TEST_F(PrintJobTest, NoToTheEstimatePrintsNothing) {
     settings.ToWord = 99;
     prompt.QueueAnswer(Answer::No);
-    job.PrintMultiple(200, [](int) { return Word("x"); });
+    job.PrintMultiple(
+        200, [](int) { return Word("x"); }, Counted);
     EXPECT_EQ(printer.opened, 0);
 }
 
@@ -175,10 +191,13 @@ TEST_F(PrintJobTest, TheRangeIsLimitedToTheWords) {
     settings.ToWord = 1e9;
     prompt.QueueAnswer(Answer::Yes);
     std::vector<int> shown;
-    job.PrintMultiple(2, [&](int row) {
-        shown.push_back(row);
-        return Word("x");
-    });
+    job.PrintMultiple(
+        2,
+        [&](int row) {
+            shown.push_back(row);
+            return Word("x");
+        },
+        Counted);
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
     // The estimate counts the words that print.
     EXPECT_EQ(prompt.Messages().front(),
@@ -188,7 +207,8 @@ TEST_F(PrintJobTest, TheRangeIsLimitedToTheWords) {
 TEST_F(PrintJobTest, ARangeBeyondTheWordsPrintsNothingAndSaysWhy) {
     settings.FromWord = 10;
     settings.ToWord = 20;
-    job.PrintMultiple(4, [](int) { return Word("x"); });
+    job.PrintMultiple(
+        4, [](int) { return Word("x"); }, Counted);
     EXPECT_EQ(printer.opened, 0);
     EXPECT_EQ(prompt.Messages(),
               std::vector<std::string>{
@@ -196,14 +216,16 @@ TEST_F(PrintJobTest, ARangeBeyondTheWordsPrintsNothingAndSaysWhy) {
 
     testing::ScriptedPrompter empty;
     PrintJob emptyJob{settings, empty, printer.Opener()};
-    emptyJob.PrintMultiple(-1, [](int) { return Word("x"); });
+    emptyJob.PrintMultiple(
+        -1, [](int) { return Word("x"); }, Counted);
     EXPECT_EQ(empty.Messages(), std::vector<std::string>{"The dictionary holds no word to print."});
 }
 
 TEST_F(PrintJobTest, PrintMultipleContinuesAPrintOneDocumentOnANewPage) {
     job.PrintOne(Word("single"));
     prompt.QueueAnswer(Answer::Yes);
-    job.PrintMultiple(0, [](int) { return Word("multi"); });
+    job.PrintMultiple(
+        0, [](int) { return Word("multi"); }, Counted);
 
     const auto drawn = Drawn(printer.log);
     EXPECT_EQ(printer.opened, 1);
@@ -218,13 +240,17 @@ TEST_F(PrintJobTest, PrintMultipleContinuesAPrintOneDocumentOnANewPage) {
 TEST_F(PrintJobTest, PrintCommandsWaitWhilePrintMultipleRuns) {
     settings.ToWord = 1;
     prompt.QueueAnswer(Answer::Yes);
-    job.PrintMultiple(1, [&](int row) {
-        EXPECT_TRUE(job.Busy());
-        job.FormFeed();
-        job.PrintOne(Word("intruder"));
-        job.PrintMultiple(1, [](int) { return Word("nested"); });
-        return Word("w" + std::to_string(row));
-    });
+    job.PrintMultiple(
+        1,
+        [&](int row) {
+            EXPECT_TRUE(job.Busy());
+            job.FormFeed();
+            job.PrintOne(Word("intruder"));
+            job.PrintMultiple(
+                1, [](int) { return Word("nested"); }, Counted);
+            return Word("w" + std::to_string(row));
+        },
+        Counted);
     EXPECT_EQ(prompt.Beeps(), 6);
     EXPECT_FALSE(job.Busy());
     EXPECT_EQ(printer.opened, 1);
@@ -241,12 +267,14 @@ TEST_F(PrintJobTest, PrintOneAfterARightColumnEndStartsANewDocumentOnTheLeft) {
     settings.LineSpacing = 400;
     settings.ToWord = 2;
     prompt.QueueAnswer(Answer::Yes);
-    job.PrintMultiple(2, [](int) { return Word("w"); });
+    job.PrintMultiple(
+        2, [](int) { return Word("w"); }, Counted);
     EXPECT_EQ(job.Column, 0);
     printer.log.clear();
     settings.ToWord = 1;
     prompt.QueueAnswer(Answer::Yes);
-    job.PrintMultiple(2, [](int) { return Word("w"); });
+    job.PrintMultiple(
+        2, [](int) { return Word("w"); }, Counted);
     EXPECT_EQ(job.Column, 1);
 
     printer.log.clear();

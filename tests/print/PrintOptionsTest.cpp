@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "tests/support/DictionaryFixture.h"
@@ -314,6 +315,64 @@ private slots:
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.settings.PrintCancelled, true);
         QCOMPARE(f.settings.LineSpacing, 0.0f);
+    }
+
+    // The papers are those of the printer clicked, its own first; the one chosen reaches the
+    // settings and the check of the margins, which measures the page on it.
+    void thePaperIsThePrintersOrTheOneChosen() {
+        Dictionary store;
+        testing::Fill(store, std::vector<WordRecord>(4));
+        PrintSettings settings;
+        int quality = -1;
+        QString printer;
+        testing::ScriptedPrompter prompt;
+        std::vector<std::string> measured;
+        frmPrintOptions window(
+            settings, quality, printer, store, prompt, kPrinters, [](const QString&) { return -1; },
+            [&](const QString& name, const std::string& paper) {
+                measured.push_back(name.toStdString() + " on " + paper);
+                return PageArea{11906, 16838};
+            },
+            [](const QString& name) {
+                if (name == "Label")
+                    return std::vector<PaperChoice>{{"", "Printer's paper (4 x 6 in)"},
+                                                    {"A4", "A4"},
+                                                    {"Custom.4x6in", "4 x 6 in"}};
+                return std::vector<PaperChoice>{
+                    {"", "Printer's paper (Letter)"}, {"A4", "A4"}, {"Letter", "Letter"}};
+            });
+        window.show();
+        QComboBox* papers = window.cboPaper();
+        QCOMPARE(papers->count(), 3);
+        QCOMPARE(papers->currentText(), QString("Printer's paper (Letter)"));
+        papers->setCurrentIndex(papers->findData("A4"));
+        emit window.cboPrinters()->activated(2); // Label
+        QCOMPARE(papers->itemText(2), QString("4 x 6 in"));
+        QCOMPARE(papers->currentData().toString(), QString("A4")); // still offered: kept
+        papers->setCurrentIndex(2);
+        window.findChild<QAbstractButton*>("cmdPrint")->click();
+        QVERIFY(!settings.PrintCancelled);
+        QCOMPARE(settings.Paper, std::string("Custom.4x6in"));
+        QCOMPARE(measured, std::vector<std::string>{"Label on Custom.4x6in"});
+        // Back on a printer without that size, its own paper is taken.
+        emit window.cboPrinters()->activated(0);
+        QCOMPARE(papers->currentData().toString(), QString());
+    }
+
+    void glyphSizeAndVocabularySheetReachTheSettings() {
+        Fixture f;
+        QVERIFY(f.Get<QRadioButton>("optCards")->isChecked());
+        QVERIFY(!f.Get<QComboBox>("cboHide")->isEnabled());
+        f.Get<QSpinBox>("spnGlyphSize")->setValue(100);
+        f.Click("optSheet");
+        QVERIFY(f.Get<QComboBox>("cboHide")->isEnabled());
+        QVERIFY(!f.Get<QWidget>("Frame2")->isEnabled()); // a sheet has no columns of cards
+        auto* hide = f.Get<QComboBox>("cboHide");
+        hide->setCurrentIndex(hide->findText("Transliteration"));
+        f.Click("cmdPrint");
+        QCOMPARE(f.settings.GlyphSize, 100);
+        QCOMPARE(f.settings.Layout, PrintLayout::Sheet);
+        QCOMPARE(f.settings.HiddenColumn, SheetColumn::Transliteration);
     }
 };
 

@@ -1,5 +1,6 @@
 // Real prints into PDF files through QPrinter, read back with poppler's pdftotext and pdfimages:
 // the card layout, the PDF a machine without a printer writes, and glyphora-cli print.
+#include <QDir>
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -115,6 +116,15 @@ PrintedWord Card(const char* transliteration, const char* meaning, const char* c
     return word;
 }
 
+// A PDF file as a document's target, on the paper of the desktop unless one is given.
+PrintTarget PdfAt(const QString& path, WriteFaults faults = {}, std::string paper = "") {
+    PrintTarget target;
+    target.pdfPath = path;
+    target.faults = faults;
+    target.paper = std::move(paper);
+    return target;
+}
+
 PrintSettings EveryField() {
     PrintSettings s = FirstShownOptions();
     s.PrintGardiner = true;
@@ -139,7 +149,7 @@ private slots:
     void printsCardsTheLayoutPlaces() {
         const QString pdf = dir.filePath("cards.pdf");
         std::string error;
-        auto document = PrinterSurface::Open({{}, pdf}, -4, error);
+        auto document = PrinterSurface::Open(PdfAt(pdf), -4, error);
         QVERIFY2(document, error.c_str());
         QVERIFY(document->PageWidth() > 6200 && document->PageHeight() > 10000);
 
@@ -236,10 +246,37 @@ private slots:
         }
     }
 
+    // The PDF's text holds the Egyptological letters themselves, so that a teacher can search
+    // and copy them: not the MdC codes the transliteration is stored in ("Htp"), with the yod
+    // chosen.
+    void theTextHoldsTheUnicodeLetters_data() {
+        QTest::addColumn<QString>("yod");
+        QTest::addColumn<QString>("heart");
+        QTest::newRow("hook") << "hook" << QString::fromUtf8("\u1EC9b");
+        QTest::newRow("glottal") << "glottal" << QString::fromUtf8("\uA7BDb");
+    }
+    void theTextHoldsTheUnicodeLetters() {
+        QFETCH(QString, yod);
+        QFETCH(QString, heart);
+        const QString pdf = dir.filePath("letters.pdf");
+        int status = -1;
+        Run(cli, {"print", GLYPHORA_TEST_DATA "/print/letters.gld", "-o", pdf, "--yod", yod},
+            &status);
+        QCOMPARE(status, 0);
+        const QString text = PdfText(pdf);
+        for (const char* word : {"\u1E25tp", "\u1E0F\u1E25wty", "\uA725n\u1E2B", "m\uA723\uA725t",
+                                 "\u1E2Bpr", "\u1E96\uA723t", "\u0161ms", "\u1E33d", "\u1E6Fw"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)),
+                     qPrintable(QString::fromUtf8(word) + " missing in:\n" + text));
+        QVERIFY2(text.contains(heart), qPrintable(text));
+        for (const char* code : {"Htp", "DHwty", "anx", "mAat"})
+            QVERIFY2(!text.contains(code), code);
+    }
+
     void aFileThatCannotBeWrittenIsReported() {
         std::string error;
         const QString pdf = dir.filePath("missing-folder/cards.pdf");
-        QVERIFY(!PrinterSurface::Open({{}, pdf}, -1, error));
+        QVERIFY(!PrinterSurface::Open(PdfAt(pdf), -1, error));
         QCOMPARE(QString::fromStdString(error),
                  "Could not save cards.pdf in " + dir.filePath("missing-folder") +
                      ": No such file or directory. Nothing was changed on disk.");
@@ -261,7 +298,7 @@ private slots:
             WriteFaults faults;
             faults.failAfterBytes = 3000;
             faults.namedTemporary = named;
-            auto document = PrinterSurface::Open({{}, pdf, faults}, -1, error);
+            auto document = PrinterSurface::Open(PdfAt(pdf, faults), -1, error);
             QVERIFY2(document, error.c_str());
             CardPrinter printer(*document);
             const std::vector<PrintedWord> words(40, Card("nfr", "good", " (adj.)", "F35"));
@@ -411,6 +448,112 @@ private slots:
                  QStringList{"cli.pdf"});
     }
 
+    // The PDF is on the paper chosen, else on the desktop's: Letter where the locale's paper
+    // (LC_PAPER) is Letter. A locale of its own is made for the test, as the machine may have
+    // none but C.
+    void cliPrintsOnThePaperChosenOrTheDesktops_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("letter chosen") << QStringList{"--paper", "letter"} << "C.UTF-8"
+                                       << "612 x 792";
+        QTest::newRow("A4 chosen") << QStringList{"--paper", "A4"} << "en_US.UTF-8"
+                                   << "595 x 842";
+        QTest::newRow("legal chosen") << QStringList{"--paper", "Legal"} << "C.UTF-8"
+                                      << "612 x 1008";
+        QTest::newRow("the desktop's Letter") << QStringList{} << "en_US.UTF-8"
+                                              << "612 x 792";
+        QTest::newRow("the desktop's A4") << QStringList{} << "C.UTF-8"
+                                          << "595 x 842";
+    }
+    void cliPrintsOnThePaperChosenOrTheDesktops() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, locale);
+        QFETCH(QString, pageSize);
+        const QString locales = dir.filePath("locales");
+        if (!QDir(locales + "/en_US.UTF-8").exists()) {
+            QDir().mkpath(locales);
+            QProcess::execute("localedef",
+                              {"-i", "en_US", "-f", "UTF-8", locales + "/en_US.UTF-8"});
+        }
+        if (locale != "C.UTF-8" && !QDir(locales + "/en_US.UTF-8").exists())
+            QSKIP("localedef could not make the en_US locale");
+        const QString pdf = dir.filePath("paper.pdf");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("LC_ALL");
+        environment.insert("LOCPATH", locales);
+        environment.insert("LC_PAPER", locale);
+        process.setProcessEnvironment(environment);
+        process.start(cli, QStringList{"print", dictionary, "-o", pdf} + options);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString info = Run("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+" + pageSize + " pts")),
+                 qPrintable(info));
+        // The page number stands at the foot of that paper, not of another.
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        QVERIFY(!words.empty());
+        const double paperHeight = pageSize.section(" x ", 1).toDouble();
+        QVERIFY2(words.back().text == "1" && words.back().box.bottom() < paperHeight &&
+                     words.back().box.bottom() > paperHeight - 72,
+                 qPrintable(words.back().text));
+    }
+
+    // A vocabulary sheet: the columns' headings and each word's texts, the blank column left
+    // empty; the pages the command says are the pages of the file.
+    void cliPrintsAVocabularySheet_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QString peace = "peace"; // "offering" prints with a ligature
+        const QString hotep = QString::fromUtf8("\u1E25tp");
+        QTest::newRow("every column")
+            << QStringList{"--sheet"} << QStringList{"Hieroglyphs", "Meaning", hotep, peace, "god"}
+            << QStringList{};
+        QTest::newRow("the meaning blank for a test")
+            << QStringList{"--sheet", "--blank", "meaning"} << QStringList{"Meaning", hotep}
+            << QStringList{peace, "Thoth"};
+        QTest::newRow("the transliteration blank")
+            << QStringList{"--sheet", "--blank", "transliteration"}
+            << QStringList{"Transliteration", peace} << QStringList{hotep};
+    }
+    void cliPrintsAVocabularySheet() {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QString pdf = dir.filePath("sheet.pdf");
+        int status = -1;
+        const QString out = Run(
+            cli, QStringList{"print", GLYPHORA_TEST_DATA "/print/letters.gld", "-o", pdf} + options,
+            &status);
+        QCOMPARE(status, 0);
+        const QString text = PdfText(pdf);
+        for (const QString& word : present)
+            QVERIFY2(text.contains(word), qPrintable(word + " missing in:\n" + text));
+        for (const QString& word : absent)
+            QVERIFY2(!text.contains(word), qPrintable(word + " printed in:\n" + text));
+        QCOMPARE(out, "printed 6 words on 1 page to " + pdf + "\n");
+        QCOMPARE(PdfPages(pdf), 1);
+    }
+
+    // The pages glyphora-cli says it printed are the pages of the file.
+    void cliSaysThePagesItPrinted() {
+        const QString pdf = dir.filePath("pages.pdf");
+        const QString big = dir.filePath("pages.gld");
+        QVERIFY(QProcess::execute(cli, {"synth", "--words", "300", "--seed", "4", "-o", big}) == 0);
+        for (const QStringList& options :
+             {QStringList{}, QStringList{"--one-column"}, QStringList{"--sheet"}}) {
+            int status = -1;
+            const QString out = Run(cli, QStringList{"print", big, "-o", pdf} + options, &status);
+            QCOMPARE(status, 0);
+            const int pages = PdfPages(pdf);
+            QVERIFY(pages > 1);
+            QCOMPARE(out,
+                     "printed 300 words on " + QString::number(pages) + " pages to " + pdf + "\n");
+        }
+    }
+
     void cliRefusesWrongUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no output") << QStringList{"print", dictionary};
@@ -426,6 +569,12 @@ private slots:
             << QStringList{"print", dictionary, "-o", "x.pdf", "--spacing", "0"};
         QTest::newRow("margin too large")
             << QStringList{"print", dictionary, "-o", "x.pdf", "--top-margin", "40000"};
+        QTest::newRow("unknown paper")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--paper", "napkin"};
+        QTest::newRow("blank without a sheet")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--blank", "meaning"};
+        QTest::newRow("glyphs too small")
+            << QStringList{"print", dictionary, "-o", "x.pdf", "--glyph-size", "10"};
         QTest::newRow("margin without room for a card")
             << QStringList{"print", dictionary, "-o", "x.pdf", "--left-margin", "9000"};
     }

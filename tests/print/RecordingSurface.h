@@ -47,8 +47,8 @@ inline DrawCall EndDocument() {
     return Call(DrawCall::Kind::EndDocument);
 }
 
-/// Every character is 100 twips wide; a line is 24 twips per point (240 at 10 points), 18 of
-/// them above the baseline.
+/// Every character (of UTF-8 text) is 100 twips wide; a line is 24 twips per point (240 at 10
+/// points), 18 of them above the baseline.
 class RecordingSurface final : public PrintSurface {
 public:
     static constexpr double kCharWidth = 100;
@@ -62,11 +62,18 @@ public:
 
     double PageWidth() override { return width_; }
     double PageHeight() override { return height_; }
-    void SetFont(const std::string& name, int points) override {
+    void SetFont(const std::string& name, int points, bool italic) override {
         points_ = points;
-        log_.push_back(Call(DrawCall::Kind::Font, 0, 0, 0, 0, name, points));
+        log_.push_back(
+            Call(DrawCall::Kind::Font, 0, 0, 0, 0, italic ? name + " Italic" : name, points));
     }
-    double TextWidth(const std::string& text) override { return kCharWidth * double(text.size()); }
+    /// Characters, not bytes: texts are UTF-8.
+    double TextWidth(const std::string& text) override {
+        double characters = 0;
+        for (const char c : text)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return kCharWidth * characters;
+    }
     double LineHeight() override { return kLinePerPoint * points_; }
     double Ascent() override { return kAscentPerPoint * points_; }
     void DrawText(double x, double baseline, const std::string& text) override {

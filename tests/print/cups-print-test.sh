@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs the CUPS print test: starts the CUPS scheduler when none runs (as root), adds the
-# cups-pdf queue "PDF", runs the test binary given as $1 with the queue and its output folder
-# in the environment, and undoes what it set up. Where CUPS cannot start, the binary is told
-# why and skips its test with that reason.
+# Runs the CUPS print test: starts the CUPS scheduler when none runs (as root), adds two cups-pdf
+# queues of this run's own, one whose paper is Letter and one whose paper is A4, runs the test
+# binary given as $1 with the queues and their output folder in the environment, and undoes what
+# it set up. Where CUPS cannot start, the binary is told why and skips its test with that reason.
 set -u
 test_binary=$1
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 started_pid=""
-added_queue=0
+# Names of this run's own, so that another run on the machine neither uses nor removes them.
+letter="GlyphoraLetter_$$"
+a4="GlyphoraA4_$$"
+added_queues=()
 
 skip() {
     GLYPHORA_CUPS_SKIP="$1" "$test_binary"
@@ -15,7 +18,9 @@ skip() {
 }
 
 cleanup() {
-    [ "$added_queue" = 1 ] && lpadmin -x PDF 2>/dev/null
+    for queue in "${added_queues[@]}"; do
+        lpadmin -x "$queue" 2>/dev/null
+    done
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
         wait "$started_pid" 2>/dev/null
@@ -41,11 +46,13 @@ if ! scheduler_running; then
     scheduler_running || skip "the CUPS scheduler did not start within 10 seconds"
 fi
 
-lpstat -p PDF >/dev/null 2>&1 || added_queue=1
-if ! lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null; then
-    added_queue=0
-    skip "lpadmin could not add the cups-pdf queue"
-fi
+for queue in "$letter:Letter" "$a4:A4"; do
+    name=${queue%%:*}
+    if ! lpadmin -p "$name" -E -v cups-pdf:/ -P "$ppd" -o "PageSize=${queue#*:}" 2>/dev/null; then
+        skip "lpadmin could not add the cups-pdf queue $name"
+    fi
+    added_queues+=("$name")
+done
 
 # cups-pdf writes into the "Out" folder of its configuration, ${HOME} being the job owner's.
 out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
@@ -53,5 +60,5 @@ out=${out:-'${HOME}/PDF'}
 home=$(getent passwd "$(id -un)" | cut -d: -f6)
 out=${out//'${HOME}'/$home}
 
-GLYPHORA_CUPS_PRINTER=PDF GLYPHORA_CUPS_OUTPUT="$out" "$test_binary"
+GLYPHORA_CUPS_LETTER=$letter GLYPHORA_CUPS_A4=$a4 GLYPHORA_CUPS_OUTPUT="$out" "$test_binary"
 exit $?

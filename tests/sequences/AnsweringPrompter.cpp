@@ -80,6 +80,7 @@ const char* RoleName(Role role) {
                                        "no glyphs to copy",
                                        "no word to review",
                                        "print?",
+                                       "give up the changes?",
                                        "open dialog",
                                        "save dialog",
                                        "unknown question"};
@@ -91,6 +92,8 @@ Role RoleOf(const std::string& text, const std::string& title, Icon icon) {
     const std::string t = Lower(text);
     if (Has(t, "store the current item"))
         return Role::StoreItem;
+    if (Has(t, "do you want to give them up"))
+        return Role::GiveUpChanges;
     if (Has(t, "save the current item"))
         return Role::SaveItem;
     if (Has(t, "save the current dictionary"))

@@ -40,6 +40,7 @@ enum class Role {
     NothingToCopy,  ///< Copy as of a word without glyphs
     NoWordToReview, ///< Review of a dictionary without words
     ConfirmPrint,
+    GiveUpChanges, ///< Undo or Redo with changes of the word shown that are not stored
     OpenDialog,
     SaveDialog,
     Unknown,

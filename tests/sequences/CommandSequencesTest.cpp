@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "tests/sequences/Steps.h"
+#include "tests/sequences/HistorySteps.h"
 
 using namespace glyphora::testing;
 
@@ -15,6 +15,7 @@ TEST(CommandSequences, KeepTheDictionaryTheUserMade) {
         const Sequence sequence = *rc::state::gen::commands(Plan{}, &AnyStep);
         Session session;
         rc::state::runAll(sequence, Plan{}, session);
+        UndoAndRedoEverything(session);
     });
     std::cout << "sequences run: " << Session::SessionsRun()
               << ", steps run: " << Session::StepsRun() << std::endl;

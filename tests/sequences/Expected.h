@@ -52,6 +52,39 @@ struct Expected {
 
     std::map<std::string, ExpectedFile> disk;
 
+    /// The history of changes as the program keeps it: each step with the dictionary before it
+    /// (and after it, once undone), the row shown before and after.
+    struct Texts {
+        std::vector<WordRecord> words;
+        HeaderTexts header{};
+        bool hasHeader = false;
+        std::string file;
+    };
+    struct HistoryEntry {
+        Texts before, after;    ///< `after` is kept once the step is undone
+        bool movesFile = false; ///< a merge: Undo gives the old file back
+        int currentBefore = 0;
+        int currentAfter = 0;
+    };
+    std::vector<HistoryEntry> history;
+    int done = 0;  ///< entries done; the ones after were undone
+    int clean = 0; ///< the value of `done` the file matches; -1 when none does
+    bool stepOpen = false;
+    /// A command begins a step of the history (before it changes the dictionary) ...
+    void BeginStep(bool movesFile = false);
+    /// ... and ends it (after it set the row it shows); no step open: nothing.
+    void EndStep();
+    /// The file holds the dictionary as it is (a save).
+    void MarkClean();
+    /// A new history: another dictionary was read, or a new one made.
+    void ResetHistory();
+    /// Undo and Redo as the program does them; false when there is nothing to take back.
+    bool UndoStep();
+    bool RedoStep();
+    Texts Now() const { return {words, header, hasHeader, file}; }
+    /// The texts of a step undone or done again, and the row it showed then.
+    void Take(const Texts& texts, bool movesFile, int row);
+
     bool Pending() const { return newWord || edited; }
     int LastRow() const { return static_cast<int>(words.size()) - 1; }
     /// Shows row `row` (or an empty screen when there are no words), as ShowWord does.

@@ -73,6 +73,9 @@ bool Write(Session& session, Answer replace, bool newDictionary) {
         m.words.clear();
         ClearWork(m);
         m.ShowRow(0);
+        m.ResetHistory();
+    } else {
+        m.MarkClean();
     }
     return true;
 }
@@ -83,6 +86,10 @@ void ModelStore(Expected& m) {
     const bool basic = m.libraryBasic && !m.extendedChosen;
     WordRecord word{m.directionLeft ? "L" : "R", basic ? "B" : "E", "", "", "", "", ""};
     Fill(word, m.shown);
+    // Every Store is a step of the history, also one that changes no text; only the blank
+    // screen of a dictionary without words stores nothing.
+    if (m.newWord || !m.words.empty() || HasText(m.shown))
+        m.BeginStep();
     if (m.newWord) {
         if (m.words.empty()) {
             m.words = {word};
@@ -111,13 +118,19 @@ void ModelStore(Expected& m) {
     }
     ClearWork(m);
     m.changed = true;
+    m.EndStep();
 }
 
-void ModelConfirmHeader(Expected& model, const HeaderTexts& boxes) {
-    if (boxes != model.header || AnyText(boxes) != model.hasHeader)
+void ModelConfirmHeader(Expected& model, const HeaderTexts& boxes, bool recorded) {
+    const bool differs = boxes != model.header || AnyText(boxes) != model.hasHeader;
+    if (differs) {
+        if (recorded)
+            model.BeginStep();
         model.changed = true;
+    }
     model.header = boxes;
     model.hasHeader = AnyText(boxes);
+    model.EndStep();
 }
 
 void ModelAbandon(Expected& m) {
@@ -168,7 +181,8 @@ bool ModelSaveAs(Session& session, const SaveAsChoice& choice, bool newDictionar
     if (!choice.closeInfo) {
         if (choice.headerName)
             boxes[0] = *choice.headerName;
-        ModelConfirmHeader(m, boxes);
+        // The header of a new dictionary is its file's, not a change of the one in memory.
+        ModelConfirmHeader(m, boxes, !newDictionary);
     }
 
     session.prompt.ExpectFile(
@@ -195,16 +209,20 @@ void ModelLoad(Session& session, const std::string& file, bool merge) {
     const ExpectedFile& read = m.disk.at(file);
     if (read.hasHeader && m.showInfo)
         session.OnWindow("frmHeader", AnswerInfoWindow(std::nullopt, false));
-    if (merge)
+    if (merge) {
+        m.BeginStep(true);
         m.words.insert(m.words.end(), read.words.begin(), read.words.end());
-    else
+    } else {
         m.words = read.words;
+        m.ResetHistory();
+    }
     m.header = read.hasHeader ? read.header : HeaderTexts{};
     m.hasHeader = read.hasHeader;
     ClearWork(m);
     m.changed = merge;
     m.file = file;
     m.ShowRow(0);
+    m.EndStep();
 }
 
 void ExpectRestart(Session& session) {

@@ -14,8 +14,9 @@ namespace glyphora::testing {
 
 /// The Store command.
 void ModelStore(Expected& model);
-/// The information window's OK with these texts in its boxes: a changed header is unsaved work.
-void ModelConfirmHeader(Expected& model, const HeaderTexts& boxes);
+/// The information window's OK with these texts in its boxes: a changed header is unsaved work,
+/// and a step of the history unless `recorded` is false (the header of a new dictionary).
+void ModelConfirmHeader(Expected& model, const HeaderTexts& boxes, bool recorded = true);
 /// The word in progress is given up (the user answered No to keeping it).
 void ModelAbandon(Expected& model);
 

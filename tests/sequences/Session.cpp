@@ -329,6 +329,14 @@ void Session::CheckState() {
         Fail("the header is \"" + dictionary.DictionaryHeader()[0] + "\", ... instead of \"" +
              model.header[0] + "\", ...");
 
+    // A command that made no step of the history, or one too many, shows here at once.
+    if (dictionary.UndoSteps() != model.done ||
+        dictionary.RedoSteps() != static_cast<int>(model.history.size()) - model.done)
+        Fail("Undo can take back " + std::to_string(dictionary.UndoSteps()) + " and Redo do " +
+             std::to_string(dictionary.RedoSteps()) + " steps instead of " +
+             std::to_string(model.done) + " and " +
+             std::to_string(model.history.size() - static_cast<std::size_t>(model.done)));
+
     if (dictionary.DictionaryPath() != PathOf(model.file))
         Fail("the dictionary's file is " + dictionary.DictionaryPath() + " instead of " +
              PathOf(model.file));
@@ -340,14 +348,14 @@ void Session::CheckState() {
 void Session::CheckDisplay() {
     GlyphSlots arrangement;
     ReadEnrichedNotation(model.shown.enrichedNotation, arrangement);
-    const QRect area = main_->DispAreaShp()->geometry();
     int visible = 0;
     for (int i = 0; i < kSlotCount; ++i) {
         const QLabel* box = main_->mainGlyphPic(i);
         if (!box->isVisibleTo(main_.get()))
             continue;
         ++visible;
-        if (!area.contains(box->geometry()))
+        // The boxes stand on the display area's canvas, which scrolls for a word too large.
+        if (!box->parentWidget()->rect().contains(box->geometry()))
             Fail("glyph " + std::to_string(i) + " is drawn outside the display area");
     }
     if (visible != arrangement.FilledCount())

@@ -27,6 +27,7 @@
 #include "dialogs/Sort.h"
 #include "dialogs/Typewriter.h"
 #include "glyphs/EnrichedNotation.h"
+#include "tests/sequences/HistorySteps.h"
 #include "ui/Latin1.h"
 #include "ui/Twips.h"
 
@@ -42,6 +43,7 @@ std::string RunSequence(const Sequence& sequence) {
     Session session;
     try {
         rc::state::runAll(sequence, Plan{}, session);
+        UndoAndRedoEverything(session);
     } catch (const rc::detail::CaseResult& result) {
         return result.description;
     }
@@ -358,6 +360,7 @@ void PasteNotation(Session& s, Answer storeAnswer) {
                "\" does not hold the glyphs of the text pasted");
     if (!word[Transliteration].empty() || !word[Meaning].empty() || !word[Comment].empty())
         s.Fail("the pasted word has texts the notation did not give");
+    m.BeginStep();
     if (m.words.empty()) {
         m.words = {word};
         m.current = 0;
@@ -367,6 +370,7 @@ void PasteNotation(Session& s, Answer storeAnswer) {
     }
     m.changed = true;
     m.ShowRow(m.current);
+    m.EndStep();
 }
 
 // ---- The word commands ---------------------------------------------------------------------
@@ -593,6 +597,7 @@ private:
         m.ShowRow(m.current);
         switch (kind_) {
         case Kind::Duplicate:
+            m.BeginStep();
             m.words.insert(m.words.begin() + m.current + 1,
                            m.words[static_cast<std::size_t>(m.current)]);
             ++m.current;
@@ -603,6 +608,7 @@ private:
                 return;
             [[fallthrough]];
         case Kind::Cut:
+            m.BeginStep();
             if (kind_ == Kind::Cut) {
                 m.clipboard = ClipboardText(m.words[static_cast<std::size_t>(m.current)]);
                 m.clipboardIsNotation = false;
@@ -618,6 +624,7 @@ private:
                 field = m.clipboard.substr(begin, end - begin);
                 begin = end + 1;
             }
+            m.BeginStep();
             if (m.words.empty()) {
                 m.words = {word};
                 m.current = 0;
@@ -632,6 +639,7 @@ private:
         }
         m.changed = true;
         m.ShowRow(m.current);
+        m.EndStep();
     }
 
     Kind kind_;
@@ -861,8 +869,10 @@ protected:
         s.Main().RunCommand(glyphora::Command::Sort);
         if (!sorts)
             return;
+        s.model.BeginStep();
         TakeOrder(s, "Sort");
         s.model.ShowRow(0);
+        s.model.EndStep();
     }
 
 private:
@@ -930,8 +940,10 @@ protected:
         s.Main().RunCommand(glyphora::Command::Shuffle);
         if (!shuffles)
             return;
+        m.BeginStep();
         TakeOrder(s, "Shuffle");
         m.ShowRow(0);
+        m.EndStep();
     }
 
 private:
@@ -958,7 +970,9 @@ void TakeRewrittenRows(Session& s, const char* command, const std::vector<WordRe
         s.Fail(std::string(command) + " changed more of the words than their glyphs' places");
         return;
     }
+    // Only a command that changed a word is a step of the history; the caller ends it.
     if (real != s.model.words) {
+        s.model.BeginStep();
         s.model.changed = true;
         s.model.words = real;
     }
@@ -983,6 +997,7 @@ protected:
             return;
         TakeRewrittenRows(s, "Sort Gardiner", m.words, false);
         m.ShowRow(m.LastRow());
+        m.EndStep();
     }
 
 private:
@@ -1040,6 +1055,7 @@ protected:
             m.changed = true;
             TakeRewrittenRows(s, "Flip", expected, true);
             m.ShowRow(m.current);
+            m.EndStep();
         }
         // Flipping to the left counts as an edit of the word, whether it turned or not.
         if (mode_ == FlipMode::Left)
@@ -1076,6 +1092,7 @@ protected:
             return;
         TakeRewrittenRows(s, "Flip All", expected, true);
         m.ShowRow(m.current);
+        m.EndStep();
     }
 
 private:
@@ -1122,9 +1139,8 @@ protected:
         if (print_ && m.words.empty()) {
             s.prompt.Expect(Role::NoWordToPrint);
         } else if (print_) {
+            // Printed or not, the word the user was on is shown again.
             s.prompt.Expect(Role::ConfirmPrint, confirm_);
-            if (confirm_ == Answer::Yes)
-                m.ShowRow(std::min(to_, m.LastRow()));
         }
         s.Main().RunCommand(glyphora::Command::PrintMultiple);
     }
@@ -1810,6 +1826,8 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
                                  field == TypedField::Transliteration && Often(40));
                  }),
         Weighted(5, [] { return Store(); }),
+        Weighted(6, [] { return Undo(YesOrNo()); }),
+        Weighted(3, [] { return Redo(YesOrNo()); }),
         Weighted(2, [] { return Duplicate(YesOrNo()); }),
         Weighted(3, [] { return Delete(YesOrNo(), YesOrNo()); }),
         Weighted(2, [] { return Cut(YesOrNo()); }),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,8 @@ public:
     Answer Message(const std::string& text, const std::string& title, Buttons buttons,
                    Icon icon) override {
         records.push_back({PromptRecord::Kind::Message, text, title, buttons, icon});
+        if (whileShown)
+            whileShown();
         if (answers_.empty())
             return DefaultAnswer(buttons);
         const Answer a = answers_.front();
@@ -89,6 +92,8 @@ public:
     }
 
     std::vector<PromptRecord> records;
+    /// Called while each message is up, for tests that look at what the windows show then.
+    std::function<void()> whileShown;
 
 private:
     // Unscripted questions get the answer that changes nothing.
