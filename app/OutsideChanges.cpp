@@ -45,13 +45,15 @@ void OutsideChanges::Watch() {
         watcher_.removePaths(watcher_.files());
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
-    const QString path = QString::fromLocal8Bit(onDisk_.Path().c_str());
+    // The document's own path: the news of a load comes before the file is known as its own.
+    const std::string& file = main_.Document().DictionaryPath();
+    const QString path = QString::fromLocal8Bit(file.c_str());
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path))
         watcher_.addPath(path);
     watcher_.addPath(QFileInfo(path).absolutePath());
-    told_ = StatusOf(onDisk_.Path());
+    told_ = StatusOf(file);
 }
 
 void OutsideChanges::Check() {

@@ -2,6 +2,7 @@
 #include "core/DictionaryOnDisk.h"
 
 #include "core/DictionaryCommands.h"
+#include "core/FileIO.h"
 
 namespace glyphora {
 
@@ -11,8 +12,9 @@ bool DictionaryOnDisk::IsOwnFile(const std::string& path) const {
 
 DictionaryOnDisk::OpenChoice DictionaryOnDisk::BeforeOpen(const std::string& path,
                                                           Prompter& prompt) {
-    if (IsOwnFile(path))
-        return readOnly_ ? OpenChoice::ReadOnly : OpenChoice::Write;
+    // A reload of the file this program holds the lock of.
+    if (IsOwnFile(path) && Locked())
+        return OpenChoice::Write;
     auto lock = std::make_unique<DictionaryLock>();
     if (lock->Acquire(path, program_) == DictionaryLock::Result::Taken) {
         pending_ = std::move(lock);
@@ -33,9 +35,10 @@ DictionaryOnDisk::OpenChoice DictionaryOnDisk::BeforeOpen(const std::string& pat
 
 void DictionaryOnDisk::Opened(const std::string& path, const FileIdentity& identity,
                               OpenChoice how) {
-    if (!IsOwnFile(path))
+    if (pending_)
         lock_ = std::move(pending_);
-    pending_.reset();
+    else if (!IsOwnFile(path))
+        lock_.reset();
     path_ = path;
     known_ = identity;
     readOnly_ = how == OpenChoice::ReadOnly;
@@ -115,6 +118,24 @@ void DictionaryOnDisk::Saved(const std::string& path, const FileIdentity& writte
 void DictionaryOnDisk::Close() {
     pending_.reset();
     lock_.reset();
+}
+
+void DictionaryOnDisk::Follow(const std::string& path) {
+    // An open or a save under way takes it with the lock it holds for it already.
+    if (path.empty() || IsOwnFile(path) ||
+        (pending_ && pending_->DictionaryPath() == ResolvedPath(path)))
+        return;
+    if (!path_.empty())
+        knownBefore_[ResolvedPath(path_)] = known_;
+    FileIdentity identity;
+    if (const auto known = knownBefore_.find(ResolvedPath(path)); known != knownBefore_.end()) {
+        identity = known->second;
+    } else {
+        std::string content;
+        const ReadResult read = ReadFileContents(path, content);
+        identity = read.identity;
+    }
+    Merged(path, identity);
 }
 
 FileState DictionaryOnDisk::Check() {

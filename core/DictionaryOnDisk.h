@@ -5,6 +5,7 @@
 // written over without the user saying so.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     enum class OpenChoice { Write, ReadOnly, Cancel };
     /// Before `path` is read to become the dictionary: takes its lock. When another program
     /// holds it, asks whether to open it read-only, to edit it all the same, or not to open it.
-    /// The dictionary's own file (a reload) is opened as it was.
+    /// A reload of the file whose lock this program holds asks nothing.
     OpenChoice BeforeOpen(const std::string& path, Prompter& prompt);
     /// `path` was read and is the dictionary's file now, as BeforeOpen said.
     void Opened(const std::string& path, const FileIdentity& identity, OpenChoice how);
@@ -45,6 +46,10 @@ public:
     void SaveFailed() { pending_.reset(); }
     /// The program ends: the lock is given up.
     void Close();
+    /// The dictionary's file became `path` another way than by an open or a save (Undo of a
+    /// merge gives the file before it back): its lock is taken (held elsewhere, the dictionary is
+    /// read-only there), and what it held is what was known of it before, else what it holds.
+    void Follow(const std::string& path);
 
     /// How the file on disk compares with what was read or written last (the check of a window
     /// that comes to the front, or of a watcher of the file).
@@ -65,6 +70,8 @@ private:
     std::string program_;
     std::string path_;
     FileIdentity known_;
+    /// What was known of the files the dictionary had before, by their resolved path.
+    std::map<std::string, FileIdentity> knownBefore_;
     bool readOnly_ = false;
     LockHolder holder_;
     std::unique_ptr<DictionaryLock> lock_;
