@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/WordRecord.h"
 #include "core/TransliterationYod.h"
+#include "core/WordRecord.h"
 #include "glyphs/UnicodeTables.h"
 #include "print/PrintedWord.h"
 

@@ -16,11 +16,14 @@ e2e_need_program "$program"
 e2e_begin tour
 e2e_require_layout kDesignHeight kStatusBarHeight kNumberLeft kNumberWidth kNavigationTop kNavigationHeight
 e2e_prepare "$program"
+# The guide shows what a newcomer sees: the program started without arguments on the sample
+# dictionary of its own folder.
+DICTIONARY="$PROGRAM_COPY/Dictionaries/Words.gld"
 e2e_dump "$E2E_WORK/before.txt" || e2e_fail "glyphora-cli cannot read the sample dictionary"
 words_before=$(wc -l <"$E2E_WORK/before.txt")
 
 e2e_start_x
-e2e_launch "$PROGRAM_COPY/glyphora" "$DICTIONARY"
+e2e_launch "$PROGRAM_COPY/glyphora"
 e2e_wait_window '^Glyphora Ver: '
 main=$WID
 e2e_focus "$main"
