@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "core/DictionaryCommands.h"
+#include "ui/Latin1.h"
 
 namespace glyphora {
 namespace {
@@ -78,21 +79,25 @@ void OutsideChanges::Check() {
 }
 
 void OutsideChanges::Tell(FileState state) {
-    const std::string name = FileNameOf(onDisk_.Path());
+    const QString name = QString::fromLocal8Bit(FileNameOf(onDisk_.Path()).c_str());
     const bool unsaved = main_.Document().DictionaryChanged() || main_.Progress().Pending();
     if (state == FileState::Missing) {
-        main_.ShowStatus(name + " is no longer on disk (deleted or moved by another program): "
-                                "Save writes it again.");
+        main_.ShowStatus(FromQt(tr("%1 is no longer on disk (deleted or moved by another "
+                                   "program): Save writes it again.")
+                                    .arg(name)));
         return;
     }
     if (unsaved) {
-        main_.ShowStatus(name + " was changed on disk by another program: Save asks what to do "
-                                "with the changes made here.");
+        main_.ShowStatus(FromQt(tr("%1 was changed on disk by another program: Save asks what to "
+                                   "do with the changes made here.")
+                                    .arg(name)));
         return;
     }
-    if (main_.Context().prompt.Message(name + " was changed on disk by another program. Reload "
-                                              "it, to see what was saved there?",
-                                       "Reload", Buttons::YesNo, Icon::Question) == Answer::Yes)
+    if (main_.Context().prompt.Message(
+            FromQt(tr("%1 was changed on disk by another program. Reload it, to see what was "
+                      "saved there?")
+                       .arg(name)),
+            FromQt(tr("Reload")), Buttons::YesNo, Icon::Question) == Answer::Yes)
         main_.LoadWords(onDisk_.Path());
 }
 

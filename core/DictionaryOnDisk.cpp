@@ -3,6 +3,7 @@
 
 #include "core/DictionaryCommands.h"
 #include "core/FileIO.h"
+#include "core/Translation.h"
 
 namespace glyphora {
 
@@ -23,11 +24,17 @@ DictionaryOnDisk::OpenChoice DictionaryOnDisk::BeforeOpen(const std::string& pat
     holder_ = lock->Holder();
     pending_.reset();
     const int choice = prompt.Choose(
-        FileNameOf(path) + " is open in " + DescribeHolder(holder_) +
-            ". Open it read-only, to look at it and review it (Save As keeps changes under "
-            "another name), or edit it all the same (a save then asks before it writes over "
-            "what was saved there)?",
-        "Open", {"Open Read-Only", "Edit All the Same", "Cancel"}, Icon::Warning);
+        Filled(Translated(
+                   "DictionaryOnDisk",
+                   "%1 is open in %2. Open it read-only, to look at it and review it (Save As "
+                   "keeps changes under another name), or edit it all the same (a save then asks "
+                   "before it writes over what was saved there)?"),
+               {FileNameOf(path), DescribeHolder(holder_)}),
+        Translated("DictionaryOnDisk", "Open"),
+        {Translated("DictionaryOnDisk", "Open Read-Only"),
+         Translated("DictionaryOnDisk", "Edit All the Same"),
+         Translated("DictionaryOnDisk", "Cancel")},
+        Icon::Warning);
     return choice == 0   ? OpenChoice::ReadOnly
            : choice == 1 ? OpenChoice::Write
                          : OpenChoice::Cancel;
@@ -61,9 +68,11 @@ DictionaryOnDisk::SaveChoice DictionaryOnDisk::BeforeSave(const std::string& pat
     if (!IsOwnFile(path)) {
         auto lock = std::make_unique<DictionaryLock>();
         if (lock->Acquire(path, program_) == DictionaryLock::Result::HeldElsewhere) {
-            prompt.Message(FileNameOf(path) + " is open in " + DescribeHolder(lock->Holder()) +
-                               ": it is not written while it is open there. Choose another name.",
-                           "Save", Buttons::OK, Icon::Exclamation);
+            prompt.Message(Filled(Translated("DictionaryOnDisk",
+                                             "%1 is open in %2: it is not written while it is open "
+                                             "there. Choose another name."),
+                                  {FileNameOf(path), DescribeHolder(lock->Holder())}),
+                           Translated("DictionaryOnDisk", "Save"), Buttons::OK, Icon::Exclamation);
             return SaveChoice::Cancel;
         }
         // A file of that name that holds other words: the save dialog asked about it.
@@ -75,10 +84,15 @@ DictionaryOnDisk::SaveChoice DictionaryOnDisk::BeforeSave(const std::string& pat
         auto lock = std::make_unique<DictionaryLock>();
         if (lock->Acquire(path, program_) == DictionaryLock::Result::HeldElsewhere) {
             holder_ = lock->Holder();
-            return prompt.Choose(FileNameOf(path) + " is open in " + DescribeHolder(holder_) +
-                                     ", so it was opened here read-only. Save the changes made "
-                                     "here under another name?",
-                                 "Save", {"Save As...", "Cancel"}, Icon::Exclamation) == 0
+            return prompt.Choose(Filled(Translated("DictionaryOnDisk",
+                                                   "%1 is open in %2, so it was opened here "
+                                                   "read-only. Save the changes made here under "
+                                                   "another name?"),
+                                        {FileNameOf(path), DescribeHolder(holder_)}),
+                                 Translated("DictionaryOnDisk", "Save"),
+                                 {Translated("DictionaryOnDisk", "Save As..."),
+                                  Translated("DictionaryOnDisk", "Cancel")},
+                                 Icon::Exclamation) == 0
                        ? SaveChoice::SaveAs
                        : SaveChoice::Cancel;
         }
@@ -88,11 +102,17 @@ DictionaryOnDisk::SaveChoice DictionaryOnDisk::BeforeSave(const std::string& pat
     if (CompareWithDisk(path, known_) != FileState::Changed)
         return SaveChoice::Write;
     const int choice = prompt.Choose(
-        FileNameOf(path) +
-            " was changed on disk by another program since it was opened here. Overwrite it with "
-            "the words here (what the other program wrote is then lost), save them under another "
-            "name, or reload it from disk (the changes made here are then given up)?",
-        "Save", {"Overwrite", "Save As...", "Reload", "Cancel"}, Icon::Warning);
+        Filled(Translated(
+                   "DictionaryOnDisk",
+                   "%1 was changed on disk by another program since it was opened here. "
+                   "Overwrite it with the words here (what the other program wrote is then lost), "
+                   "save them under another name, or reload it from disk (the changes made here "
+                   "are then given up)?"),
+               {FileNameOf(path)}),
+        Translated("DictionaryOnDisk", "Save"),
+        {Translated("DictionaryOnDisk", "Overwrite"), Translated("DictionaryOnDisk", "Save As..."),
+         Translated("DictionaryOnDisk", "Reload"), Translated("DictionaryOnDisk", "Cancel")},
+        Icon::Warning);
     switch (choice) {
     case 0:
         return SaveChoice::Write;
