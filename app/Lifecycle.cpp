@@ -172,12 +172,9 @@ void MainWindow::EndProgram() {
 void MainWindow::OpenPreferences() {
     if (!preferences_) {
         PreferencesHooks hooks;
-        hooks.destroyLookupWindow = [this] {
-            if (DestroyLookupWindow)
-                DestroyLookupWindow();
-        };
         hooks.review = ReviewPreferences;
         preferences_ = new Preferences(context_, std::move(hooks), this);
+        connect(preferences_, &Preferences::GlyphListChanged, this, &MainWindow::GlyphListChanged);
     }
     // OK hides the window and keeps it for its next showing; Cancel destroys it.
     if (preferences_->exec() == QDialog::Rejected)

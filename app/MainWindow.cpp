@@ -95,8 +95,6 @@ MainWindow::MainWindow(std::string appFolder, std::vector<std::string> arguments
     resize(TwipsToPixels(L::kMinimumWidth), TwipsToPixels(L::kDesignHeight) + barsHeight);
     LayOutForWidth(L::kMinimumWidth);
 
-    ShowFieldEditMenu = [this](QPoint globalPos) { fieldEditMenu_->popup(globalPos); };
-
     FollowDocument();
     RegisterOwnCommands();
     RegisterAllCommands(*this);
@@ -133,8 +131,8 @@ void MainWindow::BuildControls() {
     // presses are the surface's.
     auto* display = new DisplayArea(surface_);
     display->pressed = [this](Qt::MouseButton button, QPoint globalPos) {
-        if (button == Qt::RightButton && ShowFieldEditMenu)
-            ShowFieldEditMenu(globalPos);
+        if (button == Qt::RightButton)
+            PopUpFieldEditMenu(globalPos);
     };
     display->doubleClicked = [this] { SurfaceDoubleClicked(); };
     dispAreaShp_ = display;
@@ -257,6 +255,7 @@ void MainWindow::BuildControls() {
         connect(button, &QPushButton::clicked, this,
                 [this, command = row.command] { RunCommand(command); });
         commandControls_[row.command].push_back(button);
+        navigationRow_.push_back(button);
         if (row.command == Command::Next)
             cmdNext_ = button;
     }
@@ -267,6 +266,8 @@ void MainWindow::BuildControls() {
                L::kNavigationHeight);
     txtNumber_ = new QLineEdit(surface_);
     txtNumber_->setObjectName("txtNumber");
+    navigationRow_.push_back(numberLabel);
+    navigationRow_.push_back(txtNumber_);
     PlaceTwips(txtNumber_, L::kNumberLeft, L::kNavigationTop, L::kNumberWidth,
                L::kNavigationHeight);
     numberLabel->setBuddy(txtNumber_);
@@ -570,9 +571,13 @@ void MainWindow::SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint 
     const QRect area = dispAreaShp_->geometry();
     // Bounds included on every side.
     if (localPos.x() >= area.left() && localPos.x() <= area.left() + area.width() &&
-        localPos.y() >= area.top() && localPos.y() <= area.top() + area.height() &&
-        ShowFieldEditMenu)
-        ShowFieldEditMenu(globalPos);
+        localPos.y() >= area.top() && localPos.y() <= area.top() + area.height())
+        PopUpFieldEditMenu(globalPos);
+}
+
+void MainWindow::PopUpFieldEditMenu(QPoint globalPos) {
+    fieldEditMenu_->popup(globalPos);
+    emit FieldEditMenuShown(globalPos);
 }
 
 void MainWindow::RegisterOwnCommands() {

@@ -98,6 +98,18 @@ public:
     void SetCommandWaiting(bool waiting);
     bool CommandWaiting() const { return context_.state.CommandWaiting; }
 
+    // ---- The review's layout --------------------------------------------------------------
+    /// The layout a review asks for: the navigation row (its buttons, the number box and Go)
+    /// and Guess give way to the review's panel, the hide boxes are disabled and the field boxes
+    /// read-only; while it lasts the window keeps the width it had, also for a narrow word (a
+    /// wider one still widens it).
+    void EnterReviewLayout();
+    /// The normal layout again: the navigation row and Guess shown, every field shown as its
+    /// hide box says, the boxes editable, and the window as wide as before the review (unless
+    /// the word shown needs more).
+    void LeaveReviewLayout();
+    bool InReviewLayout() const { return reviewWidth_ > 0; }
+
     // ---- The history of changes -----------------------------------------------------------
     /// Edit > Undo: takes back the last change of the dictionary and shows the word it leaves
     /// current. Changes of the word shown that are not stored are the latest: with them on
@@ -225,16 +237,15 @@ public:
     void SetWidthTwips(int twips);
 
     // ---- Hooks other windows fill ---------------------------------------------------------
-    /// A right press on the surface inside the display area opens the pop-up menu there; the
-    /// default pops up FieldEditMenu() at the global point given.
-    std::function<void(QPoint globalPos)> ShowFieldEditMenu;
-    /// Run by the Preferences window's OK: the glyph lookup window is rebuilt next time.
-    std::function<void()> DestroyLookupWindow;
     /// The review choices the Preferences window shows and saves (unset: it shows none).
     ReviewPreferenceHooks ReviewPreferences;
 
 signals:
     void ProgramEnded();
+    /// The Preferences window's OK: a glyph lookup window is to be built anew from the list.
+    void GlyphListChanged();
+    /// A right press inside the display area opened FieldEditMenu() at `globalPos`.
+    void FieldEditMenuShown(QPoint globalPos);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -287,6 +298,7 @@ private:
     void FieldFocusChanged(QObject* box, bool gained, Qt::FocusReason reason);
     void CommitPendingEdit();
     void SurfaceDoubleClicked();
+    void PopUpFieldEditMenu(QPoint globalPos);
     void SurfacePressed(Qt::MouseButton button, QPoint localPos, QPoint globalPos);
     bool CloseSequence();
     void WriteSettingsFile();
@@ -352,6 +364,8 @@ private:
     QPushButton* cmdNext_ = nullptr;
     QPushButton* cmdTransGuess_ = nullptr;
     QFrame* shpProgress_ = nullptr;
+    std::vector<QWidget*> navigationRow_; ///< the buttons, the number box and its label
+    int reviewWidth_ = 0; ///< the width the window had when a review began; 0 outside one
     QMenu* fieldEditMenu_ = nullptr;
     std::unique_ptr<QFont> transliterationFont_;
 

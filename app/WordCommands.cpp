@@ -66,13 +66,10 @@ void WordCommands::Register() {
     main_.SetCommandHandler(Command::PasteWord, [this] { Paste(); });
     // The Preferences window's OK rebuilds the lookup window too, also one kept inside a
     // hidden Compose window.
-    auto previous = main_.DestroyLookupWindow;
-    main_.DestroyLookupWindow = [this, previous] {
-        if (previous)
-            previous();
+    connect(&main_, &MainWindow::GlyphListChanged, this, [this] {
         if (compose_)
             compose_->DestroyLookup();
-    };
+    });
 }
 
 // No keeps the word in progress: the Compose window replaces it only when confirmed.
@@ -113,7 +110,8 @@ bool WordCommands::RunCompose(bool editing) {
     main_.RestoreShownSlots();
     compose_ = new Compose(ctx_, MainArrangement(editing), &main_);
     // The lookup window's Typewriter button opens the typewriter beside the lookup window.
-    compose_->SetTypewriterHandler([this] {
+    compose_->OfferTypewriter(true);
+    connect(compose_, &Compose::TypewriterRequested, this, [this] {
         if (Lookup* lookup = compose_->LookupWindow())
             OpenTypewriterBeside(ctx_, *lookup);
         else

@@ -67,7 +67,8 @@ int MainWindow::WidthForWord(int composedWidth) const {
         width = std::min(shownWidth + L::kDisplayLeft + L::kDisplayWidthLess, WidthRoom());
     if (shownWidth < L::kMinimumWidth - L::kDisplayWidthLess)
         width = L::kMinimumWidth;
-    return width;
+    // A review keeps the window as wide as the user had it.
+    return std::max(width, reviewWidth_);
 }
 
 void MainWindow::ShowSlots(bool basicLibrary, bool leftDirection) {

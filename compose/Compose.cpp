@@ -200,10 +200,10 @@ void Compose::SetWidthTwips(int twips) {
     LayOutForWidth(twips);
 }
 
-void Compose::SetTypewriterHandler(std::function<void()> handler) {
-    typewriter_ = std::move(handler);
+void Compose::OfferTypewriter(bool offered) {
+    typewriterOffered_ = offered;
     if (lookup_)
-        lookup_->SetTypewriterHandler(typewriter_);
+        lookup_->OfferTypewriter(offered);
 }
 
 QRect Compose::ComposeAreaTwips() const {
@@ -323,7 +323,8 @@ void Compose::Pick(int slot) {
     WindowState& state = ctx_.state;
     if (!lookup_) {
         lookup_ = new Lookup(ctx_, this);
-        lookup_->SetTypewriterHandler(typewriter_);
+        lookup_->OfferTypewriter(typewriterOffered_);
+        connect(lookup_, &Lookup::TypewriterRequested, this, &Compose::TypewriterRequested);
     }
     const QPointer<QLineEdit> previousTarget = state.TypewriterTarget;
     state.TypewriterTarget = lookup_->txtTrans;

@@ -57,8 +57,8 @@ public:
     /// The lookup window while it exists (created by the first pick, destroyed by a library
     /// switch).
     Lookup* LookupWindow() const;
-    /// What the lookup window's Typewriter button runs.
-    void SetTypewriterHandler(std::function<void()> handler);
+    /// Whether the lookup window offers its Typewriter button (TypewriterRequested).
+    void OfferTypewriter(bool offered);
 
     // Handlers, run by the controls and callable from tests.
     void Activate();
@@ -106,6 +106,10 @@ public:
     /// ComposeShp in twips, exact (the box on screen is rounded to pixels).
     QRect ComposeAreaTwips() const;
 
+signals:
+    /// The lookup window's Typewriter button was pressed.
+    void TypewriterRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -128,7 +132,7 @@ private:
     AppContext& ctx_;
     QRect composeArea_{120, 3000, 6372, 2532}; ///< ComposeShp in exact twips
     QPointer<Lookup> lookup_;
-    std::function<void()> typewriter_;
+    bool typewriterOffered_ = false;
     bool picking_ = false;
     bool dialogOk_ = false;
     bool extendedChosen_ = false;

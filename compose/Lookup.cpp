@@ -148,10 +148,7 @@ Lookup::Lookup(AppContext& context, QWidget* parent) : QDialog(parent), ctx_(con
     connect(cmdGo, &QPushButton::clicked, this, &Lookup::GoToCode);
     connect(cmdGoTrans, &QPushButton::clicked, this, &Lookup::GoToTransliteration);
     connect(txtGlyph, &QLineEdit::textChanged, this, [this] { cmdGo->setDefault(true); });
-    connect(cmdTypewriter, &QPushButton::clicked, this, [this] {
-        if (typewriter_)
-            typewriter_();
-    });
+    connect(cmdTypewriter, &QPushButton::clicked, this, &Lookup::TypewriterRequested);
 
     Start = 1;
     ShowPage();
@@ -163,9 +160,8 @@ Lookup::~Lookup() {
         ctx_.state.TypewriterTarget = nullptr;
 }
 
-void Lookup::SetTypewriterHandler(std::function<void()> handler) {
-    typewriter_ = std::move(handler);
-    cmdTypewriter->setEnabled(static_cast<bool>(typewriter_));
+void Lookup::OfferTypewriter(bool offered) {
+    cmdTypewriter->setEnabled(offered);
 }
 
 QString Lookup::LibraryCaption() const {

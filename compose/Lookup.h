@@ -36,8 +36,8 @@ public:
     void ShowPage();
     void ShowMonoliteralPage();
 
-    /// What cmdTypewriter runs; the button is disabled until it is set.
-    void SetTypewriterHandler(std::function<void()> handler);
+    /// cmdTypewriter asks for the typewriter (TypewriterRequested); disabled until offered.
+    void OfferTypewriter(bool offered);
 
     // The window's controls, named as the program's other windows and the tests know them.
     QLabel* lblLibrary;
@@ -59,6 +59,10 @@ public:
     QPushButton* cmdTypewriter;
     QComboBox* cmbCategory;
     SignPanel* signPanel; ///< what the sign last clicked is, beside the page
+
+signals:
+    /// cmdTypewriter was pressed: the typewriter is to open beside this window.
+    void TypewriterRequested();
 
 private:
     void ShowPageFollowingCategory(bool followCategory);
@@ -82,7 +86,6 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppContext& ctx_;
-    std::function<void()> typewriter_;
 };
 
 } // namespace glyphora

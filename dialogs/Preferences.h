@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
@@ -18,8 +19,7 @@ namespace glyphora {
 
 /// What confirming the window does outside the dictionary core.
 struct PreferencesHooks {
-    std::function<void()> destroyLookupWindow; ///< may be empty
-    ReviewPreferenceHooks review;              ///< the review choices; unset: none are shown
+    ReviewPreferenceHooks review; ///< the review choices; unset: none are shown
 };
 
 /// Modal. The caller destroys it after Cancel (rejected) and keeps it hidden after OK
@@ -30,6 +30,11 @@ class Preferences final : public QDialog {
 
 public:
     Preferences(AppContext& context, PreferencesHooks hooks, QWidget* parent = nullptr);
+
+signals:
+    /// OK was pressed: the glyph list in use may be another one now, and a lookup window built
+    /// from the old one is to be built again.
+    void GlyphListChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +56,12 @@ private:
     QComboBox* cboYod_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
+    QSpinBox* reviews_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;
+    QLineEdit* steps_ = nullptr;
+    QSpinBox* rollover_ = nullptr;
+    QComboBox* directions_ = nullptr;
+    QCheckBox* loadBalance_ = nullptr;
     std::optional<review::ReviewSettings> reviewSettings_; ///< as read or last saved
 };
 

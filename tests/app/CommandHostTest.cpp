@@ -82,6 +82,9 @@ const MenuCase kMenuItems[] = {
     {"mnuAbout", "mnuAboutDictionary", "&Dictionary", "", Command::AboutDictionary},
     {"mnuTools", "mnuReview", "&Review", "Ctrl+Shift+R", Command::Review},
     {"mnuTools", "mnuStatistics", "Stat&istics", "", Command::Statistics},
+    {"mnuTools", "mnuUndoRating", "&Undo Rating", "", Command::UndoRating},
+    {"mnuTools", "mnuBuryWord", "&Bury Word Until Tomorrow", "", Command::BuryWord},
+    {"mnuTools", "mnuSuspendWord", "Suspended from Re&views", "", Command::SuspendWord},
     {"mnuHelp", "mnuUserGuide", "&User Guide", "", Command::UserGuide},
     {"mnuHelp", "mnuHelpAbout", "&About Glyphora", "", Command::AboutProgram},
     {"mnuFieldEdit", "mnuFieldEditWord", "&Edit Word", "", Command::EditWord},
@@ -206,14 +209,14 @@ private slots:
     void onlyHarmlessCommandsRunWhileACommandWaits() {
         RecordAllCommands();
         const std::size_t promptsBefore = app->prompt.records.size();
-        app->main->Context().state.CommandWaiting = true;
+        app->main->SetCommandWaiting(true);
         std::vector<Command> expected;
         for (int c = 0; c <= kLastCommand; ++c) {
             app->main->RunCommand(Command(c));
             if (RunsWhileACommandWaits(Command(c)))
                 expected.push_back(Command(c));
         }
-        app->main->Context().state.CommandWaiting = false;
+        app->main->SetCommandWaiting(false);
         QCOMPARE(reached, expected);
         for (const Command refused : {Command::Next, Command::StoreWord, Command::SaveDictionary,
                                       Command::Sort, Command::OpenDictionary, Command::Options})
@@ -314,7 +317,8 @@ private slots:
         QCOMPARE(layout("mnuTools"),
                  (QStringList{"mnuSort", "mnuShuffle", "mnuSortGardiner", "mnuChangeAllDir_item",
                               "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item", "-",
-                              "mnuReview", "mnuStatistics"}));
+                              "mnuReview", "mnuStatistics", "mnuUndoRating", "mnuBuryWord",
+                              "mnuSuspendWord"}));
     }
 
     // From a button and from a field box being typed in.
@@ -607,7 +611,11 @@ private slots:
 
     void rightPressInTheDisplayAreaOpensThePopUp() {
         std::vector<QPoint> opened;
-        app->main->ShowFieldEditMenu = [&](QPoint at) { opened.push_back(at); };
+        connect(app->main.get(), &MainWindow::FieldEditMenuShown, this, [&](QPoint at) {
+            opened.push_back(at);
+            QVERIFY(app->main->FieldEditMenu()->isVisible());
+            app->main->FieldEditMenu()->hide();
+        });
         app->main->show();
         QWidget* surface = app->main->centralWidget();
         const QRect area = app->main->DispAreaShp()->geometry();

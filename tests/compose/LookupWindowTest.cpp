@@ -328,7 +328,8 @@ private slots:
     void typewriterTargetAndButton() {
         QVERIFY(!w->cmdTypewriter->isEnabled());
         int shown = 0;
-        w->SetTypewriterHandler([&] { ++shown; });
+        w->OfferTypewriter(true);
+        QObject::connect(w.get(), &Lookup::TypewriterRequested, [&] { ++shown; });
         Click(w->cmdTypewriter);
         QCOMPARE(shown, 1);
         w->activateWindow();

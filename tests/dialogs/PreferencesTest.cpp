@@ -21,8 +21,9 @@ struct Fixture {
     }
     Preferences& Open() {
         PreferencesHooks hooks;
-        hooks.destroyLookupWindow = [this] { ++lookupsDestroyed; };
         window = std::make_unique<Preferences>(test.Context(), std::move(hooks));
+        QObject::connect(window.get(), &Preferences::GlyphListChanged,
+                         [this] { ++lookupsDestroyed; });
         // Laid out and on screen, so that clicks land where a user's would.
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Runs the CUPS print test: starts the CUPS scheduler when none runs (as root), adds two cups-pdf
-# queues of this run's own, one whose paper is Letter and one whose paper is A4, runs the test
-# binary given as $1 with the queues and their output folder in the environment, and undoes what
+# Runs the CUPS print test on a CUPS scheduler of its own (as root): a cupsd with its
+# configuration, spool and socket in a temporary folder, which no other program on the machine
+# sees or disturbs, with two cups-pdf queues, one whose paper is Letter and one whose paper is A4,
+# that write into a folder of this run. Runs the test binary given as $1 with the scheduler's
+# socket (CUPS_SERVER), the queues and their output folder in the environment, and undoes what
 # it set up. Where CUPS cannot start, the binary is told why and skips its test with that reason.
 set -u
 test_binary=$1
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+work=""
 started_pid=""
-# Names of this run's own, so that another run on the machine neither uses nor removes them.
-letter="GlyphoraLetter_$$"
-a4="GlyphoraA4_$$"
-added_queues=()
+# cups-pdf reads the configuration of a queue whose device is cups-pdf:/NAME from
+# /etc/cups/cups-pdf-NAME.conf: there the output folder is set to this run's.
+backend_name="glyphora$$"
+backend_conf="/etc/cups/cups-pdf-$backend_name.conf"
 
 skip() {
     GLYPHORA_CUPS_SKIP="$1" "$test_binary"
@@ -18,13 +21,12 @@ skip() {
 }
 
 cleanup() {
-    for queue in "${added_queues[@]}"; do
-        lpadmin -x "$queue" 2>/dev/null
-    done
     if [ -n "$started_pid" ]; then
         kill "$started_pid" 2>/dev/null
         wait "$started_pid" 2>/dev/null
     fi
+    rm -f "$backend_conf"
+    [ -n "$work" ] && rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -33,32 +35,59 @@ for tool in /usr/sbin/cupsd lpadmin lpstat; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (package cups)"
 done
 [ -f "$ppd" ] || skip "$ppd is missing (package printer-driver-cups-pdf)"
+[ -d /etc/cups ] || skip "/etc/cups is missing (package cups)"
 
-scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
-if ! scheduler_running; then
-    /usr/sbin/cupsd -f >/dev/null 2>&1 &
-    started_pid=$!
-    for _ in $(seq 1 40); do
-        scheduler_running && break
-        kill -0 "$started_pid" 2>/dev/null || break
-        sleep 0.25
-    done
-    scheduler_running || skip "the CUPS scheduler did not start within 10 seconds"
-fi
+work=$(mktemp -d /tmp/glyphora-cups.XXXXXX)
+mkdir -p "$work/spool" "$work/tmp" "$work/cache" "$work/state" "$work/log" "$work/out"
+chmod 755 "$work"
+chmod 1777 "$work/tmp" # the filters run as the lp user
+cat >"$work/cupsd.conf" <<EOF
+LogLevel warn
+Listen $work/cups.sock
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$work/cups-files.conf" <<EOF
+ServerRoot $work
+RequestRoot $work/spool
+TempDir $work/tmp
+CacheDir $work/cache
+StateDir $work/state
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+EOF
+printf 'Out %s\n' "$work/out" >"$backend_conf"
 
-for queue in "$letter:Letter" "$a4:A4"; do
-    name=${queue%%:*}
-    if ! lpadmin -p "$name" -E -v cups-pdf:/ -P "$ppd" -o "PageSize=${queue#*:}" 2>/dev/null; then
-        skip "lpadmin could not add the cups-pdf queue $name"
+export CUPS_SERVER="$work/cups.sock"
+/usr/sbin/cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >/dev/null 2>&1 &
+started_pid=$!
+for _ in $(seq 1 40); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    kill -0 "$started_pid" 2>/dev/null || break
+    sleep 0.25
+done
+lpstat -r 2>/dev/null | grep -q "is running" ||
+    skip "the CUPS scheduler did not start within 10 seconds"
+
+for queue in Letter A4; do
+    if ! lpadmin -p "Glyphora$queue" -E -v "cups-pdf:/$backend_name" -P "$ppd" \
+        -o "PageSize=$queue" 2>/dev/null; then
+        skip "lpadmin could not add the cups-pdf queue Glyphora$queue"
     fi
-    added_queues+=("$name")
 done
 
-# cups-pdf writes into the "Out" folder of its configuration, ${HOME} being the job owner's.
-out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
-out=${out:-'${HOME}/PDF'}
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
-out=${out//'${HOME}'/$home}
-
-GLYPHORA_CUPS_LETTER=$letter GLYPHORA_CUPS_A4=$a4 GLYPHORA_CUPS_OUTPUT="$out" "$test_binary"
-exit $?
+GLYPHORA_CUPS_LETTER=GlyphoraLetter GLYPHORA_CUPS_A4=GlyphoraA4 GLYPHORA_CUPS_OUTPUT="$work/out" \
+    "$test_binary"
+status=$?
+[ "$status" = 0 ] || tail -n 20 "$work/log/error_log" 2>/dev/null
+exit "$status"
