@@ -69,6 +69,9 @@ enum class Command {
     // Spaced-repetition review
     Review,
     Statistics,
+    UndoRating,
+    BuryWord,
+    SuspendWord,
     // The word display
     ZoomIn,
     ZoomOut,
@@ -98,6 +101,10 @@ constexpr bool RunsWhileACommandWaits(Command command) {
     case Command::ZoomOut:
     case Command::ZoomReset:
     case Command::UserGuide:
+    // The review's own: they act on the review running, or on the review history only.
+    case Command::UndoRating:
+    case Command::BuryWord:
+    case Command::SuspendWord:
         return true;
     default:
         return false;

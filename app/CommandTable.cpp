@@ -114,6 +114,10 @@ constexpr std::array kMenuBar{
     // Ctrl+R is Random's.
     Item("mnuReview", "&Review", "Ctrl+Shift+R", C::Review),
     Item("mnuStatistics", "Stat&istics", "", C::Statistics),
+    // Ctrl+Z in a review; the menu shows no key of its own, which Edit > Undo would share.
+    Item("mnuUndoRating", "&Undo Rating", "", C::UndoRating),
+    Item("mnuBuryWord", "&Bury Word Until Tomorrow", "", C::BuryWord),
+    Item("mnuSuspendWord", "Suspended from Re&views", "", C::SuspendWord),
     End(),
 
     Menu("mnuHelp", "&Help"),

@@ -1,20 +1,23 @@
-// The review mode: a panel over the navigation row, the fields hidden as the hide boxes say,
-// ratings saved one transaction each, and the main window given back as it was.
+// The review mode: a panel over the navigation row, the fields hidden as the hide boxes or the
+// direction asked say, ratings saved one transaction each, and the main window given back as it
+// was.
 #include "app/ReviewMode.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <filesystem>
 
 #include "app/MainWindow.h"
 #include "core/StoreCommand.h"
@@ -52,7 +55,7 @@ const char* const kRatingNames[] = {"Again", "Hard", "Good", "Easy"};
 } // namespace
 
 ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
-    : QObject(&main), main_(main), path_(std::move(databasePath)) {
+    : QObject(&main), main_(main), saving_(main.Context().prompt, std::move(databasePath)) {
     setObjectName("ReviewMode");
     BuildPanel();
     main_.installEventFilter(this);
@@ -63,9 +66,34 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     for (int i = 0; i < kSlotCount; ++i)
         main_.mainGlyphPic(i)->installEventFilter(this);
     connect(&main_.DocumentSignals(), &DictionarySignals::WordReplaced, this,
-            &ReviewMode::WordReplaced);
-    main_.ReviewPreferences.read = [this] { return ReadSettings(); };
-    main_.ReviewPreferences.write = [this](const ReviewSettings& s) { return WriteSettings(s); };
+            [this](int row, const WordRecord& before) {
+                const Dictionary& dictionary = main_.Document();
+                DatabasePath();
+                saving_.Rekey(dictionary.DictionaryPath(), KeyOf(before),
+                              KeyOf(dictionary.Word(row)));
+            });
+    // Tools > Suspended from Reviews shows whether the word shown is suspended.
+    if (QAction* suspended = main_.ActionOf(Command::SuspendWord)) {
+        suspended->setCheckable(true);
+        for (QObject* holder : suspended->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(holder))
+                connect(menu, &QMenu::aboutToShow, this, [this, suspended] {
+                    const auto word = WordInWindow();
+                    DatabasePath();
+                    suspended->setEnabled(word.has_value());
+                    suspended->setChecked(
+                        word && saving_.Suspended(main_.Document().DictionaryPath(), *word)
+                                    .value_or(false));
+                });
+    }
+    main_.ReviewPreferences.read = [this] {
+        DatabasePath();
+        return saving_.ReadSettings();
+    };
+    main_.ReviewPreferences.write = [this](const ReviewSettings& s) {
+        DatabasePath();
+        return saving_.WriteSettings(s);
+    };
 }
 
 // The main window's members are gone by now (it deletes its children last): only the
@@ -134,19 +162,47 @@ void ReviewMode::BuildPanel() {
     hideGlyphsBox_->setFocusPolicy(Qt::NoFocus);
     connect(hideGlyphsBox_, &QCheckBox::toggled, this, [this](bool hide) {
         hideGlyphs_ = hide;
-        cover_->setVisible(running_ && hide && page_ == Page::Question);
-        cover_->raise();
+        if (running_ && page_ == Page::Question)
+            HideQuestionFields(true);
         deck_.settings.hideGlyphs = hide;
-        if (saving_ && store_)
-            store_->SaveSettings(deck_.settings);
+        if (saving_.Saving())
+            saving_.WriteSettings(deck_.settings);
     });
-    end_ = new QPushButton("End (Esc)", panel_);
+    direction_ = new QComboBox(panel_);
+    direction_->setObjectName("cboReviewDirection");
+    direction_->addItems(
+        {tr("Writing \u2192 meaning"), tr("Meaning \u2192 writing"), tr("Both ways")});
+    direction_->setToolTip(tr("Which way the words are asked: each way has a schedule of its own"));
+    direction_->setFocusPolicy(Qt::NoFocus);
+    connect(direction_, &QComboBox::activated, this,
+            [this](int index) { AskDirections(index != 1, index != 0); });
+    undo_ = new QPushButton(tr("Undo (Ctrl+Z)"), panel_);
+    undo_->setObjectName("cmdUndoRating");
+    undo_->setToolTip(tr("Take the last rating back and ask the word again"));
+    undo_->setFocusPolicy(Qt::NoFocus);
+    connect(undo_, &QPushButton::clicked, this, &ReviewMode::UndoRating);
+    bury_ = new QPushButton(tr("Bury (-)"), panel_);
+    bury_->setObjectName("cmdBuryWord");
+    bury_->setToolTip(tr("Leave this word out until tomorrow's review"));
+    bury_->setFocusPolicy(Qt::NoFocus);
+    connect(bury_, &QPushButton::clicked, this, [this] { LeaveOutShown(false); });
+    suspend_ = new QPushButton(tr("Suspend (!)"), panel_);
+    suspend_->setObjectName("cmdSuspendWord");
+    suspend_->setToolTip(
+        tr("Leave this word out of every review until Tools > Suspended from Reviews resumes it"));
+    suspend_->setFocusPolicy(Qt::NoFocus);
+    connect(suspend_, &QPushButton::clicked, this, [this] { LeaveOutShown(true); });
+    end_ = new QPushButton(tr("End (Esc)"), panel_);
     end_->setObjectName("cmdEndReview");
     connect(end_, &QPushButton::clicked, this, &ReviewMode::End);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(bar_, 1);
+    bottom->addWidget(direction_);
     bottom->addWidget(hideGlyphsBox_);
+    bottom->addWidget(undo_);
+    bottom->addWidget(bury_);
+    bottom->addWidget(suspend_);
     bottom->addWidget(end_);
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -172,24 +228,37 @@ void ReviewMode::LayOut() {
 
 const std::string& ReviewMode::DatabasePath() {
     // The folders are chosen when the program starts, after the commands are registered.
-    if (path_.empty())
-        path_ = ReviewDatabaseIn(main_.Context().settings.UserDataFolder);
-    return path_;
+    if (saving_.DatabasePath().empty())
+        saving_.DatabasePathIs(ReviewDatabaseIn(main_.Context().settings.UserDataFolder));
+    return saving_.DatabasePath();
 }
 
 Seconds ReviewMode::Now() const {
     return main_.Context().clock.SecondsSinceEpoch();
 }
 
-ReviewStore* ReviewMode::Store(bool quiet) {
-    if (store_)
-        return store_.get();
-    store_ = ReviewStore::Open(DatabasePath(), openError_);
-    if (!store_ && !quiet)
-        main_.Context().prompt.Message("The review database " + DatabasePath() +
-                                           " cannot be used: " + openError_ + ".",
-                                       kTitle, Buttons::OK, Icon::Exclamation);
-    return store_.get();
+// From the question to the rating, on the clock's seconds of the day; a minute at most, so
+// that a learner called away does not count as a slow one.
+int ReviewMode::AnswerMilliseconds() const {
+    double seconds = main_.Context().clock.SecondsSinceMidnight() - questionShownAt_;
+    if (seconds < 0)
+        seconds += 86400;
+    return static_cast<int>(std::lround(std::clamp(seconds, 0.0, 60.0) * 1000));
+}
+
+WordKey ReviewMode::ShownKey() const {
+    return KeyOf(main_.Document().Word(*session_->CurrentRow()));
+}
+
+// The key of the word the main window shows, if it shows one.
+std::optional<WordKey> ReviewMode::WordInWindow() const {
+    const Dictionary& dictionary = main_.Document();
+    if (!dictionary.HasCurrentRow())
+        return std::nullopt;
+    WordKey word = KeyOf(dictionary.Word(dictionary.CurrentWord()));
+    if (word.Empty())
+        return std::nullopt;
+    return word;
 }
 
 bool ReviewMode::OfferToKeepShownWord() {
@@ -208,43 +277,21 @@ bool ReviewMode::OfferToKeepShownWord() {
     return true;
 }
 
-void ReviewMode::ReadDeckForReview(Seconds now) {
-    const std::string identity = DictionaryIdentity(main_.Document().DictionaryPath());
-    Prompter& prompt = main_.Context().prompt;
-    const std::string unsaved = "\n\nThe review goes on, but its ratings are not saved.";
-    ReviewStore* store = Store(true);
-    std::string problem;
-    if (!store) {
-        problem = "cannot be used: " + openError_ + ".";
-    } else if (auto deck = ReadDeck(*store, identity, now)) {
-        deck_ = std::move(*deck);
-        saving_ = !store->ReadOnly();
-        if (!saving_)
-            prompt.Message("The review database " + DatabasePath() + " can only be read." + unsaved,
-                           kTitle, Buttons::OK, Icon::Exclamation);
-        return;
-    } else {
-        problem = "cannot be used: " + store->LastError() + ".";
-        // A damaged file is left as it is; the next review opens it afresh.
-        store_.reset();
-    }
-    deck_ = DeckState{};
-    saving_ = false;
-    prompt.Message("The review database " + DatabasePath() + " " + problem + unsaved, kTitle,
-                   Buttons::OK, Icon::Exclamation);
-}
-
 void ReviewMode::Start() {
     if (running_ || !OfferToKeepShownWord())
         return;
-    keys_ = KeysOfRows(main_.Document());
-    if (keys_.empty()) {
+    const Dictionary& dictionary = main_.Document();
+    hashes_ = KeyHashesOfRows(dictionary);
+    if (hashes_.empty()) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
         return;
     }
-    ReadDeckForReview(Now());
-    unsavedId_ = -1;
+    DatabasePath();
+    if (deckDictionary_ != dictionary.DictionaryPath())
+        deck_ = {};
+    deck_ = saving_.StartReview(dictionary.DictionaryPath(), hashes_, Now(), std::move(deck_));
+    deckDictionary_ = dictionary.DictionaryPath();
     Enter();
     Begin(SessionKind::Due);
 }
@@ -258,6 +305,7 @@ void ReviewMode::Enter() {
         const QSignalBlocker quiet(hideGlyphsBox_);
         hideGlyphsBox_->setChecked(hideGlyphs_);
     }
+    ShowDirectionChoice();
     LayOut();
     panel_->show();
     panel_->raise();
@@ -277,11 +325,31 @@ void ReviewMode::End() {
     main_.LeaveReviewLayout();
     main_.SetCommandWaiting(false);
     main_.cmdNext()->setFocus(Qt::OtherFocusReason);
+    UpdateCommands();
 }
 
 void ReviewMode::Begin(SessionKind kind) {
-    session_.emplace(StartSession(deck_, keys_, kind, Now()));
+    // Another program may have rated meanwhile: each review starts from the database as it is.
+    if (session_)
+        deck_ = saving_.Reread(std::move(deck_), Now());
+    session_.emplace(StartSession(deck_, hashes_, kind, Now()));
     ShowNext();
+}
+
+void ReviewMode::ShowDirectionChoice() {
+    const ReviewSettings& s = deck_.settings;
+    direction_->setCurrentIndex(s.meaningToWriting ? (s.writingToMeaning ? 2 : 1) : 0);
+}
+
+void ReviewMode::AskDirections(bool writingToMeaning, bool meaningToWriting) {
+    deck_.settings.writingToMeaning = writingToMeaning;
+    deck_.settings.meaningToWriting = meaningToWriting;
+    ShowDirectionChoice();
+    if (saving_.Saving())
+        saving_.WriteSettings(deck_.settings);
+    // The cards asked change: the review starts again with them.
+    if (running_)
+        Begin(SessionKind::Due);
 }
 
 void ReviewMode::StartMissed() {
@@ -299,19 +367,30 @@ void ReviewMode::ShowNext() {
         ShowPage(Page::Done);
         return;
     }
+    ShowCurrent();
+}
+
+void ReviewMode::ShowCurrent() {
     main_.Document().SetCurrentWord(*session_->CurrentRow());
     main_.ShowWord();
     ShowPage(Page::Question);
 }
 
 void ReviewMode::HideQuestionFields(bool hidden) {
-    // The hide boxes choose what is asked; with none ticked, the meaning and transliteration.
+    // From the writing, the hide boxes choose what is asked (with none ticked, the meaning and
+    // the transliteration); from the meaning, everything else is asked, the glyphs too.
+    const bool fromMeaning = session_ && session_->CurrentRow() &&
+                             session_->CurrentDirection() == CardDirection::MeaningToWriting;
     std::vector<Field> asked;
-    for (Field field : {EnrichedNotation, GardinerNotation, Transliteration, Meaning, Comment})
-        if (main_.HideCheck(field)->isChecked())
-            asked.push_back(field);
-    if (asked.empty())
-        asked = {Transliteration, Meaning};
+    if (fromMeaning) {
+        asked = {EnrichedNotation, GardinerNotation, Transliteration, Comment};
+    } else {
+        for (Field field : {EnrichedNotation, GardinerNotation, Transliteration, Meaning, Comment})
+            if (main_.HideCheck(field)->isChecked())
+                asked.push_back(field);
+        if (asked.empty())
+            asked = {Transliteration, Meaning};
+    }
     const std::map<Field, QWidget*> widgets{{EnrichedNotation, main_.RichGardinerlbl()},
                                             {GardinerNotation, main_.GardinerTxt()},
                                             {Transliteration, main_.TransLitTxt()},
@@ -321,7 +400,8 @@ void ReviewMode::HideQuestionFields(bool hidden) {
         const bool isAsked = std::find(asked.begin(), asked.end(), field) != asked.end();
         widget->setVisible(!(hidden && isAsked));
     }
-    cover_->setVisible(hidden && hideGlyphs_);
+    cover_->setGeometry(main_.DispAreaShp()->geometry());
+    cover_->setVisible(hidden && (hideGlyphs_ || fromMeaning));
     // Drawing a word raises its glyphs: the cover goes back on top.
     cover_->raise();
 }
@@ -333,10 +413,14 @@ void ReviewMode::ShowPage(Page page) {
     case Page::Question:
         HideQuestionFields(true);
         show_->setFocus(Qt::OtherFocusReason);
+        questionShownAt_ = main_.Context().clock.SecondsSinceMidnight();
         break;
     case Page::Answer: {
         HideQuestionFields(false);
         const Seconds now = Now();
+        // The intervals offered are those of the card as the database holds it now.
+        if (const auto fresh = saving_.Fresh({ShownKey(), session_->CurrentDirection()}))
+            session_->Refresh(*fresh);
         const auto outcomes = session_->Outcomes(now);
         for (std::size_t i = 0; i < 4; ++i)
             rate_[i]->setText(QString("%1  %2\n%3")
@@ -355,6 +439,7 @@ void ReviewMode::ShowPage(Page page) {
         break;
     }
     UpdateBar();
+    UpdateCommands();
 }
 
 void ReviewMode::UpdateBar() {
@@ -362,21 +447,37 @@ void ReviewMode::UpdateBar() {
     const int remaining = session_ ? session_->Remaining() : 0;
     bar_->setRange(0, std::max(1, rated + remaining));
     bar_->setValue(rated);
+    const int words = session_ ? session_->WordsRated() : 0;
     if (page_ != Page::Done)
-        bar_->setFormat(QString("%1 left").arg(remaining));
+        bar_->setFormat(tr("%1 left").arg(remaining));
     else if (rated == 0)
-        bar_->setFormat("Nothing is due today");
+        bar_->setFormat(tr("Nothing is due today"));
+    else if (words == rated)
+        bar_->setFormat(tr("Done: %1 rated").arg(rated));
     else
-        bar_->setFormat(QString("Done: %1 rated").arg(rated));
+        bar_->setFormat(tr("Done: %1 ratings of %2 words").arg(rated).arg(words));
+}
+
+// The menu's review items and the panel's buttons, as the review stands.
+void ReviewMode::UpdateCommands() {
+    const bool canUndo = running_ && session_ && session_->CanUndo();
+    const bool wordShown = running_ && page_ != Page::Done;
+    undo_->setEnabled(canUndo);
+    bury_->setEnabled(wordShown);
+    suspend_->setEnabled(wordShown);
+    if (QAction* undo = main_.ActionOf(Command::UndoRating))
+        undo->setEnabled(canUndo);
+    if (QAction* bury = main_.ActionOf(Command::BuryWord))
+        bury->setEnabled(wordShown);
 }
 
 void ReviewMode::UpdateDoneOffers() {
     const Seconds now = Now();
-    const int missed = StartSession(deck_, keys_, SessionKind::Missed, now).Remaining();
-    const int ahead = StartSession(deck_, keys_, SessionKind::Ahead, now).Remaining();
-    missed_->setText(QString("Review again the words I missed today (%1)").arg(missed));
+    const int missed = StartSession(deck_, hashes_, SessionKind::Missed, now).Remaining();
+    const int ahead = StartSession(deck_, hashes_, SessionKind::Ahead, now).Remaining();
+    missed_->setText(tr("Review again the words I missed today (%1)").arg(missed));
     missed_->setEnabled(missed > 0);
-    ahead_->setText(QString("Study ahead (%1)").arg(ahead));
+    ahead_->setText(tr("Study ahead (%1)").arg(ahead));
     ahead_->setEnabled(ahead > 0);
 }
 
@@ -388,85 +489,73 @@ void ReviewMode::Reveal() {
 void ReviewMode::RateShown(Rating rating) {
     if (!running_ || page_ != Page::Answer)
         return;
-    SaveRating(session_->Rate(rating, Now()));
+    const WordKey word = ShownKey();
+    const SavedRating saved =
+        saving_.Rate({word, session_->CurrentDirection()}, session_->CurrentCard(word), rating,
+                     Now(), deck_.settings.Scheduler(), AnswerMilliseconds());
+    session_->Rated(saved);
+    ApplyRating(deck_, saved);
     ShowNext();
 }
 
-void ReviewMode::SaveRating(const RatedWord& rated) {
-    std::int64_t id = rated.review.card;
-    if (saving_) {
-        if (const auto saved = store_->Record(deck_.dictionary, rated.key, rated.after,
-                                              rated.introduced, rated.review))
-            id = *saved;
-        else
-            StopSaving(store_->LastError());
+void ReviewMode::UndoRating() {
+    if (!running_ || !session_ || !session_->CanUndo())
+        return;
+    const SavedRating last = session_->LastRating();
+    if (!saving_.Undo(last))
+        return;
+    TakeBackRating(deck_, last);
+    session_->Undo();
+    ShowCurrent();
+}
+
+void ReviewMode::LeaveOutShown(bool suspend) {
+    if (!running_ || page_ == Page::Done)
+        return;
+    const ReviewDays days(deck_.settings.rolloverHour);
+    if (!saving_.LeaveOut(ShownKey(), suspend, days.DayOf(Now())))
+        return;
+    session_->LeaveOutCurrentWord();
+    ShowNext();
+}
+
+// Tools > Suspended from Reviews: the word shown, in or out of a review.
+void ReviewMode::ToggleSuspendedShownWord() {
+    const auto word = WordInWindow();
+    if (!word)
+        return;
+    if (running_) {
+        LeaveOutShown(true);
+        return;
     }
-    if (id == 0)
-        id = unsavedId_--;
-    session_->SetCardId(rated.entry, id);
-    ApplyRating(deck_, rated, id);
-}
-
-void ReviewMode::StopSaving(const std::string& reason) {
-    saving_ = false;
-    main_.Context().prompt.Message(
-        "The rating could not be saved in the review database " + DatabasePath() + ": " + reason +
-            ".\n\nThe review goes on, but its ratings are no longer saved. The dictionary is "
-            "not affected.",
-        kTitle, Buttons::OK, Icon::Exclamation);
-}
-
-void ReviewMode::WordReplaced(int row, const WordRecord& before) {
-    const Dictionary& dictionary = main_.Document();
-    const WordKey from = KeyOf(before);
-    const WordKey to = KeyOf(dictionary.Word(row));
-    if (from == to || from.Empty() || to.Empty())
-        return;
-    // No database yet: there is no history to move.
-    std::error_code error;
-    if (!store_ && !std::filesystem::exists(DatabasePath(), error))
-        return;
-    // Editing goes on whatever the review database says: the history stays where it was.
-    if (ReviewStore* reviews = Store(true))
-        if (const auto id = reviews->Dictionary(DictionaryIdentity(dictionary.DictionaryPath())))
-            reviews->Rekey(*id, from, to);
-}
-
-std::optional<ReviewSettings> ReviewMode::ReadSettings() {
-    ReviewStore* store = Store(true);
-    return store ? store->Settings() : std::nullopt;
-}
-
-bool ReviewMode::WriteSettings(const ReviewSettings& settings) {
-    ReviewStore* store = Store(true);
-    if (store && store->SaveSettings(settings))
-        return true;
-    main_.Context().prompt.Message("The review choices could not be saved in " + DatabasePath() +
-                                       ": " + (store ? store->LastError() : "it cannot be opened") +
-                                       ".",
-                                   kTitle, Buttons::OK, Icon::Exclamation);
-    return false;
+    DatabasePath();
+    const std::string& path = main_.Document().DictionaryPath();
+    const auto suspended = saving_.Suspended(path, *word);
+    saving_.Suspend(path, *word, !suspended.value_or(false));
 }
 
 void ReviewMode::ShowStatistics() {
-    ReviewStore* store = Store(false);
-    if (!store)
-        return;
+    DatabasePath();
     const Dictionary& dictionary = main_.Document();
-    const Seconds now = Now();
-    const auto deck = ReadDeck(*store, DictionaryIdentity(dictionary.DictionaryPath()), now);
-    const auto stats =
-        deck ? ComputeStatistics(*store, *deck, KeysOfRows(dictionary), now) : std::nullopt;
-    if (!stats) {
-        main_.Context().prompt.Message("The review database " + DatabasePath() +
-                                           " cannot be used: " + store->LastError() + ".",
-                                       kTitle, Buttons::OK, Icon::Exclamation);
-        store_.reset();
+    // The directions studied first: both, or the one asked.
+    const auto settings = saving_.ReadSettings();
+    std::optional<CardDirection> shown;
+    if (settings && settings->Directions().size() == 1)
+        shown = settings->Directions().front();
+    const auto figures =
+        saving_.Statistics(dictionary.DictionaryPath(), KeyHashesOfRows(dictionary), Now(), shown);
+    if (!figures)
         return;
-    }
     delete statistics_;
-    statistics_ = new Statistics(*stats, deck->settings.desiredRetention,
-                                 dictionary.DictionaryName(), &main_);
+    statistics_ = new Statistics(figures->first, figures->second.desiredRetention,
+                                 dictionary.DictionaryName(), shown, &main_);
+    // The figures of another direction, asked for in the window.
+    statistics_->SetDirectionSource([this](std::optional<CardDirection> direction) {
+        const Dictionary& d = main_.Document();
+        const auto again =
+            saving_.Statistics(d.DictionaryPath(), KeyHashesOfRows(d), Now(), direction);
+        return again ? std::optional<ReviewStatistics>(again->first) : std::nullopt;
+    });
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
     statistics_->show();
 }
@@ -487,6 +576,13 @@ bool ReviewMode::eventFilter(QObject* watched, QEvent* event) {
                 cover_->raise();
         return false;
     }
+    const bool undoKey = (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+                         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo);
+    // Ctrl+Z takes a rating back: it is kept from the shortcuts of the main window.
+    if (type == QEvent::ShortcutOverride && undoKey) {
+        event->accept();
+        return true;
+    }
     if (type != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -495,6 +591,14 @@ bool ReviewMode::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat())
         return true;
+    if (undoKey) {
+        UndoRating();
+        return true;
+    }
+    if (key->text() == "-" || key->text() == "!") {
+        LeaveOutShown(key->text() == "!");
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Escape:
         End();
@@ -531,6 +635,9 @@ void RegisterReviewCommands(MainWindow& main) {
     auto* review = new ReviewMode(main);
     main.SetCommandHandler(Command::Review, [review] { review->Start(); });
     main.SetCommandHandler(Command::Statistics, [review] { review->ShowStatistics(); });
+    main.SetCommandHandler(Command::UndoRating, [review] { review->UndoRating(); });
+    main.SetCommandHandler(Command::BuryWord, [review] { review->LeaveOutShown(false); });
+    main.SetCommandHandler(Command::SuspendWord, [review] { review->ToggleSuspendedShownWord(); });
 }
 
 } // namespace glyphora

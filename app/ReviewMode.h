@@ -1,6 +1,7 @@
-// The review in the main window: the words due are shown one by one with the fields the hide
-// boxes hide, Space reveals them, 1 to 4 rate recall, Escape ends. Also Tools > Statistics and
-// the review choices of the Preferences window.
+// The review in the main window: the cards due are shown one by one with the fields the hide
+// boxes (or the direction asked) hide, Space reveals them, 1 to 4 rate recall, Ctrl+Z takes a
+// rating back, - leaves the word out today and ! until resumed, Escape ends. Also Tools >
+// Statistics and the review choices of the Preferences window.
 #pragma once
 
 #include <QObject>
@@ -12,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ReviewSaving.h"
 #include "core/WordRecord.h"
 #include "review/ReviewDeck.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,7 +41,7 @@ public:
     explicit ReviewMode(MainWindow& main, std::string databasePath = {});
     ~ReviewMode() override;
 
-    /// Tools > Review: the words due today, then today's new words.
+    /// Tools > Review: the cards due today, then today's new words.
     void Start();
     /// Escape or End: the main window is as it was, on the last word reviewed.
     void End();
@@ -50,9 +53,19 @@ public:
     void Reveal();
     /// 1 to 4 or the rating buttons, once revealed.
     void RateShown(review::Rating rating);
+    /// Ctrl+Z or Tools > Undo Rating: the last rating of this review is taken back and its card
+    /// asked again.
+    void UndoRating();
+    /// - or Bury: the word shown is left out until the next review day; ! or Suspend: until it
+    /// is resumed (Tools > Suspended from Reviews).
+    void LeaveOutShown(bool suspend);
+    /// Tools > Suspended from Reviews: suspends the word shown, or resumes it.
+    void ToggleSuspendedShownWord();
     /// The offers made when nothing is due.
     void StartMissed();
     void StartAhead();
+    /// The directions asked, from the review's own choice box.
+    void AskDirections(bool writingToMeaning, bool meaningToWriting);
 
     QFrame* Panel() const { return panel_; }
     QProgressBar* Bar() const { return bar_; }
@@ -67,37 +80,34 @@ private:
 
     void BuildPanel();
     void LayOut();
-    review::ReviewStore* Store(bool quiet);
     bool OfferToKeepShownWord();
-    void ReadDeckForReview(review::Seconds now);
     void Enter();
     void Begin(review::SessionKind kind);
     void ShowNext();
+    void ShowCurrent();
     void ShowPage(Page page);
     void HideQuestionFields(bool hidden);
     void UpdateBar();
     void UpdateDoneOffers();
-    void SaveRating(const review::RatedWord& rated);
-    void StopSaving(const std::string& reason);
-    void WordReplaced(int row, const WordRecord& before);
-    std::optional<review::ReviewSettings> ReadSettings();
-    bool WriteSettings(const review::ReviewSettings& settings);
+    void UpdateCommands();
+    void ShowDirectionChoice();
+    review::WordKey ShownKey() const;
+    std::optional<review::WordKey> WordInWindow() const;
     review::Seconds Now() const;
+    int AnswerMilliseconds() const;
 
     MainWindow& main_;
-    std::string path_;
-    std::unique_ptr<review::ReviewStore> store_;
-    std::string openError_; ///< why the store did not open, the last time it was tried
+    ReviewSaving saving_;
 
     // The review under way.
     bool running_ = false;
-    bool saving_ = false;
-    std::int64_t unsavedId_ = -1; ///< ids for cards the store did not take
     review::DeckState deck_;
-    std::vector<review::WordKey> keys_;
+    std::string deckDictionary_; ///< the dictionary file deck_ belongs to
+    std::vector<std::uint64_t> hashes_;
     std::optional<review::ReviewSession> session_;
     Page page_ = Page::Done;
     bool hideGlyphs_ = false;
+    double questionShownAt_ = 0; ///< the clock's seconds since midnight
 
     QFrame* panel_ = nullptr;
     QStackedWidget* pages_ = nullptr;
@@ -106,13 +116,18 @@ private:
     QPushButton* missed_ = nullptr;
     QPushButton* ahead_ = nullptr;
     QProgressBar* bar_ = nullptr;
+    QComboBox* direction_ = nullptr;
     QCheckBox* hideGlyphsBox_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* bury_ = nullptr;
+    QPushButton* suspend_ = nullptr;
     QPushButton* end_ = nullptr;
     QLabel* cover_ = nullptr; ///< hides the glyphs when the learner asked for it
     QPointer<Statistics> statistics_;
 };
 
-/// Creates the review mode for the main window and registers Review and Statistics.
+/// Creates the review mode for the main window and registers Review, Statistics, Undo Rating,
+/// Bury Word and Suspended from Reviews.
 void RegisterReviewCommands(MainWindow& main);
 
 } // namespace glyphora

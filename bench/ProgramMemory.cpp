@@ -16,28 +16,13 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "bench/ProgramFolder.h"
 #include "core/Clock.h"
 #include "core/UnattendedPrompter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A program folder of our own beside the real one: its lists, pictures and fonts, and settings
-// that show the information window but not the about window.
-bool MakeProgramFolder(const fs::path& given, const fs::path& folder) {
-    const fs::path real = fs::absolute(given);
-    std::error_code error;
-    for (const char* part : {"Lists", "Basic", "Extended", "Fonts", "Images"})
-        fs::create_directory_symlink(real / part, folder / part, error);
-    fs::create_directories(folder / "System");
-    fs::create_directories(folder / "Dictionaries");
-    std::ofstream(folder / "System/Settings.gls", std::ios::binary)
-        << "Glyphora Settings: \r\n\r\nLibrary = Basic\r\nDirection = Left\r\n"
-           "Dictionary Name = Words.gld\r\nShow About = False\r\nShow Dictionary Info = True\r\n"
-           "\r\n";
-    return !error;
-}
 
 void Press(QWidget* widget, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -59,7 +44,8 @@ int main(int argc, char** argv) {
     int qtArgc = 3;
     QApplication app(qtArgc, qtArgs.data());
     QTemporaryDir folder;
-    if (!folder.isValid() || !MakeProgramFolder(argv[1], folder.path().toStdString())) {
+    if (!folder.isValid() ||
+        !glyphora::bench::MakeProgramFolder(argv[1], folder.path().toStdString(), true)) {
         std::fprintf(stderr, "bench_program_memory: no program folder\n");
         return 1;
     }

@@ -41,9 +41,13 @@ int main(int argc, char** argv) {
 
     auto store = ReviewStore::OpenInMemory();
     std::vector<WordKey> keys;
-    for (int i = 0; i < kWords; ++i)
+    std::vector<std::uint64_t> hashes;
+    for (int i = 0; i < kWords; ++i) {
         keys.push_back(
             {"A" + std::to_string(i + 1), "t" + std::to_string(i), "m" + std::to_string(i)});
+        hashes.push_back(StableKeyHash(keys.back()));
+    }
+    const std::int64_t dictionary = *store->Dictionary("/simulation/Words.gld");
     const Seconds start = *ParseTime("2026-01-05T09:00");
 
     std::vector<int> perDay(kDays, 0);
@@ -51,13 +55,14 @@ int main(int argc, char** argv) {
     double desired = 0.9;
     for (int day = 0; day < kDays; ++day) {
         Seconds now = AddLocalDays(start, day);
-        const auto deck = ReadDeck(*store, "/simulation/Words.gld", now);
+        const auto deck = ReadDeck(*store, dictionary, now);
         if (!deck) {
             std::fprintf(stderr, "bench_review_simulation: %s\n", store->LastError().c_str());
             return 2;
         }
         desired = deck->settings.desiredRetention;
-        ReviewSession session = StartSession(*deck, keys, SessionKind::Due, now);
+        ReviewSession session = StartSession(*deck, hashes, SessionKind::Due, now);
+        const SchedulerOptions options = deck->settings.Scheduler();
         while (session.Advance(now)) {
             const CardSchedule& card = session.CurrentSchedule();
             Rating rating;
@@ -68,19 +73,20 @@ int main(int argc, char** argv) {
                 const bool remembered =
                     uniform(random) < model.Retrievability(days, card.memory.stability);
                 rating = remembered ? RecalledRating(uniform(random)) : Rating::Again;
-                if (ElapsedDays(card, now) >= 1) {
+                if (ElapsedDays(card, now, options.days) >= 1) {
                     ++seen;
                     recalled += remembered;
                 }
             }
-            const RatedWord rated = session.Rate(rating, now);
-            const auto id = store->Record(deck->dictionary, rated.key, rated.after,
-                                          rated.introduced, rated.review);
-            if (!id) {
+            const auto saved = store->Rate(
+                dictionary,
+                {keys[static_cast<std::size_t>(*session.CurrentRow())], session.CurrentDirection()},
+                rating, now, options);
+            if (!saved) {
                 std::fprintf(stderr, "bench_review_simulation: %s\n", store->LastError().c_str());
                 return 2;
             }
-            session.SetCardId(rated.entry, *id);
+            session.Rated(*saved);
             ++perDay[static_cast<std::size_t>(day)];
             now += 15;
         }

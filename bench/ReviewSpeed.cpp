@@ -1,9 +1,12 @@
-// Choosing the next word of a review and recording a rating, with 100001 cards in a review
-// database on disk; and, for information, starting the review (reading the cards and building
-// the session). Usage: bench_review_speed [benchmark options] WORK_FOLDER
+// The review's steps with 100001 cards in a review database on disk, 94999 of them due: reading
+// the deck and building the session (what starting a review costs beside the window), choosing
+// the next word, and a rating in its own transaction; and the floor they are held against: the
+// same card rows read by a bare prepared statement and the due ones sorted, in plain C++.
+// Usage: bench_review_speed [benchmark options] WORK_FOLDER
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,78 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/ReviewFixture.h"
 #include "review/ReviewDeck.h"
 
 namespace {
 
 using namespace glyphora::review;
-
-constexpr int kCards = 100001;
-const Seconds kNow = 1781000000;
+using glyphora::bench::kBenchCards;
+using glyphora::bench::kBenchNow;
 
 std::string g_database;
+std::vector<std::uint64_t> g_hashes;
 std::vector<WordKey> g_keys;
-
-WordKey KeyOfRow(int row) {
-    return {"A" + std::to_string(row % 900 + 1) + " G" + std::to_string(row % 43 + 1),
-            "t" + std::to_string(row), "meaning of word " + std::to_string(row)};
-}
-
-// Every word rated once; a fifth of them due today or overdue, the rest over the next year.
-void FillDatabase() {
-    std::string error;
-    auto store = ReviewStore::Open(g_database, error);
-    if (!store || !store->Dictionary("/bench/Words.gld")) {
-        std::fprintf(stderr, "bench_review_speed: %s\n", error.c_str());
-        std::exit(1);
-    }
-    store.reset();
-    sqlite3* db = nullptr;
-    sqlite3_open(g_database.c_str(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* card = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO cards (dictionary, gardiner, transliteration, meaning, state, "
-                       "stability, difficulty, due, last_review, scheduled_days, reps, lapses, "
-                       "introduced) VALUES (1, ?, ?, ?, 2, ?, 5, ?, ?, ?, 3, 0, ?)",
-                       -1, &card, nullptr);
-    sqlite3_stmt* review = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO reviews (card, dictionary, at, rating, state_before, "
-                       "elapsed_days, scheduled_days) VALUES (?, 1, ?, 3, 2, 4, ?)",
-                       -1, &review, nullptr);
-    for (int row = 0; row < kCards; ++row) {
-        const WordKey key = KeyOfRow(row);
-        const int days = row % 5 == 0 ? -(row % 7) : 1 + row % 365;
-        const Seconds due = kNow + days * kSecondsPerDay - 3600;
-        const Seconds last = kNow - (row % 30 + 1) * kSecondsPerDay;
-        sqlite3_bind_blob(card, 1, key.gardiner.data(), static_cast<int>(key.gardiner.size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_blob(card, 2, key.transliteration.data(),
-                          static_cast<int>(key.transliteration.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(card, 3, key.meaning.data(), static_cast<int>(key.meaning.size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_double(card, 4, 2.0 + row % 300);
-        sqlite3_bind_int64(card, 5, due);
-        sqlite3_bind_int64(card, 6, last);
-        sqlite3_bind_int(card, 7, row % 300 + 1);
-        sqlite3_bind_int64(card, 8, last - 10 * kSecondsPerDay);
-        sqlite3_step(card);
-        sqlite3_reset(card);
-        sqlite3_bind_int64(review, 1, sqlite3_last_insert_rowid(db));
-        sqlite3_bind_int64(review, 2, last);
-        sqlite3_bind_int(review, 3, row % 300 + 1);
-        sqlite3_step(review);
-        sqlite3_reset(review);
-    }
-    sqlite3_finalize(card);
-    sqlite3_finalize(review);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    g_keys.reserve(kCards);
-    for (int row = 0; row < kCards; ++row)
-        g_keys.push_back(KeyOfRow(row));
-}
+std::int64_t g_dictionary = 0;
 
 struct Review {
     std::unique_ptr<ReviewStore> store;
@@ -92,8 +36,8 @@ struct Review {
     Review() {
         std::string error;
         store = ReviewStore::Open(g_database, error);
-        deck = *ReadDeck(*store, "/bench/Words.gld", kNow);
-        session.emplace(StartSession(deck, g_keys, SessionKind::Due, kNow));
+        deck = *ReadDeck(*store, g_dictionary, kBenchNow);
+        session.emplace(StartSession(deck, g_hashes, SessionKind::Due, kBenchNow));
     }
 };
 
@@ -102,7 +46,7 @@ void BM_ReadDeck(benchmark::State& state) {
     std::string error;
     auto store = ReviewStore::Open(g_database, error);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadDeck(*store, "/bench/Words.gld", kNow));
+        benchmark::DoNotOptimize(ReadDeck(*store, g_dictionary, kBenchNow));
 }
 BENCHMARK(BM_ReadDeck)->Unit(benchmark::kMillisecond);
 
@@ -110,48 +54,69 @@ void BM_StartSession(benchmark::State& state) {
     Review review;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            StartSession(review.deck, g_keys, SessionKind::Due, kNow).Remaining());
+            StartSession(review.deck, g_hashes, SessionKind::Due, kBenchNow).Remaining());
 }
 BENCHMARK(BM_StartSession)->Unit(benchmark::kMillisecond);
 
+// The floor of the two: the same columns of the same rows through one prepared statement into
+// plain structs, and the due ones sorted by due time.
+void BM_BareCardRead(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(g_database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(glyphora::bench::BareCardRead(db));
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareCardRead)->Unit(benchmark::kMillisecond);
+
 void BM_ChooseNextWord(benchmark::State& state) {
     Review review;
-    Seconds now = kNow;
+    Seconds now = kBenchNow;
     for (auto _ : state) {
         if (!review.session->Advance(now)) {
             state.PauseTiming();
-            review.session.emplace(StartSession(review.deck, g_keys, SessionKind::Due, kNow));
+            review.session.emplace(
+                StartSession(review.deck, g_hashes, SessionKind::Due, kBenchNow));
             review.session->Advance(now);
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(review.session->CurrentRow());
         state.PauseTiming();
-        review.session->Rate(Rating::Good, now);
+        const WordKey& word = g_keys[static_cast<std::size_t>(*review.session->CurrentRow())];
+        review.session->Rated(RateCard(review.session->CurrentCard(word),
+                                       {word, review.session->CurrentDirection()}, Rating::Good,
+                                       now, review.deck.settings.Scheduler()));
         now += 5;
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ChooseNextWord)->Unit(benchmark::kMillisecond);
 
-// The rating as the review mode records it: scheduled, then saved in its own transaction. The
-// words are rated Again at one moment, so that they stay due today however many repetitions
-// write to the database (each rating costs the same: one upsert and one insert).
+// The rating as the review mode records it: the card read, scheduled and saved with its rating
+// in one transaction. The words are rated Again at one moment, so that they stay due however
+// many repetitions write to the database (each rating costs the same: a read by key, an upsert
+// and an insert).
 void BM_RecordRating(benchmark::State& state) {
     Review review;
-    const Seconds now = kNow + 60;
+    const Seconds now = kBenchNow + 60;
     for (auto _ : state) {
         state.PauseTiming();
         if (!review.session->Advance(now)) {
-            review.session.emplace(StartSession(review.deck, g_keys, SessionKind::Due, kNow));
+            review.session.emplace(
+                StartSession(review.deck, g_hashes, SessionKind::Due, kBenchNow));
             review.session->Advance(now);
         }
+        const WordKey& word = g_keys[static_cast<std::size_t>(*review.session->CurrentRow())];
         state.ResumeTiming();
-        const RatedWord rated = review.session->Rate(Rating::Again, now);
-        const auto id = review.store->Record(review.deck.dictionary, rated.key, rated.after,
-                                             rated.introduced, rated.review);
-        if (!id)
+        const auto saved =
+            review.store->Rate(g_dictionary, {word, review.session->CurrentDirection()},
+                               Rating::Again, now, review.deck.settings.Scheduler());
+        if (!saved)
             state.SkipWithError(review.store->LastError().c_str());
-        benchmark::DoNotOptimize(id);
+        else
+            review.session->Rated(*saved);
+        benchmark::DoNotOptimize(saved);
     }
 }
 BENCHMARK(BM_RecordRating)->Unit(benchmark::kMillisecond);
@@ -166,7 +131,16 @@ int main(int argc, char** argv) {
     }
     g_database = std::string(argv[1]) + "/reviews.sqlite3";
     std::filesystem::remove(g_database);
-    FillDatabase();
+    std::string error;
+    if (!glyphora::bench::FillReviewDatabase(g_database, "/bench/Words.gld", error)) {
+        std::fprintf(stderr, "bench_review_speed: %s\n", error.c_str());
+        return 1;
+    }
+    g_dictionary = 1;
+    for (int row = 0; row < kBenchCards; ++row) {
+        g_keys.push_back(glyphora::bench::KeyOfRow(row));
+        g_hashes.push_back(StableKeyHash(g_keys.back()));
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

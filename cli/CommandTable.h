@@ -78,18 +78,26 @@ using Args = std::vector<std::string>;
     X(guess, RunGuess, "guess FILE", "print the transliteration Guess proposes for every word",    \
       "FILE\tthe dictionary; each line of the output is a word's number, a tab and the guess\n")   \
     X(review, RunReview,                                                                           \
-      "review due|rate|stats FILE [ROW again|hard|good|easy] [--db DB] "                           \
-      "[--on YYYY-MM-DD | --at YYYY-MM-DDTHH:MM]",                                                 \
-      "list the words due, record a rating, or print the review figures",                          \
-      "due\tlist the words due: row, transliteration, meaning and due day, one a line\n"           \
+      "review due|rate|stats|bury|suspend|resume FILE [ROW [again|hard|good|easy]] [--db DB] "     \
+      "[--on YYYY-MM-DD | --at YYYY-MM-DDTHH:MM] [--direction writing|meaning|both]",              \
+      "list the words due, record a rating, print the review figures, or leave a word out",        \
+      "due\tlist the words due: row, transliteration, meaning and due day, one a line (and the "   \
+      "direction, with --direction both)\n"                                                        \
       "rate\trecord how well the word of row ROW was recalled, and print its next due day\n"       \
-      "stats\tprint the counts of new, learning and mature words and the retention\n"              \
+      "stats\tprint the counts of new, learning and mature words, the retention and the answer "   \
+      "time\n"                                                                                     \
+      "bury\tleave the word of row ROW out of today's reviews\n"                                   \
+      "suspend\tleave the word of row ROW out of every review until it is resumed\n"               \
+      "resume\ttake a suspended word back into the reviews\n"                                      \
       "FILE\tthe dictionary reviewed\n"                                                            \
-      "ROW\tfor rate: the word's number\n"                                                         \
+      "ROW\tfor rate, bury, suspend and resume: the word's number\n"                               \
       "again|hard|good|easy\tfor rate: how well it was recalled\n"                                 \
       "--db DB\tthe review database (the user's own unless given)\n"                               \
       "--on YYYY-MM-DD\tfor due and stats: the day looked at (today unless given)\n"               \
-      "--at YYYY-MM-DDTHH:MM\tfor rate: the time of the rating (now unless given)\n")              \
+      "--at YYYY-MM-DDTHH:MM\tfor rate, bury, suspend and resume: the time (now unless given); "   \
+      "a rating earlier than the word's last one is refused\n"                                     \
+      "--direction D\twriting (from the glyphs to the meaning, unless given), meaning (from the "  \
+      "meaning to the writing), or for due and stats both\n")                                      \
     X(export, RunExport,                                                                           \
       "export FILE --format tsv|tsv-plain|anki|mdc -o OUT [--no-joiners] [--yod "                  \
       "hook|glottal|ring] "                                                                        \

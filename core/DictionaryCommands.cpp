@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Translation.h"
+
 namespace glyphora {
 namespace {
 
@@ -159,6 +161,27 @@ CommandOutcome OfferAnotherDictionary(DictionaryCommandContext& context, const s
     return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Quit;
 }
 
+// At the start a dictionary named on the command line or in the settings that cannot be read is
+// said in plain words, and the program goes on without it as for one that is not there: OK
+// chooses another, Cancel quits. The dictionary in memory is then no longer named after that
+// file, which its Save would write over.
+CommandOutcome OfferInsteadOfUnreadable(DictionaryCommandContext& context, const std::string& path,
+                                        const DictionaryReadResult& read, LoadMode mode,
+                                        bool& loaded) {
+    const Answer answer = context.prompt.Message(
+        UnreadableDictionaryText(read, path) + "\r\n\r\n" +
+            Translated("DictionaryCommands",
+                       "Click 'OK' to load another dictionary\r\nClick 'Cancel' to Quit"),
+        Translated("DictionaryCommands", "Dictionary Not Opened"), Buttons::OKCancel,
+        Icon::Warning);
+    if (answer != Answer::OK)
+        return CommandOutcome::EndProgram;
+    const CommandOutcome outcome = ChooseAndLoad(context, LoadTime::Startup, mode, loaded);
+    if (!loaded && context.dictionary.DictionaryPath() == path)
+        context.dictionary.SetPath("");
+    return outcome;
+}
+
 // LoadWords; `loaded` tells whether a dictionary was read in (by this read or by the one chosen
 // after a "Dictionary Not Found").
 CommandOutcome ReadIntoDictionary(DictionaryCommandContext& context, const std::string& path,
@@ -170,8 +193,10 @@ CommandOutcome ReadIntoDictionary(DictionaryCommandContext& context, const std::
     if (read.status == DictionaryReadResult::Status::NotFound)
         return OfferAnotherDictionary(context, path, when, mode, loaded);
     if (read.status == DictionaryReadResult::Status::Failed) {
+        if (when == LoadTime::Startup)
+            return OfferInsteadOfUnreadable(context, path, read, mode, loaded);
         context.prompt.Message(LoadFailureMessage(read, path), "", Buttons::OK, Icon::Stop);
-        return when == LoadTime::Startup ? CommandOutcome::EndProgram : CommandOutcome::Done;
+        return CommandOutcome::Done;
     }
 
     const bool showInfo = read.hasHeader && context.settings.ShowDictionaryInfo;
@@ -281,6 +306,9 @@ CommandOutcome LoadCommand(DictionaryCommandContext& context, LoadTime when, Loa
 }
 
 bool SaveCommand(DictionaryCommandContext& context) {
+    // A dictionary the start went on without has no file yet: the user names one.
+    if (context.dictionary.DictionaryPath().empty())
+        return SaveAsCommand(context, false);
     return SaveTo(context, context.dictionary.DictionaryPath());
 }
 

@@ -72,6 +72,10 @@ std::string LoadFailureMessage(const DictionaryReadResult& result);
 /// The same with the file named in the description, as the program shows it.
 std::string LoadFailureMessage(const DictionaryReadResult& result, const std::string& path);
 
+/// What is wrong with a file that could not be read as a dictionary, in the words of its user
+/// and in their language, naming it: what the start says before it goes on without it.
+std::string UnreadableDictionaryText(const DictionaryReadResult& result, const std::string& path);
+
 /// The largest file taken for a dictionary: a full table of 100001 words of some 10 kB each.
 /// A larger file is refused before it is read.
 inline constexpr std::size_t kLargestDictionaryBytes = 1'000'000'000;

@@ -8,16 +8,22 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
 
 #include "core/SettingsFile.h"
 #include "glyphs/GlyphListFile.h"
+#include "ui/Latin1.h"
+#include "ui/Translations.h"
 
 namespace glyphora {
 
@@ -97,6 +103,20 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     auto* yodRow = new QFormLayout;
     yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
 
+    // The languages there are translations of, each in its own language.
+    cboLanguage_ = new QComboBox(this);
+    cboLanguage_->setObjectName("cboLanguage");
+    cboLanguage_->addItem(tr("The desktop's language"), QString());
+    cboLanguage_->addItem("English", "en");
+    for (const QString& language :
+         TranslatedLanguages(TranslationsFolder(context_.settings.AppFolder))) {
+        QString name = QLocale(language).nativeLanguageName();
+        name[0] = name[0].toUpper();
+        cboLanguage_->addItem(name, language);
+    }
+    cboLanguage_->setToolTip(tr("The windows speak it from the next start of Glyphora"));
+    yodRow->addRow(tr("Lang&uage"), cboLanguage_);
+
     auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
@@ -137,6 +157,9 @@ void Preferences::showEvent(QShowEvent* event) {
     chkShowAbout_->setChecked(settings.ShowAbout);
     chkShowInfo_->setChecked(settings.ShowDictionaryInfo);
     cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(settings.Remembered.Yod)));
+    // A language without a translation any more shows as the desktop's, which it falls back to.
+    cboLanguage_->setCurrentIndex(
+        std::max(0, cboLanguage_->findData(QString::fromStdString(settings.Remembered.Language))));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -144,21 +167,53 @@ void Preferences::showEvent(QShowEvent* event) {
 
 // The review choices, kept in the review database rather than the settings file.
 QGroupBox* Preferences::ReviewFrame() {
-    auto* frame = new QGroupBox("Review", this);
+    auto* frame = new QGroupBox(tr("Review"), this);
     frame->setObjectName("fraReview");
     auto* form = new QFormLayout(frame);
     newWords_ = new QSpinBox(frame);
     newWords_->setObjectName("spnNewWords");
     newWords_->setRange(0, 9999);
+    reviews_ = new QSpinBox(frame);
+    reviews_->setObjectName("spnReviewsPerDay");
+    reviews_->setRange(0, 99999);
+    reviews_->setSpecialValueText(tr("No limit"));
+    reviews_->setToolTip(tr("At most this many words in review a day; the words missed come back "
+                            "all the same"));
     retention_ = new QDoubleSpinBox(frame);
     retention_->setObjectName("spnRetention");
     retention_->setRange(0.70, 0.99);
     retention_->setSingleStep(0.01);
     retention_->setDecimals(2);
-    retention_->setToolTip("The share of words you want to recall when they come due: higher "
-                           "means more reviews");
-    form->addRow("&New words a day", newWords_);
-    form->addRow("Desired re&tention", retention_);
+    retention_->setToolTip(tr("The share of words you want to recall when they come due: higher "
+                              "means more reviews"));
+    steps_ = new QLineEdit(frame);
+    steps_->setObjectName("txtLearningSteps");
+    steps_->setPlaceholderText(tr("none"));
+    steps_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(R"(\s*(\d{1,4}(\s+\d{1,4})?)?\s*)"), steps_));
+    steps_->setToolTip(tr("Minutes a new word waits before it is asked again on its first day, "
+                          "e.g. 1 10; none: the first rating gives days at once"));
+    rollover_ = new QSpinBox(frame);
+    rollover_->setObjectName("spnRolloverHour");
+    rollover_->setRange(0, 23);
+    rollover_->setSuffix(tr(":00"));
+    rollover_->setToolTip(tr("A review day begins at this hour: a review after midnight counts "
+                             "with the evening before"));
+    directions_ = new QComboBox(frame);
+    directions_->setObjectName("cboDirections");
+    directions_->addItems(
+        {tr("Writing \u2192 meaning"), tr("Meaning \u2192 writing"), tr("Both ways")});
+    loadBalance_ = new QCheckBox(tr("S&pread the words due over the days around"), frame);
+    loadBalance_->setObjectName("chkLoadBalance");
+    loadBalance_->setToolTip(tr("So that the words learnt on one day do not all come back on the "
+                                "same later day"));
+    form->addRow(tr("&New words a day"), newWords_);
+    form->addRow(tr("&Reviews a day"), reviews_);
+    form->addRow(tr("Desired re&tention"), retention_);
+    form->addRow(tr("Learnin&g steps (minutes)"), steps_);
+    form->addRow(tr("A day &begins at"), rollover_);
+    form->addRow(tr("As&k"), directions_);
+    form->addRow(loadBalance_);
     reviewFrame_ = frame;
     return frame;
 }
@@ -166,10 +221,17 @@ QGroupBox* Preferences::ReviewFrame() {
 void Preferences::ShowReviewChoices() {
     reviewSettings_ = hooks_.review.read();
     reviewFrame_->setEnabled(reviewSettings_.has_value());
-    reviewFrame_->setToolTip(reviewSettings_ ? QString() : "The review database cannot be used");
+    reviewFrame_->setToolTip(reviewSettings_ ? QString()
+                                             : tr("The review database cannot be used"));
     if (reviewSettings_) {
-        newWords_->setValue(reviewSettings_->newWordsPerDay);
-        retention_->setValue(reviewSettings_->desiredRetention);
+        const review::ReviewSettings& s = *reviewSettings_;
+        newWords_->setValue(s.newWordsPerDay);
+        reviews_->setValue(s.reviewsPerDay);
+        retention_->setValue(s.desiredRetention);
+        steps_->setText(ToQt(review::FormatLearningSteps(s.learningSteps)));
+        rollover_->setValue(s.rolloverHour);
+        directions_->setCurrentIndex(s.meaningToWriting ? (s.writingToMeaning ? 2 : 1) : 0);
+        loadBalance_->setChecked(s.loadBalance);
     }
 }
 
@@ -178,9 +240,14 @@ void Preferences::ConfirmReview() {
         return;
     review::ReviewSettings chosen = *reviewSettings_;
     chosen.newWordsPerDay = newWords_->value();
+    chosen.reviewsPerDay = reviews_->value();
     chosen.desiredRetention = retention_->value();
-    if (chosen.newWordsPerDay == reviewSettings_->newWordsPerDay &&
-        chosen.desiredRetention == reviewSettings_->desiredRetention)
+    chosen.learningSteps = review::ParseLearningSteps(steps_->text().toStdString());
+    chosen.rolloverHour = rollover_->value();
+    chosen.writingToMeaning = directions_->currentIndex() != 1;
+    chosen.meaningToWriting = directions_->currentIndex() != 0;
+    chosen.loadBalance = loadBalance_->isChecked();
+    if (chosen == *reviewSettings_)
         return;
     if (hooks_.review.write(chosen))
         reviewSettings_ = chosen;
@@ -193,6 +260,7 @@ void Preferences::Confirm() {
     ProgramSettings& settings = context_.settings;
     settings.DirectionIsLeft = optLeft_->isChecked();
     settings.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
+    settings.Remembered.Language = cboLanguage_->currentData().toString().toStdString();
     const bool basic = optBasic_->isChecked();
     if (SwitchGlyphList(context_.glyphs, settings.AppFolder, basic, settings.LibraryIsBasic,
                         context_.prompt))

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
@@ -53,9 +54,15 @@ private:
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
     QComboBox* cboYod_;
+    QComboBox* cboLanguage_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
+    QSpinBox* reviews_ = nullptr;
     QDoubleSpinBox* retention_ = nullptr;
+    QLineEdit* steps_ = nullptr;
+    QSpinBox* rollover_ = nullptr;
+    QComboBox* directions_ = nullptr;
+    QCheckBox* loadBalance_ = nullptr;
     std::optional<review::ReviewSettings> reviewSettings_; ///< as read or last saved
 };
 

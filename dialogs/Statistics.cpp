@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,9 +85,11 @@ QWidget* Page(QChartView* chart, QTableWidget* table) {
     return page;
 }
 
-// A bar for each day, with the day under every fifth bar so the labels stay readable.
+// A bar for each day, with the day under every fifth bar so the labels stay readable; the
+// table may hold a column more than the chart.
 QWidget* DaysPage(const std::vector<DayCount>& days, const QString& title, const QString& what,
-                  const char* chartName, const char* tableName) {
+                  const char* chartName, const char* tableName,
+                  const std::vector<QString>& extraColumn = {}, const QString& extraName = {}) {
     auto* bars = new QBarSet(what);
     QStringList labels;
     std::vector<QStringList> rows;
@@ -97,6 +100,8 @@ QWidget* DaysPage(const std::vector<DayCount>& days, const QString& title, const
         labels << (i % 5 == 0 || i + 1 == days.size() ? ShortDay(days[i].day)
                                                       : QString(i, QChar(' ')));
         rows.push_back({ToQt(review::FormatDay(days[i].day)), QString::number(days[i].count)});
+        if (i < extraColumn.size())
+            rows.back() << extraColumn[i];
     }
     auto* series = new QBarSeries;
     series->append(bars);
@@ -116,7 +121,26 @@ QWidget* DaysPage(const std::vector<DayCount>& days, const QString& title, const
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    return Page(View(chart, chartName), Table({"Day", what}, rows, tableName));
+    QStringList headers{QObject::tr("Day"), what};
+    if (!extraColumn.empty())
+        headers << extraName;
+    return Page(View(chart, chartName), Table(headers, rows, tableName));
+}
+
+// Minutes spent answering each day, and the seconds a word took on average.
+QWidget* TimePage(const std::vector<review::DayTime>& days) {
+    std::vector<DayCount> minutes;
+    std::vector<QString> perWord;
+    for (const review::DayTime& day : days) {
+        minutes.push_back({day.day, static_cast<int>((day.milliseconds + 30000) / 60000)});
+        perWord.push_back(day.answers > 0 ? QString::number(static_cast<double>(day.milliseconds) /
+                                                                1000.0 / day.answers,
+                                                            'f', 1)
+                                          : QString("-"));
+    }
+    return DaysPage(minutes, QObject::tr("Minutes spent answering per day, the last 30 days"),
+                    QObject::tr("Minutes"), "chartTime", "tblTime", perWord,
+                    QObject::tr("Seconds a word"));
 }
 
 QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
@@ -172,10 +196,10 @@ QWidget* RetentionPage(const review::ReviewStatistics& stats, double desired) {
                 Table({"Week", "Ratings", "Recalled", "Retention"}, rows, "tblRetention"));
 }
 
-QWidget* WordsPage(const review::ReviewStatistics& stats) {
+QWidget* WordsPage(const review::ReviewStatistics& stats, bool oneDirection) {
     auto* pie = new QPieSeries;
     const std::pair<const char*, int> kinds[] = {
-        {"New", stats.newWords}, {"Learning", stats.learningWords}, {"Mature", stats.matureWords}};
+        {"New", stats.newCards}, {"Learning", stats.learningCards}, {"Mature", stats.matureCards}};
     const QColor colors[] = {QColor(0xc8, 0x9b, 0x3c), QColor(0x5b, 0x7d, 0xb1),
                              QColor(0x2b, 0x3a, 0x55)};
     std::vector<QStringList> rows;
@@ -188,57 +212,104 @@ QWidget* WordsPage(const review::ReviewStatistics& stats) {
         }
         rows.push_back({name, QString::number(count)});
     }
+    // With both directions each word is two cards.
+    const QString what = oneDirection ? QObject::tr("Words") : QObject::tr("Cards");
     auto* chart = new QChart;
-    chart->setTitle(QString("Words: new, learning and mature (an interval of %1 days or more)")
+    chart->setTitle(QObject::tr("%1: new, learning and mature (an interval of %2 days or more)")
+                        .arg(what)
                         .arg(review::kMatureDays));
     chart->addSeries(pie);
-    return Page(View(chart, "chartWords"), Table({"Words", "Count"}, rows, "tblWords"));
+    return Page(View(chart, "chartWords"), Table({what, QObject::tr("Count")}, rows, "tblWords"));
 }
 
 } // namespace
 
 Statistics::Statistics(const review::ReviewStatistics& stats, double desiredRetention,
-                       const std::string& dictionaryName, QWidget* parent)
-    : QDialog(parent) {
+                       const std::string& dictionaryName,
+                       std::optional<review::CardDirection> shown, QWidget* parent)
+    : QDialog(parent), desiredRetention_(desiredRetention) {
     setObjectName("frmStatistics");
-    setWindowTitle("Statistics - " + ToQt(dictionaryName));
+    setWindowTitle(tr("Statistics - ") + ToQt(dictionaryName));
 
-    const auto retention = review::Retention(stats.recalledReviews, stats.seenReviews);
-    auto* summary =
-        new QLabel(QString("Due today: %1    Reviews today: %2    True retention: %3 (%4 of %5)")
-                       .arg(stats.duePerDay.empty() ? 0 : stats.duePerDay.front().count)
-                       .arg(stats.reviewsPerDay.empty() ? 0 : stats.reviewsPerDay.back().count)
-                       .arg(Percent(retention))
-                       .arg(stats.recalledReviews)
-                       .arg(stats.seenReviews),
-                   this);
-    summary->setObjectName("lblSummary");
+    summary_ = new QLabel(this);
+    summary_->setObjectName("lblSummary");
+    direction_ = new QComboBox(this);
+    direction_->setObjectName("cboDirection");
+    direction_->addItems(
+        {tr("Both ways"), tr("Writing \u2192 meaning"), tr("Meaning \u2192 writing")});
+    direction_->setToolTip(tr("The cards of one direction, or of both"));
+    direction_->hide();
+    direction_->setCurrentIndex(!shown                                              ? 0
+                                : *shown == review::CardDirection::WritingToMeaning ? 1
+                                                                                    : 2);
+    connect(direction_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!source_)
+            return;
+        std::optional<review::CardDirection> direction;
+        if (index > 0)
+            direction = index == 1 ? review::CardDirection::WritingToMeaning
+                                   : review::CardDirection::MeaningToWriting;
+        if (const auto stats = source_(direction))
+            Show(*stats, direction.has_value());
+    });
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("tabStatistics");
-    pages_->addTab(DaysPage(stats.reviewsPerDay, "Reviews per day, the last 30 days", "Reviews",
-                            "chartReviews", "tblReviews"),
-                   "Reviews");
-    pages_->addTab(DaysPage(stats.duePerDay,
-                            "Words due per day, the next 30 days (today with "
-                            "the overdue ones)",
-                            "Due", "chartDue", "tblDue"),
-                   "Due");
-    pages_->addTab(RetentionPage(stats, desiredRetention), "Retention");
-    pages_->addTab(WordsPage(stats), "Words");
 
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName("cmdClose");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary_, 1);
+    top->addWidget(direction_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    layout->addLayout(top);
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
+    Show(stats, shown.has_value());
     resize(860, 460);
+}
+
+void Statistics::SetDirectionSource(DirectionSource source) {
+    source_ = std::move(source);
+    direction_->setVisible(static_cast<bool>(source_));
+}
+
+void Statistics::Show(const review::ReviewStatistics& stats, bool oneDirection) {
+    const auto retention = review::Retention(stats.recalledReviews, stats.seenReviews);
+    const auto answer = review::MeanAnswerSeconds(stats.timePerDay);
+    summary_->setText(
+        tr("Due today: %1    Reviews today: %2    True retention: %3 (%4 of %5)    Answer time: "
+           "%6")
+            .arg(stats.duePerDay.empty() ? 0 : stats.duePerDay.front().count)
+            .arg(stats.reviewsPerDay.empty() ? 0 : stats.reviewsPerDay.back().count)
+            .arg(Percent(retention))
+            .arg(stats.recalledReviews)
+            .arg(stats.seenReviews)
+            .arg(answer ? tr("%1 s a word").arg(*answer, 0, 'f', 1) : QString("-")));
+
+    const int shown = pages_->currentIndex();
+    while (pages_->count() > 0) {
+        QWidget* page = pages_->widget(0);
+        pages_->removeTab(0);
+        delete page;
+    }
+    pages_->addTab(DaysPage(stats.reviewsPerDay, tr("Reviews per day, the last 30 days"),
+                            tr("Reviews"), "chartReviews", "tblReviews"),
+                   tr("Reviews"));
+    pages_->addTab(TimePage(stats.timePerDay), tr("Time"));
+    pages_->addTab(DaysPage(stats.duePerDay,
+                            tr("Cards due per day, the next 30 days (today with "
+                               "the overdue ones)"),
+                            tr("Due"), "chartDue", "tblDue"),
+                   tr("Due"));
+    pages_->addTab(RetentionPage(stats, desiredRetention_), tr("Retention"));
+    pages_->addTab(WordsPage(stats, oneDirection), oneDirection ? tr("Words") : tr("Cards"));
+    pages_->setCurrentIndex(std::max(0, shown));
 }
 
 } // namespace glyphora

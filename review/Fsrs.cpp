@@ -36,8 +36,9 @@ double Fsrs5::InitialDifficulty(Rating rating) const {
     return w_[4] - std::exp(w_[5] * (Grade(rating) - 1.0)) + 1.0;
 }
 
+// A first stability of at least 0.1 day, as the reference implementations keep it.
 MemoryState Fsrs5::Initial(Rating rating) const {
-    return {ClampStability(w_[static_cast<int>(rating) - 1]),
+    return {ClampStability(std::max(w_[static_cast<int>(rating) - 1], 0.1)),
             ClampDifficulty(InitialDifficulty(rating))};
 }
 
@@ -56,21 +57,21 @@ double Fsrs5::RecallStability(const MemoryState& memory, double retrievability,
     const double growth =
         std::exp(w_[8]) * (11.0 - memory.difficulty) * std::pow(memory.stability, -w_[9]) *
         (std::exp(w_[10] * (1.0 - retrievability)) - 1.0) * hardPenalty * easyBonus;
-    return memory.stability * (1.0 + growth);
+    return ClampStability(memory.stability * (1.0 + growth));
 }
 
 // S'f = w11 * D^-w12 * ((S + 1)^w13 - 1) * e^(w14 * (1 - R)), never above S / e^(w17 * w18):
 // a lapse cannot leave the memory more stable than a same-day Again would.
-double Fsrs5::ForgetStability(const MemoryState& memory, double retrievability) const {
+double Fsrs5::LapseStability(const MemoryState& memory, double retrievability) const {
     const double forgotten = w_[11] * std::pow(memory.difficulty, -w_[12]) *
                              (std::pow(memory.stability + 1.0, w_[13]) - 1.0) *
                              std::exp(w_[14] * (1.0 - retrievability));
-    return std::min(forgotten, memory.stability / std::exp(w_[17] * w_[18]));
+    return ClampStability(std::min(forgotten, memory.stability / std::exp(w_[17] * w_[18])));
 }
 
 // S' = S * e^(w17 * (G - 3 + w18)), for a rating on the day of the previous one.
 double Fsrs5::ShortTermStability(double stability, Rating rating) const {
-    return stability * std::exp(w_[17] * (Grade(rating) - 3.0 + w_[18]));
+    return ClampStability(stability * std::exp(w_[17] * (Grade(rating) - 3.0 + w_[18])));
 }
 
 MemoryState Fsrs5::Next(const MemoryState& memory, int elapsedDays, Rating rating) const {
@@ -79,10 +80,10 @@ MemoryState Fsrs5::Next(const MemoryState& memory, int elapsedDays, Rating ratin
         stability = ShortTermStability(memory.stability, rating);
     } else {
         const double r = Retrievability(elapsedDays, memory.stability);
-        stability = rating == Rating::Again ? ForgetStability(memory, r)
+        stability = rating == Rating::Again ? LapseStability(memory, r)
                                             : RecallStability(memory, r, rating);
     }
-    return {ClampStability(stability), NextDifficulty(memory.difficulty, rating)};
+    return {stability, NextDifficulty(memory.difficulty, rating)};
 }
 
 } // namespace glyphora::review

@@ -44,20 +44,6 @@ std::tm LocalParts(Seconds moment) {
     return local;
 }
 
-// mktime with the clock change left to the C library (tm_isdst = -1).
-Seconds LocalMoment(std::int64_t day, int hour, int minute, int second) {
-    const Civil civil = CivilFromDays(day);
-    std::tm parts{};
-    parts.tm_year = static_cast<int>(civil.year - 1900);
-    parts.tm_mon = static_cast<int>(civil.month) - 1;
-    parts.tm_mday = static_cast<int>(civil.day);
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return static_cast<Seconds>(std::mktime(&parts));
-}
-
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
     if (at + count > text.size())
         return false;
@@ -77,6 +63,20 @@ bool ValidDate(int year, int month, int day) {
 }
 
 } // namespace
+
+// mktime with the clock change left to the C library (tm_isdst = -1).
+Seconds LocalMoment(std::int64_t day, int hour, int minute, int second) {
+    const Civil civil = CivilFromDays(day);
+    std::tm parts{};
+    parts.tm_year = static_cast<int>(civil.year - 1900);
+    parts.tm_mon = static_cast<int>(civil.month) - 1;
+    parts.tm_mday = static_cast<int>(civil.day);
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return static_cast<Seconds>(std::mktime(&parts));
+}
 
 std::int64_t LocalDay(Seconds moment) {
     const std::tm local = LocalParts(moment);

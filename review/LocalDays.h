@@ -21,6 +21,10 @@ Seconds StartOfLocalDay(std::int64_t day);
 /// one day).
 Seconds AddLocalDays(Seconds moment, int days);
 
+/// The moment of a local time of day on a local day (a time a clock change skips is taken as
+/// the moment just after the gap).
+Seconds LocalMoment(std::int64_t day, int hour, int minute, int second);
+
 /// "YYYY-MM-DD" of a local day.
 std::string FormatDay(std::int64_t day);
 /// "YYYY-MM-DD HH:MM" in local time.

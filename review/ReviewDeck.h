@@ -1,4 +1,5 @@
-// One dictionary's review history as a review starts: read once from the store.
+// One dictionary's review state as a review starts: read from the store, and kept in step with
+// the ratings of a review whose store cannot take them.
 #pragma once
 
 #include <cstdint>
@@ -13,25 +14,37 @@
 namespace glyphora::review {
 
 struct DeckState {
-    std::int64_t dictionary = 0;
-    std::vector<StoredCard> cards;
-    ReviewSettings settings;
-    int introducedToday = 0;               ///< new words already begun today
-    std::vector<std::int64_t> missedToday; ///< cards rated Again today, in the order missed
+    std::int64_t dictionary = 0; ///< the store's id of the dictionary; 0 while it has none
+    std::vector<CardSummary> cards;
     std::unordered_map<std::int64_t, std::size_t> cardIndex; ///< card id -> place in cards
+    ReviewSettings settings;
+    /// The ratings of the review day read for, oldest first, with those not saved since.
+    std::vector<ReviewRecord> todaysRatings;
 };
 
-/// Reads the cards, the settings and today's ratings of the dictionary named `identity`
-/// (DictionaryIdentity), adding the dictionary when it is new. nullopt when the store fails.
-std::optional<DeckState> ReadDeck(ReviewStore& store, const std::string& identity, Seconds now);
+/// Reads the cards, the settings and today's ratings of the dictionary with the store's id
+/// `dictionary` (0: a dictionary the store does not know, with no cards). nullopt when the
+/// store fails.
+std::optional<DeckState> ReadDeck(ReviewStore& store, std::int64_t dictionary, Seconds now);
 
-/// Keeps the deck in step with a rating given in a review, whether or not the store took it,
-/// so that the next review of the same run starts from it. `cardId` is the card's id in the
-/// store, or an id of the deck's own (below zero) when the rating was not saved.
-void ApplyRating(DeckState& deck, const RatedWord& rated, std::int64_t cardId);
+/// Keeps the deck in step with a rating given in a review, so that the next review of the same
+/// run starts from it when the store did not take it. The card's id is saved.after.id: the
+/// store's, or one of the review's own (below zero) for a card the store never had.
+void ApplyRating(DeckState& deck, const SavedRating& saved);
+/// The same for a rating taken back.
+void TakeBackRating(DeckState& deck, const SavedRating& saved);
 
-/// A review of the dictionary whose rows have `rowKeys`, with the learner's settings.
-ReviewSession StartSession(const DeckState& deck, const std::vector<WordKey>& rowKeys,
+/// The day's figures the allowances come from, on the review day of `now`.
+struct DayFigures {
+    int wordsBegun = 0;               ///< words whose first card was first rated today
+    int reviewed = 0;                 ///< cards in review rated today
+    std::vector<std::int64_t> missed; ///< cards rated Again today, in the order missed
+};
+DayFigures FiguresOfDay(const DeckState& deck, Seconds now);
+
+/// A review of the dictionary whose rows have `rowHashes` (KeyHashesOfRows), with the
+/// learner's settings and what today has used of its allowances.
+ReviewSession StartSession(const DeckState& deck, const std::vector<std::uint64_t>& rowHashes,
                            SessionKind kind, Seconds now);
 
 } // namespace glyphora::review

@@ -82,6 +82,9 @@ const MenuCase kMenuItems[] = {
     {"mnuAbout", "mnuAboutDictionary", "&Dictionary", "", Command::AboutDictionary},
     {"mnuTools", "mnuReview", "&Review", "Ctrl+Shift+R", Command::Review},
     {"mnuTools", "mnuStatistics", "Stat&istics", "", Command::Statistics},
+    {"mnuTools", "mnuUndoRating", "&Undo Rating", "", Command::UndoRating},
+    {"mnuTools", "mnuBuryWord", "&Bury Word Until Tomorrow", "", Command::BuryWord},
+    {"mnuTools", "mnuSuspendWord", "Suspended from Re&views", "", Command::SuspendWord},
     {"mnuHelp", "mnuUserGuide", "&User Guide", "", Command::UserGuide},
     {"mnuHelp", "mnuHelpAbout", "&About Glyphora", "", Command::AboutProgram},
     {"mnuFieldEdit", "mnuFieldEditWord", "&Edit Word", "", Command::EditWord},
@@ -314,7 +317,8 @@ private slots:
         QCOMPARE(layout("mnuTools"),
                  (QStringList{"mnuSort", "mnuShuffle", "mnuSortGardiner", "mnuChangeAllDir_item",
                               "mnuTypewriter", "mnuTransTable", "mnuOptions", "mnuAbout_item", "-",
-                              "mnuReview", "mnuStatistics"}));
+                              "mnuReview", "mnuStatistics", "mnuUndoRating", "mnuBuryWord",
+                              "mnuSuspendWord"}));
     }
 
     // From a button and from a field box being typed in.

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <sqlite3.h>
+
+#include <filesystem>
 
 #include "app/ReviewMode.h"
 #include "dialogs/Statistics.h"
@@ -81,18 +85,20 @@ class ReviewModeTest : public QObject {
         }
         return rows;
     }
-    int SavedReviews() {
+    // The number a query of the review database gives, as another program reads it.
+    int Count(const char* sql) {
         sqlite3* db = nullptr;
         sqlite3_open(review->DatabasePath().c_str(), &db);
         sqlite3_stmt* s = nullptr;
         int count = -1;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM reviews", -1, &s, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
             sqlite3_step(s) == SQLITE_ROW)
             count = sqlite3_column_int(s, 0);
         sqlite3_finalize(s);
         sqlite3_close(db);
         return count;
     }
+    int SavedReviews() { return Count("SELECT count(*) FROM reviews"); }
     void ExpectAsked(std::initializer_list<QWidget*> hidden) {
         for (QWidget* field : {static_cast<QWidget*>(Main().GardinerTxt()),
                                static_cast<QWidget*>(Main().TransLitTxt()),
@@ -101,6 +107,14 @@ class ReviewModeTest : public QObject {
             const bool shouldHide = std::find(hidden.begin(), hidden.end(), field) != hidden.end();
             QVERIFY2(field->isVisible() != shouldHide, qPrintable(field->objectName()));
         }
+    }
+
+    // The intervals as the formulas give them, without the spread of the load balance.
+    void ExactIntervals(int newWords = 10) {
+        review::ReviewSettings exact;
+        exact.newWordsPerDay = newWords;
+        exact.loadBalance = false;
+        QVERIFY(Main().ReviewPreferences.write(exact));
     }
 
     std::int64_t firstDay = 0;
@@ -120,6 +134,7 @@ private slots:
     void cleanup() { app.reset(); }
 
     void aWholeReviewAsksRevealsRatesAndGivesTheWindowBack() {
+        ExactIntervals();
         const std::string fileBefore = app->ReadFile("Dictionaries/Words.gld");
         Doc().SetCurrentWord(2);
         Main().ShowWord();
@@ -150,7 +165,7 @@ private slots:
         const auto rest = ReviewAll([](int, int) { return 3; });
         QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
         QCOMPARE(Page(), 2);
-        QCOMPARE(review->Bar()->format(), QString("Done: 7 rated"));
+        QCOMPARE(review->Bar()->format(), QString("Done: 7 ratings of 6 words"));
         QVERIFY(Button("cmdReviewMissed")->isEnabled());
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
@@ -287,7 +302,7 @@ private slots:
 
     void dayAfterDayTheWordsComeBackWhenDue() {
         // Two new words a day.
-        Main().ReviewPreferences.write({2, 0.9, false});
+        ExactIntervals(2);
         for (int day = 0; day < 3; ++day) {
             SetDay(day);
             Main().RunCommand(Command::Review);
@@ -358,6 +373,7 @@ private slots:
     }
 
     void aWordEditedThroughStoreKeepsItsHistory() {
+        ExactIntervals();
         Main().RunCommand(Command::Review);
         ReviewAll([](int, int) { return 4; });
         Key(Qt::Key_Escape);
@@ -371,21 +387,24 @@ private slots:
         auto store = review::ReviewStore::Open(review->DatabasePath(), error);
         const auto dictionary =
             store->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
-        const auto edited = store->Card(*dictionary, review::KeyOf(Doc().Word(0)));
+        const auto edited = store->Card(
+            *dictionary, {review::KeyOf(Doc().Word(0)), review::CardDirection::WritingToMeaning});
         QVERIFY(edited && *edited);
         QCOMPARE((*edited)->schedule.scheduledDays, 16);
         QCOMPARE(store->Cards(*dictionary)->size(), std::size_t{6});
     }
 
     void statisticsShowTheChartsAndTheirNumbers() {
+        ExactIntervals();
         Main().RunCommand(Command::Review);
         ReviewAll([](int row, int showing) { return row == 0 && showing == 0 ? 1 : 3; });
         Key(Qt::Key_Escape);
         Main().RunCommand(Command::Statistics);
         auto* window = Main().findChild<Statistics*>();
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->Pages()->count(), 4);
-        for (const char* chart : {"chartReviews", "chartDue", "chartRetention", "chartWords"})
+        QCOMPARE(window->Pages()->count(), 5);
+        for (const char* chart :
+             {"chartReviews", "chartTime", "chartDue", "chartRetention", "chartWords"})
             QVERIFY2(window->findChild<QWidget*>(chart), chart);
         auto* reviews = window->findChild<QTableWidget*>("tblReviews");
         QCOMPARE(reviews->rowCount(), 30);
@@ -416,8 +435,235 @@ private slots:
         Main().RunCommand(Command::Review);
         QCOMPARE(review->Bar()->format(), QString("3 left"));
         Key(Qt::Key_Space);
-        // At 0.9, Good gave a new word three days.
-        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n2 days"));
+        // At 0.9, Good gave a new word three days; at 0.95 two, spread by the card to one.
+        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n1 day"));
+    }
+
+    // Three ratings taken back, with Ctrl+Z, the Undo button and Tools > Undo Rating: each word
+    // is asked again as it was, its rating gone from the database.
+    void ratingsAreTakenBackOneByOne() {
+        ExactIntervals();
+        Main().RunCommand(Command::Review);
+        QAction* undo = Main().ActionOf(Command::UndoRating);
+        QVERIFY(undo && !undo->isEnabled());
+        for (const int rating : {3, 1, 4}) {
+            Key(Qt::Key_Space);
+            Key(static_cast<Qt::Key>(Qt::Key_0 + rating));
+        }
+        QCOMPARE(Doc().CurrentWord(), 3);
+        QCOMPARE(SavedReviews(), 3);
+        QVERIFY(undo->isEnabled());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Doc().CurrentWord(), 2);
+        QCOMPARE(Page(), 0);
+        QCOMPARE(SavedReviews(), 2);
+        Button("cmdUndoRating")->click();
+        QCOMPARE(Doc().CurrentWord(), 1);
+        QCOMPARE(SavedReviews(), 1);
+        undo->trigger();
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QCOMPARE(SavedReviews(), 0);
+        QCOMPARE(Count("SELECT count(*) FROM cards"), 0); // new words are new again
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(review->Bar()->format(), QString("6 left"));
+        // The review goes on from there, the word shown rated first.
+        Key(Qt::Key_Space);
+        QCOMPARE(Button("cmdGood")->text(), QString("3  Good\n3 days"));
+        Key(Qt::Key_3);
+        QCOMPARE(Doc().CurrentWord(), 1);
+        Key(Qt::Key_Escape);
+        QVERIFY(!undo->isEnabled());
+    }
+
+    // Again at 23:59, the review goes on after midnight: the word comes back in it, the new
+    // word begun at 00:05 is one of the evening's, and tomorrow's allowance is whole.
+    void aWordMissedBeforeMidnightStaysInTheReview() {
+        ExactIntervals(2);
+        app->clock.seconds = 86340;
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Doc().CurrentWord(), 0);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_1);
+        SetDay(1);
+        app->clock.seconds = 300;
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{1, 0}));
+        QCOMPARE(review->Bar()->format(), QString("Done: 3 ratings of 2 words"));
+        QCOMPARE(Button("cmdReviewMissed")->text(),
+                 QString("Review again the words I missed today (1)"));
+        Key(Qt::Key_Escape);
+        app->clock.seconds = 3 * 3600;
+        Main().RunCommand(Command::Review);
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        Key(Qt::Key_Escape);
+        // At 4 the next day begins: two new words, and the evening's missed word, Good at 00:05
+        // for one day.
+        app->clock.seconds = 4 * 3600;
+        Main().RunCommand(Command::Review);
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{2, 3, 0}));
+    }
+
+    // Both ways: the word's writing is asked from its meaning on a card of its own.
+    void bothDirectionsAskTheirOwnWay() {
+        ExactIntervals(1);
+        Main().RunCommand(Command::Review);
+        auto* direction = Main().findChild<QComboBox*>("cboReviewDirection");
+        QVERIFY(direction && direction->currentIndex() == 0);
+        direction->setCurrentIndex(2);
+        emit direction->activated(2);
+        auto* cover = Main().findChild<QLabel*>("lblReviewCover");
+        QCOMPARE(Doc().CurrentWord(), 0);
+        ExpectAsked({Main().TransLitTxt(), Main().MeaningTxt()});
+        QVERIFY(!cover->isVisible());
+        QCOMPARE(review->Bar()->format(), QString("2 left"));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        // From the meaning: the glyphs, the notation, the transliteration and the comment.
+        QCOMPARE(Doc().CurrentWord(), 0);
+        ExpectAsked({Main().GardinerTxt(), Main().TransLitTxt(), Main().CommentTxt()});
+        QVERIFY(cover->isVisible());
+        Key(Qt::Key_Space);
+        QVERIFY(!cover->isVisible());
+        ExpectAsked({});
+        Key(Qt::Key_1);
+        Key(Qt::Key_Escape);
+        QCOMPARE(Count("SELECT count(*) FROM cards WHERE direction = 0 AND state = 2"), 1);
+        QCOMPARE(Count("SELECT count(*) FROM cards WHERE direction = 1 AND state = 1"), 1);
+        QCOMPARE(Main().ReviewPreferences.read()->meaningToWriting, true); // remembered
+    }
+
+    // "-" leaves a word out until tomorrow, "!" until it is resumed with Tools > Suspended
+    // from Reviews.
+    void buriedAndSuspendedWordsAreLeftOut() {
+        ExactIntervals(3);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Doc().CurrentWord(), 0);
+        QTest::keyClicks(Main().focusWidget(), "-");
+        QCOMPARE(Doc().CurrentWord(), 1);
+        Key(Qt::Key_Space);
+        QTest::keyClicks(Main().focusWidget(), "!");
+        QCOMPARE(Doc().CurrentWord(), 2);
+        QCOMPARE(review->Bar()->format(), QString("1 left"));
+        Key(Qt::Key_Escape);
+        Main().RunCommand(Command::Review);
+        // Both left out today; the word shown but not rated is still new.
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{2, 3, 4}));
+        Key(Qt::Key_Escape);
+        SetDay(1);
+        Main().RunCommand(Command::Review);
+        // The buried word back, the suspended one not.
+        QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{0, 5}));
+        Key(Qt::Key_Escape);
+        // The menu shows the word suspended, and resumes it.
+        QAction* suspended = Main().ActionOf(Command::SuspendWord);
+        Doc().SetCurrentWord(1);
+        Main().ShowWord();
+        emit Main().findChild<QMenu*>("mnuTools")->aboutToShow();
+        QVERIFY(suspended->isChecked());
+        suspended->trigger();
+        emit Main().findChild<QMenu*>("mnuTools")->aboutToShow();
+        QVERIFY(!suspended->isChecked());
+        SetDay(2);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Doc().CurrentWord(), 1);
+    }
+
+    void theAnswerTimeIsRecordedAndShown() {
+        Main().RunCommand(Command::Review);
+        app->clock.seconds += 4.25;
+        Key(Qt::Key_Space);
+        app->clock.seconds += 3.25;
+        Key(Qt::Key_3);
+        app->clock.seconds += 600; // called away: counted as a minute
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        Key(Qt::Key_Escape);
+        QCOMPARE(Count("SELECT sum(answer_ms) FROM reviews"), 7500 + 60000);
+        Main().RunCommand(Command::Statistics);
+        auto* window = Main().findChild<Statistics*>();
+        QVERIFY(window);
+        QVERIFY2(window->findChild<QLabel*>("lblSummary")->text().contains("33.8 s a word"),
+                 qPrintable(window->findChild<QLabel*>("lblSummary")->text()));
+        auto* time = window->findChild<QTableWidget*>("tblTime");
+        QCOMPARE(time->item(29, 1)->text(), QString("1"));
+        QCOMPARE(time->item(29, 2)->text(), QString("33.8"));
+        // The other direction has no rating yet.
+        auto* direction = window->findChild<QComboBox*>("cboDirection");
+        QCOMPARE(direction->currentIndex(), 1);
+        direction->setCurrentIndex(2);
+        QCOMPARE(window->findChild<QTableWidget*>("tblReviews")->item(29, 1)->text(), QString("0"));
+        QCOMPARE(window->findChild<QTableWidget*>("tblWords")->item(0, 1)->text(), QString("6"));
+    }
+
+    // Another program rates the word shown meanwhile: the window's rating builds on it.
+    void aRatingByAnotherProgramIsNotOverwritten() {
+        Main().RunCommand(Command::Review);
+        Key(Qt::Key_Space);
+        {
+            std::string error;
+            auto other = review::ReviewStore::Open(review->DatabasePath(), error);
+            QVERIFY(other);
+            const auto dictionary =
+                other->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
+            QVERIFY(other->Rate(
+                *dictionary,
+                {review::KeyOf(Doc().Word(0)), review::CardDirection::WritingToMeaning},
+                review::Rating::Good, app->clock.SecondsSinceEpoch(), review::SchedulerOptions()));
+        }
+        Key(Qt::Key_4);
+        QCOMPARE(Count("SELECT reps FROM cards"), 2);
+        QCOMPARE(SavedReviews(), 2);
+    }
+
+    // The database deleted while the review runs: the window says so and goes on in a new one.
+    void aDatabaseDeletedDuringTheReviewIsNoticed() {
+        Main().RunCommand(Command::Review);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(review->DatabasePath() + suffix);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        QVERIFY(review->Running());
+        QVERIFY2(app->prompt.Messages().back().find("was deleted or replaced by another program "
+                                                    "during the review") != std::string::npos,
+                 app->prompt.Messages().back().c_str());
+        QCOMPARE(SavedReviews(), 1);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_3);
+        QCOMPARE(SavedReviews(), 2);
+        QCOMPARE(app->prompt.Messages().size(), std::size_t{1});
+    }
+
+    // The dictionary renamed outside the program: its first review offers the history kept
+    // under the old name, which comes along.
+    void aRenamedDictionaryIsOfferedItsHistory() {
+        Main().RunCommand(Command::Review);
+        ReviewAll([](int, int) { return 3; });
+        Key(Qt::Key_Escape);
+        const std::string renamed = app->DictionaryPath("Renamed.gld");
+        std::filesystem::rename(app->DictionaryPath("Words.gld"), renamed);
+        Doc().SetPath(renamed);
+        app->prompt.QueueAnswer(Answer::Yes);
+        Main().RunCommand(Command::Review);
+        const std::string offer = app->prompt.Messages().back();
+        QVERIFY2(offer.find("fits its words: 6 of the 6 words rated there") != std::string::npos &&
+                     offer.find("renamed or moved") != std::string::npos,
+                 offer.c_str());
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        Key(Qt::Key_Escape);
+        QCOMPARE(Count("SELECT count(*) FROM dictionaries"), 1);
+        // A copy of it is offered a copy of the history; No leaves it new, and asks no more.
+        const std::string copy = app->DictionaryPath("Copy.gld");
+        std::filesystem::copy_file(renamed, copy);
+        Doc().SetPath(copy);
+        app->prompt.QueueAnswer(Answer::No);
+        Main().RunCommand(Command::Review);
+        QVERIFY(app->prompt.Messages().back().find("copied") != std::string::npos);
+        QCOMPARE(Doc().CurrentWord(), 0);
+        Key(Qt::Key_Escape);
+        const std::size_t asked = app->prompt.Messages().size();
+        Main().RunCommand(Command::Review);
+        QCOMPARE(app->prompt.Messages().size(), asked);
     }
 
     void theToolbarButtonStartsAReview() {

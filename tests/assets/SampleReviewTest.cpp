@@ -18,9 +18,10 @@ TEST(SampleDictionaryReview, ALearnerGoesThroughItDayAfterDay) {
     const std::string path = glyphora::testing::kAppFolder + "/Dictionaries/Words.gld";
     TakeRecords(dictionary, ReadDictionaryFile(path, kTableRows), path, LoadMode::Replace);
     const std::vector<WordKey> keys = KeysOfRows(dictionary);
+    const std::vector<std::uint64_t> hashes = KeyHashesOfRows(dictionary);
     ASSERT_GT(keys.size(), 200u);
     auto store = ReviewStore::OpenInMemory();
-    const std::string name = "/sample/Words.gld";
+    const std::int64_t name = *store->Dictionary("/sample/Words.gld");
     const Seconds first = *ParseTime("2026-09-01T08:30");
 
     std::map<int, std::pair<int, int>> lastDayAndGap; // row -> (day last rated, gap before it)
@@ -30,7 +31,7 @@ TEST(SampleDictionaryReview, ALearnerGoesThroughItDayAfterDay) {
         Seconds now = AddLocalDays(first, day);
         const auto deck = ReadDeck(*store, name, now);
         ASSERT_TRUE(deck);
-        ReviewSession session = StartSession(*deck, keys, SessionKind::Due, now);
+        ReviewSession session = StartSession(*deck, hashes, SessionKind::Due, now);
         int newToday = 0;
         std::map<int, int> showings;
         while (session.Advance(now)) {
@@ -39,15 +40,15 @@ TEST(SampleDictionaryReview, ALearnerGoesThroughItDayAfterDay) {
             newToday += isNew;
             // Every seventh word is missed at its first showing of the day.
             const bool missed = (row + day) % 7 == 0 && showings[row]++ == 0;
-            const RatedWord rated = session.Rate(missed ? Rating::Again : Rating::Good, now);
-            const auto id = store->Record(deck->dictionary, rated.key, rated.after,
-                                          rated.introduced, rated.review);
-            ASSERT_TRUE(id) << store->LastError();
-            session.SetCardId(rated.entry, *id);
+            const auto rated =
+                store->Rate(name, {keys[static_cast<std::size_t>(row)], session.CurrentDirection()},
+                            missed ? Rating::Again : Rating::Good, now, deck->settings.Scheduler());
+            ASSERT_TRUE(rated) << store->LastError();
+            session.Rated(*rated);
             if (!missed) {
                 auto& [lastDay, gap] = lastDayAndGap[row];
-                const bool lapsedBefore = rated.after.lapses > 0;
-                if (!isNew && !lapsedBefore && rated.review.elapsedDays > 0) {
+                const bool lapsedBefore = rated->after.schedule.lapses > 0;
+                if (!isNew && !lapsedBefore && rated->review.elapsedDays > 0) {
                     EXPECT_GT(day - lastDay, gap) << "row " << row << " on day " << day;
                     gap = day - lastDay;
                     ++gapsCompared;
@@ -61,13 +62,15 @@ TEST(SampleDictionaryReview, ALearnerGoesThroughItDayAfterDay) {
             << "day " << day;
         // Nothing of the dictionary is left due today.
         const auto after = ReadDeck(*store, name, now);
-        for (const StoredCard& card : after->cards)
-            ASSERT_GE(card.schedule.due, StartOfLocalDay(LocalDay(now) + 1)) << "day " << day;
+        const ReviewDays days;
+        for (const CardSummary& card : after->cards)
+            ASSERT_GE(card.schedule.due, days.EndOfDayOf(now)) << "day " << day;
     }
     const auto deck = ReadDeck(*store, name, AddLocalDays(first, 90));
-    const auto stats = ComputeStatistics(*store, *deck, keys, AddLocalDays(first, 90));
+    const auto stats = ComputeStatistics(*store, *deck, hashes, AddLocalDays(first, 90),
+                                         CardDirection::WritingToMeaning);
     ASSERT_TRUE(stats);
-    EXPECT_EQ(stats->newWords, 0);
+    EXPECT_EQ(stats->newCards, 0);
     EXPECT_GT(gapsCompared, 300);
-    EXPECT_GT(stats->matureWords, 100);
+    EXPECT_GT(stats->matureCards, 100);
 }

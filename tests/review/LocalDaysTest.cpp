@@ -2,38 +2,16 @@
 // clock change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "review/LocalDays.h"
+#include "tests/review/TimeZone.h"
 
 using namespace glyphora::review;
 
 namespace {
 
-// Runs a test in a time zone of its own, and puts the previous one back.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ"))
-            old_ = old;
-        had_ = std::getenv("TZ") != nullptr;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (had_)
-            setenv("TZ", old_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::string old_;
-    bool had_ = false;
-};
+using glyphora::testing::TimeZone;
 
 TEST(LocalDays, DatesReadAndWriteBack) {
     for (const char* date : {"1970-01-01", "2000-02-29", "2026-12-31", "2399-03-01"}) {

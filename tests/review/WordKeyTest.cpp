@@ -35,6 +35,10 @@ class GardinerKey : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(GardinerKey, CountsByCodes) {
     const KeyCase& c = GetParam();
     EXPECT_EQ(KeyOf(c.gardinerA, "nfr", "good") == KeyOf(c.gardinerB, "nfr", "good"), c.same);
+    // The hash straight from the fields is the hash of the key, and tells the same apart.
+    const auto a = StableKeyHash(c.gardinerA, " nfr", "good");
+    EXPECT_EQ(a, StableKeyHash(KeyOf(c.gardinerA, "nfr", "good")));
+    EXPECT_EQ(a == StableKeyHash(c.gardinerB, "nfr", "good "), c.same);
 }
 
 INSTANTIATE_TEST_SUITE_P(WordKey, GardinerKey, ::testing::ValuesIn(kCases), [](const auto& info) {
@@ -54,6 +58,17 @@ TEST(WordKey, TextsCountExactlyButForBlanksAtTheEnds) {
     EXPECT_NE(KeyOf("F35", "nfr", "b\xe9nir"), KeyOf("F35", "nfr", "benir"));
 }
 
+// The hash is kept in review databases: it must never change between builds or runs.
+TEST(WordKey, TheStableHashIsTheSameEverywhere) {
+    EXPECT_EQ(StableKeyHash(WordKey{"F35", "nfr", "good"}), 3736149855865931972ull);
+    EXPECT_NE(StableKeyHash(WordKey{"F35", "nfr", "good"}),
+              StableKeyHash(WordKey{"F35", "nfrgood", ""}))
+        << "the fields are kept apart";
+    EXPECT_NE(StableKeyHash(WordKey{"A1 G1", "", ""}), StableKeyHash(WordKey{"A1G1", "", ""}));
+    EXPECT_NE(CardSeed(1234, CardDirection::WritingToMeaning),
+              CardSeed(1234, CardDirection::MeaningToWriting));
+}
+
 TEST(WordKey, OnlyABlankRowHasNoKey) {
     EXPECT_TRUE(KeyOf("", " ", "").Empty());
     EXPECT_TRUE(KeyOf("-", "", "").Empty());
@@ -68,6 +83,18 @@ TEST(WordKey, RowsOfAnEmptyDictionaryHaveNone) {
     ASSERT_EQ(KeysOfRows(dictionary).size(), 1u);
     glyphora::testing::Fill(dictionary, {});
     EXPECT_TRUE(KeysOfRows(dictionary).empty());
+}
+
+TEST(WordKey, BlankRowsHashToNothing) {
+    glyphora::Dictionary dictionary;
+    glyphora::testing::Fill(dictionary, {{"L", "B", "", "", "", "a meaning only", ""},
+                                         {"L", "B", "", " - ", "", "", ""},
+                                         {"L", "B", "", "A1", "", "", ""}});
+    const auto hashes = KeyHashesOfRows(dictionary);
+    ASSERT_EQ(hashes.size(), 3u);
+    EXPECT_EQ(hashes[0], StableKeyHash(KeyOf(dictionary.Word(0))));
+    EXPECT_EQ(hashes[1], 0u);
+    EXPECT_EQ(hashes[2], StableKeyHash(WordKey{"A1", "", ""}));
 }
 
 } // namespace

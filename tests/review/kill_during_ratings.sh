@@ -22,11 +22,12 @@ for i in 0 1 2 3 4 5 6 7; do
     printf '"L","B","A%d(0,0) ","A%d","t%d","meaning %d",""\r\n' "$i" "$i" "$i" "$i"
 done >"$dictionary"
 : >"$done_log"
-# The database with its tables, as the first command that uses it makes it.
-"$cli" review stats "$dictionary" --db "$db" >/dev/null || {
-    echo "FAILED: glyphora-cli review stats on a new database" >&2
+# The database with its tables, as the first rating makes it.
+"$cli" review rate "$dictionary" 0 good --db "$db" --at 2026-03-01T09:00 >/dev/null || {
+    echo "FAILED: glyphora-cli review rate on a new database" >&2
     exit 1
 }
+echo "0 first" >>"$done_log"
 
 sql() { sqlite3 -cmd '.timeout 5000' "$db" "$1"; }
 
@@ -46,8 +47,10 @@ for round in $(seq 1 12); do
         ratings=(again hard good easy)
         i=0
         while :; do
+            # Later and later: a rating earlier than the word'"'"'s last one is refused.
             "$cli" review rate "$dictionary" $((i % 8)) "${ratings[i % 4]}" --db "$db" \
-                --at "2026-03-0$((round % 9 + 1))T10:$(printf %02d $((i % 60))):00" >/dev/null || exit 1
+                --at "$(printf "2026-03-%02dT%02d:%02d:%02d" $((round + 1)) $((10 + i / 3600)) \
+                    $((i / 60 % 60)) $((i % 60)))" >/dev/null || exit 1
             echo "$round $i" >>"$done_log"
             i=$((i + 1))
         done' rating-loop "$cli" "$dictionary" "$db" "$done_log" "$round" &
@@ -77,5 +80,5 @@ for round in $(seq 1 12); do
     while [ "$(wc -l <"$done_log")" -lt "$saved" ]; do echo "$round in-flight" >>"$done_log"; done
 done
 [ "$(wc -l <"$done_log")" -ge 12 ] || fail "the loop rated too few words to tell anything"
-"$cli" review stats "$dictionary" --db "$db" --on 2026-03-09 >/dev/null || fail "stats after the kills"
+"$cli" review stats "$dictionary" --db "$db" --on 2026-03-13 >/dev/null || fail "stats after the kills"
 echo "passed"
