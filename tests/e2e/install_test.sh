@@ -41,7 +41,7 @@ shipped="$build/shipped"
 [ -x "$app/glyphora-cli" ] || e2e_fail "the installed glyphora-cli is not executable"
 {
     (cd "$build/Glyphora" && find glyphora glyphora-cli glyphora-cli-draw Lists Basic Extended Fonts \
-        LICENSES Guide Translations System/glyphora.png \( -type f -o -type l \) 2>/dev/null)
+        LICENSE LICENSES Guide Translations System/glyphora.png \( -type f -o -type l \) 2>/dev/null)
     [ -f "$shipped/System/Settings.gls" ] && echo System/Settings.gls
     for shipped_name in Words Lexicon LexiconCore; do
         [ -f "$shipped/Dictionaries/$shipped_name.gld" ] && echo "Dictionaries/$shipped_name.gld"
