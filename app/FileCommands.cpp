@@ -58,6 +58,8 @@ void MainWindow::LoadWords(const std::string& path) {
 }
 
 void MainWindow::LoadCommand(LoadMode mode, const std::optional<std::string>& chosenPath) {
+    if (mode == LoadMode::Replace)
+        RememberWordPlaceInUse();
     DictionaryCommandContext files = FileCommandContext(mode);
     ActOn(glyphora::LoadCommand(files, started_ ? LoadTime::Running : LoadTime::Startup, mode,
                                 chosenPath));

@@ -308,6 +308,7 @@ private:
     void ReportSave(bool saved);
     void RememberDictionaryInUse();
     void RememberWindowAndDictionary();
+    void RememberWordPlaceInUse();
     void RestoreWindowPlace();
     void FillRecentMenu();
     void OpenRecentDictionary();

@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "core/RecentDictionaries.h"
+#include "core/WordPlaces.h"
 
 namespace glyphora {
 
@@ -36,8 +37,20 @@ void MainWindow::RememberDictionaryInUse() {
     AddRecentDictionary(settings_.Remembered.RecentDictionaries, path);
 }
 
+// The word shown, which the next start of this dictionary shows again; remembered when the
+// settings are written and when another dictionary takes this one's place.
+void MainWindow::RememberWordPlaceInUse() {
+    if (dictionary_.DictionaryPath().empty() || !dictionary_.HasCurrentRow())
+        return;
+    const int row = dictionary_.CurrentWord();
+    RememberWordPlace(
+        settings_.Remembered.WordPlaces,
+        {AbsolutePath(dictionary_.DictionaryPath()), row, WordFingerprint(dictionary_.Word(row))});
+}
+
 void MainWindow::RememberWindowAndDictionary() {
     RememberDictionaryInUse();
+    RememberWordPlaceInUse();
     // A window never shown (a test's) has no place of its own to remember.
     if (isVisible())
         settings_.Remembered.MainWindowGeometry = saveGeometry().toBase64().toStdString();

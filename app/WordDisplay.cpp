@@ -9,8 +9,6 @@
 #include "app/DisplayArea.h"
 #include "app/MainLayout.h"
 #include "app/MainWindow.h"
-#include "core/RecentDictionaries.h"
-#include "core/WordPlaces.h"
 #include "glyphs/EnrichedNotation.h"
 #include "ui/GlyphPictureCache.h"
 #include "ui/Latin1.h"
@@ -47,10 +45,6 @@ void MainWindow::ShowWord() {
     // 0 / 0 for a dictionary of one word: SetProgress shows an empty bar.
     SetProgressBar(static_cast<double>(row) / dictionary_.WordCount());
     PaintWordPicture();
-    // The next start of this dictionary shows this word again.
-    if (!dictionary_.DictionaryPath().empty())
-        RememberWordPlace(settings_.Remembered.WordPlaces,
-                          {AbsolutePath(dictionary_.DictionaryPath()), row, WordFingerprint(word)});
 }
 
 void MainWindow::ShowEmptyScreen() {

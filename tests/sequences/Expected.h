@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/StoreCommand.h"
+#include "core/WordPlaces.h"
 #include "core/WordRecord.h"
 
 namespace glyphora::testing {
@@ -51,6 +52,9 @@ struct Expected {
     bool ended = false;
 
     std::map<std::string, ExpectedFile> disk;
+    /// The word the program remembers showing in each file (core/WordPlaces.h), kept from one
+    /// start to the next.
+    std::map<std::string, WordPlace> places;
 
     /// The history of changes as the program keeps it: each step with the dictionary before it
     /// (and after it, once undone), the row shown before and after.

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "core/Dictionary.h"
+#include "core/WordPlaces.h"
 #include "dialogs/DictionaryInfo.h"
 #include "ui/Latin1.h"
 
@@ -204,8 +206,22 @@ bool ModelSaveAs(Session& session, const SaveAsChoice& choice, bool newDictionar
     return true;
 }
 
+namespace {
+
+// What the program remembers of the dictionary in use when it writes its settings or opens
+// another dictionary in its place.
+void RememberPlace(Expected& m) {
+    if (m.current >= 0 && m.current < static_cast<int>(m.words.size()))
+        m.places[m.file] = {m.file, m.current,
+                            WordFingerprint(m.words[static_cast<std::size_t>(m.current)])};
+}
+
+} // namespace
+
 void ModelLoad(Session& session, const std::string& file, bool merge) {
     Expected& m = session.model;
+    if (!merge)
+        RememberPlace(m);
     const ExpectedFile& read = m.disk.at(file);
     if (read.hasHeader && m.showInfo)
         session.OnWindow("frmHeader", AnswerInfoWindow(std::nullopt, false));
@@ -226,8 +242,10 @@ void ModelLoad(Session& session, const std::string& file, bool merge) {
 }
 
 void ExpectRestart(Session& session) {
-    const Expected& old = session.model;
+    Expected& old = session.model;
+    RememberPlace(old);
     Expected next;
+    next.places = old.places;
     next.disk = old.disk;
     next.clipboard = old.clipboard;
     next.clipboardIsNotation = old.clipboardIsNotation;
@@ -244,6 +262,14 @@ void ExpectRestart(Session& session) {
         session.prompt.ExpectFile(Role::OpenDialog, session.PathOf(file));
     }
     ModelLoad(session, file, false);
+    // The start shows the word last looked at in that dictionary.
+    Expected& m = session.model;
+    if (const auto place = m.places.find(file); place != m.places.end()) {
+        Dictionary read;
+        read.Load(file, {}, false, m.words);
+        if (const auto row = RowToStartOn(read, place->second))
+            m.ShowRow(*row);
+    }
 }
 
 std::function<void(QWidget&)> AnswerInfoWindow(std::optional<std::string> name, bool close) {

@@ -1760,6 +1760,8 @@ protected:
         if (tried_)
             main.RunCommand(*tried_); // refused while the review runs
         if (end_ == ReviewEnd::CloseBox) {
+            // The word the review shows is the one the program remembers showing at its end.
+            m.current = std::clamp(s.Document().CurrentWord(), 0, std::max(m.LastRow(), 0));
             bool ends = true;
             if (m.changed || m.Pending() || m.composedOk) {
                 s.prompt.Expect(Role::SaveBeforeQuit, endAnswer_);
