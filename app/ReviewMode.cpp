@@ -65,13 +65,24 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     main_.cmdNext()->installEventFilter(this);
     for (int i = 0; i < kSlotCount; ++i)
         main_.mainGlyphPic(i)->installEventFilter(this);
-    connect(&main_.DocumentSignals(), &DictionarySignals::WordReplaced, this,
+    // A word's history stays under the key its file holds until the file takes the new one.
+    DictionarySignals& document = main_.DocumentSignals();
+    keys_.Reset(main_.Document().DictionaryPath());
+    connect(&document, &DictionarySignals::DictionaryReset, this,
+            [this] { keys_.Reset(main_.Document().DictionaryPath()); });
+    connect(&document, &DictionarySignals::WordReplaced, this,
             [this](int row, const WordRecord& before) {
-                const Dictionary& dictionary = main_.Document();
-                DatabasePath();
-                saving_.Rekey(dictionary.DictionaryPath(), KeyOf(before),
-                              KeyOf(dictionary.Word(row)));
+                keys_.Replaced(main_.Document(), row, before);
             });
+    connect(&document, &DictionarySignals::ModifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            FileHoldsTheWords();
+    });
+    // Save As of a dictionary without changes: the file at the new path holds its words.
+    connect(&document, &DictionarySignals::PathChanged, this, [this] {
+        if (!main_.Document().DictionaryChanged())
+            FileHoldsTheWords();
+    });
     // Tools > Suspended from Reviews shows whether the word shown is suspended.
     if (QAction* suspended = main_.ActionOf(Command::SuspendWord)) {
         suspended->setCheckable(true);
@@ -247,7 +258,14 @@ int ReviewMode::AnswerMilliseconds() const {
 }
 
 WordKey ReviewMode::ShownKey() const {
-    return KeyOf(main_.Document().Word(*session_->CurrentRow()));
+    return keys_.ReviewKey(main_.Document(), *session_->CurrentRow());
+}
+
+// Saved (or back by Undo to what the file holds): the histories follow the words' new keys.
+void ReviewMode::FileHoldsTheWords() {
+    SavedKeys::Save save = keys_.Saved(main_.Document());
+    DatabasePath();
+    saving_.AfterSave(save.previousPath, main_.Document().DictionaryPath(), std::move(save.moves));
 }
 
 // The key of the word the main window shows, if it shows one.
@@ -255,7 +273,7 @@ std::optional<WordKey> ReviewMode::WordInWindow() const {
     const Dictionary& dictionary = main_.Document();
     if (!dictionary.HasCurrentRow())
         return std::nullopt;
-    WordKey word = KeyOf(dictionary.Word(dictionary.CurrentWord()));
+    WordKey word = keys_.ReviewKey(dictionary, dictionary.CurrentWord());
     if (word.Empty())
         return std::nullopt;
     return word;
@@ -281,7 +299,7 @@ void ReviewMode::Start() {
     if (running_ || !OfferToKeepShownWord())
         return;
     const Dictionary& dictionary = main_.Document();
-    hashes_ = KeyHashesOfRows(dictionary);
+    hashes_ = keys_.ReviewHashes(dictionary);
     if (hashes_.empty()) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
@@ -542,8 +560,8 @@ void ReviewMode::ShowStatistics() {
     std::optional<CardDirection> shown;
     if (settings && settings->Directions().size() == 1)
         shown = settings->Directions().front();
-    const auto figures =
-        saving_.Statistics(dictionary.DictionaryPath(), KeyHashesOfRows(dictionary), Now(), shown);
+    const auto figures = saving_.Statistics(dictionary.DictionaryPath(),
+                                            keys_.ReviewHashes(dictionary), Now(), shown);
     if (!figures)
         return;
     delete statistics_;
@@ -553,7 +571,7 @@ void ReviewMode::ShowStatistics() {
     statistics_->SetDirectionSource([this](std::optional<CardDirection> direction) {
         const Dictionary& d = main_.Document();
         const auto again =
-            saving_.Statistics(d.DictionaryPath(), KeyHashesOfRows(d), Now(), direction);
+            saving_.Statistics(d.DictionaryPath(), keys_.ReviewHashes(d), Now(), direction);
         return again ? std::optional<ReviewStatistics>(again->first) : std::nullopt;
     });
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
