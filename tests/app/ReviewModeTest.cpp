@@ -165,7 +165,7 @@ private slots:
         const auto rest = ReviewAll([](int, int) { return 3; });
         QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
         QCOMPARE(Page(), 2);
-        QCOMPARE(review->Bar()->format(), QString("Done: 7 ratings of 6 words"));
+        QCOMPARE(review->Bar()->format(), QString("Done: 7 ratings, 6 words"));
         QVERIFY(Button("cmdReviewMissed")->isEnabled());
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
@@ -567,7 +567,7 @@ private slots:
         SetDay(1);
         app->clock.seconds = 300;
         QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{1, 0}));
-        QCOMPARE(review->Bar()->format(), QString("Done: 3 ratings of 2 words"));
+        QCOMPARE(review->Bar()->format(), QString("Done: 3 ratings, 2 words"));
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
         Key(Qt::Key_Escape);
