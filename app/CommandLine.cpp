@@ -77,7 +77,7 @@ std::vector<std::string> Parse(const QCoreApplication& application) {
 
 } // namespace
 
-void AnswerOnTheTerminal(int argc, char* argv[]) {
+void AnswerOnTheTerminal(int argc, char* argv[], const std::function<void()>& speakTheLanguage) {
     bool options = false;
     for (int i = 1; i < argc && !options; ++i) {
         const std::string_view argument = argv[i];
@@ -88,6 +88,7 @@ void AnswerOnTheTerminal(int argc, char* argv[]) {
     if (!options)
         return;
     const QCoreApplication terminal(argc, argv);
+    speakTheLanguage();
     Parse(terminal);
 }
 

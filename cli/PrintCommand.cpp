@@ -13,11 +13,11 @@
 #include "print/NumericValue.h"
 #include "print/Paper.h"
 #include "print/PrintFonts.h"
+#include "print/PrintPictures.h"
 #include "print/PrintQuality.h"
 #include "print/PrintWords.h"
 #include "print/PrinterSurface.h"
 #include "print/RecordCard.h"
-#include "ui/GlyphPictureCache.h"
 
 namespace glyphora::cli {
 
@@ -158,18 +158,16 @@ int RunPrint(const Args& args) {
     const std::string appFolder =
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString();
     LoadTransliterationFont(appFolder);
-    GlyphPictureCache pictures(appFolder);
+    // Pictures held within a fixed budget, so that a print of any length stays in bounds.
+    PrintPictures pictures(appFolder);
     UnicodeTables tables;
     std::string tablesError;
     const bool haveTables = LoadUnicodeTables(tables, appFolder, tablesError);
     if (!haveTables)
         std::fprintf(stderr, "glyphora-cli: %s; transliterations print in MdC letters\n",
                      tablesError.c_str());
-    // The sharpest pictures of each row's own library and direction.
     const CardPictureOf pictureOf = [&pictures](bool basic, bool left, const std::string& code) {
-        return CardPicture{pictures.SharpPicture(basic, left, code),
-                           pictures.WidthTwips(basic, left, code),
-                           pictures.HeightTwips(basic, left, code)};
+        return pictures.Picture(basic, left, code);
     };
 
     // The document replaces the output file only once every page of it was written.

@@ -10,6 +10,14 @@ if(GLYPHORA_SANITIZE)
     target_compile_definitions(glyphora_flags INTERFACE GLYPHORA_SANITIZED=1)
 endif()
 
+# A fuzzing build instruments the code under test too, not only each target's own file: libFuzzer
+# is guided by the coverage of the readers it feeds, and the sanitizers catch their faults.
+if(GLYPHORA_FUZZ)
+    target_compile_options(glyphora_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                    -fno-sanitize-recover=undefined)
+    target_link_options(glyphora_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Links a folder library, whichever kind it is.
 function(glyphora_link target)
     get_target_property(kind ${target} TYPE)

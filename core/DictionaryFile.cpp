@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/FieldReader.h"
+#include "core/Translation.h"
 
 namespace glyphora {
 namespace {
@@ -79,11 +80,14 @@ DictionaryReadResult ScanText(std::string_view text, int room, int firstRow,
         result.hasHeader = true;
         for (int i = 0; i < kFieldCount; ++i) {
             if (i > 0 && !reader.Next(field))
-                return Failure(kLoadErrorPastEnd, "the header has fewer than seven fields",
-                               firstRow, 0);
+                return Failure(
+                    kLoadErrorPastEnd,
+                    Translated("DictionaryFile", "the header has fewer than seven fields"),
+                    firstRow, 0);
             if (reader.LastFieldUnterminated())
-                return Failure(kLoadErrorPastEnd, "a quote in the header never closes", firstRow,
-                               0);
+                return Failure(kLoadErrorPastEnd,
+                               Translated("DictionaryFile", "a quote in the header never closes"),
+                               firstRow, 0);
             if (reader.LastFieldHadStrayQuote())
                 result.strayQuotes.push_back({-1, i, reader.FieldStart()});
             result.header[static_cast<std::size_t>(i)].assign(field);
@@ -126,16 +130,19 @@ DictionaryReadResult ScanText(std::string_view text, int room, int firstRow,
         }
         if (result.recordCount >= limit)
             return Failure(kLoadErrorOutOfRoom,
-                           "more words than the dictionary has room for (" + std::to_string(limit) +
-                               ")",
+                           Filled(Translated("DictionaryFile",
+                                             "more words than the dictionary has room for (%1)"),
+                                  {std::to_string(limit)}),
                            row, recordStart);
         for (int i = 0; i < kFieldCount && !written; ++i) {
             if (i > 0 && !reader.Next(record[static_cast<std::size_t>(i)]))
-                return Failure(kLoadErrorPastEnd, "the file ends inside a record", row,
+                return Failure(kLoadErrorPastEnd,
+                               Translated("DictionaryFile", "the file ends inside a record"), row,
                                recordStart);
             if (reader.LastFieldUnterminated())
-                return Failure(kLoadErrorPastEnd, "a quote in this record never closes", row,
-                               recordStart);
+                return Failure(kLoadErrorPastEnd,
+                               Translated("DictionaryFile", "a quote in this record never closes"),
+                               row, recordStart);
             if (reader.LastFieldHadStrayQuote())
                 result.strayQuotes.push_back({row, i, reader.FieldStart()});
         }
@@ -218,12 +225,36 @@ DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int f
         return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
     if (read.status == ReadResult::Status::Failed)
         return Failure(kLoadErrorUnreadable, read.systemDescription, firstRow, 0);
-    return ParseDictionaryText(text, room, firstRow);
+    DictionaryReadResult result = ParseDictionaryText(text, room, firstRow);
+    result.identity = read.identity;
+    return result;
 }
 
 std::string TooLargeProblem(unsigned long long size) {
     return "is too large to be a dictionary (" + SizeText(size) + "; a dictionary holds at most " +
            SizeText(kLargestDictionaryBytes) + ")";
+}
+
+std::string UnreadableDictionaryText(const DictionaryReadResult& result, const std::string& path) {
+    if (result.errorProblem == kBinaryDataProblem)
+        return Filled(Translated("DictionaryFile", "The file '%1' is not a dictionary: it holds "
+                                                   "binary data, as a picture or a program does."),
+                      {path});
+    if (result.errorProblem.starts_with("is too large"))
+        return Filled(
+            Translated("DictionaryFile", "The file '%1' is too large to be a dictionary."), {path});
+    switch (result.errorCode) {
+    case kLoadErrorPastEnd:
+        return Filled(
+            Translated("DictionaryFile", "The dictionary '%1' is damaged at word %2: %3."),
+            {path, std::to_string(result.errorRow), result.errorProblem});
+    case kLoadErrorOutOfRoom:
+        return Filled(Translated("DictionaryFile", "The dictionary '%1' holds %2."),
+                      {path, result.errorProblem});
+    default:
+        return Filled(Translated("DictionaryFile", "The dictionary '%1' cannot be read: %2."),
+                      {path, result.errorProblem});
+    }
 }
 
 std::string LoadFailureMessage(const DictionaryReadResult& result) {

@@ -42,6 +42,8 @@ struct DictionaryReadResult {
     std::size_t errorOffset = 0;        ///< for Failed: where the record being read begins
     /// Fields that held a double quote of their own (the reader cannot keep such a quote).
     std::vector<FieldLocation> strayQuotes;
+    /// For ReadDictionaryFile: the file read (size, time, inode and the hash of its bytes).
+    FileIdentity identity;
     /// For Ok: the text holds a NUL byte somewhere. Found on the way by the reading itself;
     /// ScanDictionaryText then refuses the text as binary data, so callers never see it set.
     bool holdsNul = false;
@@ -71,6 +73,10 @@ DictionaryReadResult ParseDictionaryText(std::string_view text, int room, int fi
 std::string LoadFailureMessage(const DictionaryReadResult& result);
 /// The same with the file named in the description, as the program shows it.
 std::string LoadFailureMessage(const DictionaryReadResult& result, const std::string& path);
+
+/// What is wrong with a file that could not be read as a dictionary, in the words of its user
+/// and in their language, naming it: what the start says before it goes on without it.
+std::string UnreadableDictionaryText(const DictionaryReadResult& result, const std::string& path);
 
 /// The largest file taken for a dictionary: a full table of 100001 words of some 10 kB each.
 /// A larger file is refused before it is read.

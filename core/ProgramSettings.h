@@ -26,6 +26,9 @@ struct RememberedSettings {
     YodLetter Yod = YodLetter::IWithHookAbove;
     /// The Compose window's Get groups signs typed in a row into quadrats.
     bool GroupTypedSigns = false;
+    /// The language the windows speak, as a language code ("de", "en"); "" for the desktop's.
+    /// Read before the windows are made: a change applies at the next start.
+    std::string Language;
 };
 
 /// The settings and folders, owned by the main window and passed by reference. The dictionary

@@ -64,6 +64,8 @@ const std::vector<OwnLine>& OwnLines() {
             {"Main Window",
              [](const ProgramSettings& s) { return s.Remembered.MainWindowGeometry; },
              [](ProgramSettings& s, const std::string& v) { s.Remembered.MainWindowGeometry = v; }},
+            {"Language", [](const ProgramSettings& s) { return s.Remembered.Language; },
+             [](ProgramSettings& s, const std::string& v) { s.Remembered.Language = v; }},
             // Written only when it is not the yod files written before the choice meant.
             {"Transliteration Yod",
              [](const ProgramSettings& s) {

@@ -1,15 +1,18 @@
-// The about window, on a pale ground between two friezes of glyphs.
+// The about window, on a pale ground between two friezes of glyphs, with the licences.
 #include "dialogs/About.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/Licences.h"
 #include "ui/GlyphFrieze.h"
 #include "ui/Version.h"
 
@@ -59,12 +62,32 @@ About::About(AppContext& context, QWidget* parent) : QDialog(parent), context_(c
     auto* web = Line(this, "Label6", "https://glyphora.example");
     for (QLabel* label : {mail, web})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* licence = Line(this, "lblLicence",
+                         tr("Free software under the GNU General Public License, version 3 or "
+                            "later; it comes with no warranty."));
+    licence->setWordWrap(true);
 
     auto* chkShowAbout = new QCheckBox("&Show this again (may change in Preferences)", this);
     chkShowAbout->setObjectName("chkShowAbout");
     chkShowAbout->setChecked(context_.settings.ShowAbout);
     connect(chkShowAbout, &QCheckBox::clicked, this,
             [this](bool ticked) { context_.settings.ShowAbout = ticked; });
+
+    // After the check box, which has the focus first: the program's licence and the notices of
+    // what it ships from others, as installed.
+    auto* cmdLicences = new QPushButton(tr("&Licences"), this);
+    cmdLicences->setObjectName("cmdLicences");
+    connect(cmdLicences, &QPushButton::clicked, this, [this] {
+        if (!licences_) {
+            licences_ = new Licences(context_.settings.AppFolder, this);
+            licences_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        licences_->show();
+        licences_->raise();
+    });
+    auto* cmdAboutQt = new QPushButton(tr("About &Qt"), this);
+    cmdAboutQt->setObjectName("cmdAboutQt");
+    connect(cmdAboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });
 
     auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
@@ -74,6 +97,8 @@ About::About(AppContext& context, QWidget* parent) : QDialog(parent), context_(c
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkShowAbout);
     bottom->addStretch();
+    bottom->addWidget(cmdLicences);
+    bottom->addWidget(cmdAboutQt);
     bottom->addWidget(cmdOK);
 
     auto* layout = new QVBoxLayout(this);
@@ -86,6 +111,8 @@ About::About(AppContext& context, QWidget* parent) : QDialog(parent), context_(c
     layout->addWidget(author);
     layout->addWidget(mail);
     layout->addWidget(web);
+    layout->addSpacing(10);
+    layout->addWidget(licence);
     layout->addSpacing(12);
     layout->addLayout(bottom);
     setFixedSize(sizeHint());

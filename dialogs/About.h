@@ -1,14 +1,16 @@
-// The about window: the program's name, subtitle, version and author contact.
+// The about window: the program's name, subtitle, version, author contact and licence.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/AppContext.h"
 
 namespace glyphora {
 
 /// Shown modally at start (when ShowAbout) and without blocking from the menus and toolbar.
-/// OK (also Escape) closes it.
+/// OK (also Escape) closes it; Licences shows the licence files of the program folder, About Qt
+/// the toolkit's own window.
 class About final : public QDialog {
     Q_OBJECT
 
@@ -20,6 +22,7 @@ protected:
 
 private:
     AppContext& context_;
+    QPointer<QDialog> licences_;
 };
 
 } // namespace glyphora

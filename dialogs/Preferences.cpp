@@ -9,11 +9,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "core/SettingsFile.h"
 #include "glyphs/GlyphListFile.h"
 #include "ui/Latin1.h"
+#include "ui/Translations.h"
 
 namespace glyphora {
 
@@ -100,6 +103,20 @@ Preferences::Preferences(AppContext& context, PreferencesHooks hooks, QWidget* p
     auto* yodRow = new QFormLayout;
     yodRow->addRow(tr("&Yod in Unicode text"), cboYod_);
 
+    // The languages there are translations of, each in its own language.
+    cboLanguage_ = new QComboBox(this);
+    cboLanguage_->setObjectName("cboLanguage");
+    cboLanguage_->addItem(tr("The desktop's language"), QString());
+    cboLanguage_->addItem("English", "en");
+    for (const QString& language :
+         TranslatedLanguages(TranslationsFolder(context_.settings.AppFolder))) {
+        QString name = QLocale(language).nativeLanguageName();
+        name[0] = name[0].toUpper();
+        cboLanguage_->addItem(name, language);
+    }
+    cboLanguage_->setToolTip(tr("The windows speak it from the next start of Glyphora"));
+    yodRow->addRow(tr("Lang&uage"), cboLanguage_);
+
     auto* cmdOK = new QPushButton("&OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
@@ -140,6 +157,9 @@ void Preferences::showEvent(QShowEvent* event) {
     chkShowAbout_->setChecked(settings.ShowAbout);
     chkShowInfo_->setChecked(settings.ShowDictionaryInfo);
     cboYod_->setCurrentIndex(cboYod_->findData(static_cast<int>(settings.Remembered.Yod)));
+    // A language without a translation any more shows as the desktop's, which it falls back to.
+    cboLanguage_->setCurrentIndex(
+        std::max(0, cboLanguage_->findData(QString::fromStdString(settings.Remembered.Language))));
     if (reviewFrame_)
         ShowReviewChoices();
     QDialog::showEvent(event);
@@ -240,6 +260,7 @@ void Preferences::Confirm() {
     ProgramSettings& settings = context_.settings;
     settings.DirectionIsLeft = optLeft_->isChecked();
     settings.Remembered.Yod = static_cast<YodLetter>(cboYod_->currentData().toInt());
+    settings.Remembered.Language = cboLanguage_->currentData().toString().toStdString();
     const bool basic = optBasic_->isChecked();
     if (SwitchGlyphList(context_.glyphs, settings.AppFolder, basic, settings.LibraryIsBasic,
                         context_.prompt))

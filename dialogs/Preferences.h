@@ -54,6 +54,7 @@ private:
     QCheckBox* chkShowAbout_;
     QCheckBox* chkShowInfo_;
     QComboBox* cboYod_;
+    QComboBox* cboLanguage_;
     QGroupBox* reviewFrame_ = nullptr;
     QSpinBox* newWords_ = nullptr;
     QSpinBox* reviews_ = nullptr;

@@ -27,8 +27,15 @@ void CardFonts::Use(CardFont font) {
 }
 
 double CardFonts::Width(CardFont font, const std::string& text) {
+    // A dictionary holds a few thousand words: past that many, all are forgotten at once.
+    constexpr std::size_t kWidthsKept = 200000;
+    auto& widths = widths_[std::size_t(font)];
+    if (const auto found = widths.find(text); found != widths.end())
+        return found->second;
+    if (widths.size() >= kWidthsKept)
+        widths.clear();
     Use(font);
-    return surface_.TextWidth(text);
+    return widths.emplace(text, surface_.TextWidth(text)).first->second;
 }
 
 MeasureText CardFonts::Measure() {

@@ -2,8 +2,10 @@
 // metrics of a line that holds them all on one baseline.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "print/CardText.h"
 #include "print/PrintSurface.h"
@@ -20,7 +22,8 @@ public:
 
     /// Makes `font` the surface's font.
     void Use(CardFont font);
-    /// The width of a text (UTF-8) in `font`.
+    /// The width of a text (UTF-8) in `font`. Widths are kept: a print measures the same words
+    /// again and again.
     double Width(CardFont font, const std::string& text);
     /// A MeasureText of these fonts, for WrapText.
     MeasureText Measure();
@@ -36,6 +39,7 @@ public:
 private:
     PrintSurface& surface_;
     std::optional<CardFont> font_;
+    std::array<std::unordered_map<std::string, double>, 3> widths_; ///< by CardFont
     double pitch_ = 0;
     double ascent_ = 0;
     double plainPitch_ = 0;

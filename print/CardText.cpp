@@ -55,6 +55,9 @@ private:
     std::size_t at_ = 0;
 };
 
+// A line is measured token by token: the width of a piece is the sum of its words and blanks,
+// each measured once (the card fonts keep their widths), where measuring the piece again at
+// every word would measure the line over and over.
 class LineBuilder {
 public:
     LineBuilder(double width, const MeasureText& measure) : width_(width), measure_(measure) {}
@@ -63,19 +66,10 @@ public:
 
     // Where the line would end with the tokens added after what it holds.
     double EndWith(const std::vector<Token>& tokens) const {
-        LinePiece last = Empty() ? LinePiece{} : line_.pieces.back();
-        bool open = !Empty();
-        for (const Token& token : tokens) {
-            if (open && last.font == token.font) {
-                last.text += token.text;
-            } else {
-                if (open)
-                    last.x += measure_(last.font, last.text);
-                last = {token.font, token.text, last.x};
-                open = true;
-            }
-        }
-        return open ? last.x + measure_(last.font, last.text) : 0;
+        double end = End();
+        for (const Token& token : tokens)
+            end += measure_(token.font, token.text);
+        return end;
     }
     bool Fits(double end) const { return end <= width_; }
 
@@ -84,29 +78,30 @@ public:
             line_.firstRun = token.run;
             line_.firstByte = token.begin;
         }
-        if (!Empty() && line_.pieces.back().font == token.font)
+        const double width = measure_(token.font, token.text);
+        if (!Empty() && line_.pieces.back().font == token.font) {
             line_.pieces.back().text += token.text;
-        else
+        } else {
             line_.pieces.push_back({token.font, token.text, End()});
+            lastWidth_ = 0;
+        }
+        lastWidth_ += width;
     }
 
     void Break(std::vector<TextLine>& lines) {
         if (!Empty())
             lines.push_back(std::move(line_));
         line_ = {};
+        lastWidth_ = 0;
     }
 
 private:
-    double End() const {
-        if (Empty())
-            return 0;
-        const LinePiece& last = line_.pieces.back();
-        return last.x + measure_(last.font, last.text);
-    }
+    double End() const { return Empty() ? 0 : line_.pieces.back().x + lastWidth_; }
 
     double width_;
     const MeasureText& measure_;
     TextLine line_;
+    double lastWidth_ = 0; ///< of the line's last piece
 };
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(DictionaryCommandsTest, BadDirectionEndsTheListWithABeep) {
     EXPECT_EQ(prompt.Messages().size(), 0u);
 }
 
-// A failed load after start-up keeps the dictionary; at start-up it ends the program.
+// A failed load after start-up keeps the dictionary (at start-up, see below).
 TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
     for (const char* file : {"truncated.gld", "elf.gld", "short-header.gld", ""}) {
         for (const LoadMode mode : {LoadMode::Replace, LoadMode::Merge}) {
@@ -184,10 +184,61 @@ TEST_F(DictionaryCommandsTest, FailedLoadKeepsTheDictionary) {
     }
     EXPECT_EQ(prompt.records[0].text.rfind("75  ", 0), 0u) << prompt.records[0].text;
     EXPECT_EQ(wordsShown, 0);
-    EXPECT_EQ(Load(kData + "truncated.gld", LoadTime::Startup), CommandOutcome::EndProgram);
-    EXPECT_EQ(prompt.records.back().text, "62  Input past end of file: " + kData +
-                                              "truncated.gld: a quote in this record never "
-                                              "closes at row 1");
+}
+
+struct UnreadableAtStart {
+    const char* file;
+    std::string said; ///< what is wrong, before the choice
+};
+
+const UnreadableAtStart kUnreadableAtStart[] = {
+    {"truncated.gld", "The dictionary '" + kData +
+                          "truncated.gld' is damaged at word 1: a quote in this record never "
+                          "closes."},
+    {"elf.gld", "The file '" + kData +
+                    "elf.gld' is not a dictionary: it holds binary data, as a picture or a "
+                    "program does."},
+    {"short-header.gld", "The dictionary '" + kData +
+                             "short-header.gld' is damaged at word 0: the header has fewer than "
+                             "seven fields."},
+    {"", "The dictionary '" + kData + "' cannot be read: Is a directory."},
+};
+
+// At the start a dictionary that cannot be read is said in plain words; Cancel ends the
+// program, OK chooses another, and without one the program goes on with an empty dictionary
+// that is not named after that file: its Save asks for a name and never writes over it.
+TEST_F(DictionaryCommandsTest, AnUnreadableDictionaryAtTheStartIsSaidAndLeftAlone) {
+    for (const UnreadableAtStart& c : kUnreadableAtStart) {
+        const std::string path = kData + c.file;
+        const std::string choice =
+            "\r\n\r\nClick 'OK' to load another dictionary\r\nClick 'Cancel' to Quit";
+        prompt = ScriptedPrompter();
+        dictionary.SetPath(path);
+        prompt.QueueAnswer(Answer::Cancel);
+        EXPECT_EQ(Load(path, LoadTime::Startup), CommandOutcome::EndProgram) << c.file;
+        ASSERT_EQ(prompt.records.size(), 1u) << c.file;
+        EXPECT_EQ(prompt.records[0].text, c.said + choice);
+        EXPECT_EQ(prompt.records[0].title, "Dictionary Not Opened");
+        EXPECT_EQ(prompt.records[0].buttons, Buttons::OKCancel);
+
+        prompt = ScriptedPrompter();
+        prompt.QueueAnswer(Answer::OK);
+        prompt.QueueFile(std::nullopt);
+        EXPECT_EQ(Load(path, LoadTime::Startup), CommandOutcome::Done) << c.file;
+        EXPECT_EQ(prompt.records.back().kind, PromptRecord::Kind::OpenFile);
+        EXPECT_EQ(dictionary.DictionaryPath(), "") << c.file;
+        prompt.QueueFile(std::nullopt);
+        EXPECT_FALSE(SaveCommand(context));
+        EXPECT_EQ(prompt.records.back().kind, PromptRecord::Kind::SaveFile) << c.file;
+
+        // Another dictionary chosen instead is opened.
+        dictionary.SetPath(path);
+        prompt.QueueAnswer(Answer::OK);
+        prompt.QueueFile(kData + "two-words.gld");
+        EXPECT_EQ(Load(path, LoadTime::Startup), CommandOutcome::Done);
+        EXPECT_EQ(dictionary.DictionaryPath(), kData + "two-words.gld");
+        EXPECT_EQ(dictionary.WordCount(), 1);
+    }
 }
 
 TEST_F(DictionaryCommandsTest, MissingFileOffersAnotherOrQuits) {

@@ -269,6 +269,7 @@ TEST(RememberedSettings, RoundTripAfterTheFive) {
                                            "/home/u/Dictionaries/Words.gld"};
     store.Remembered.MainWindowGeometry = "AdnQywADAAAAAAAA+w==";
     store.Remembered.GroupTypedSigns = true;
+    store.Remembered.Language = "de";
     const std::string text = SettingsText(store);
     // The layout of the five and the zoom stays, ours follow it, and the file still ends with an
     // empty line.
@@ -288,6 +289,7 @@ TEST(RememberedSettings, RoundTripAfterTheFive) {
     EXPECT_EQ(back.Remembered.RecentDictionaries, store.Remembered.RecentDictionaries);
     EXPECT_EQ(back.Remembered.MainWindowGeometry, store.Remembered.MainWindowGeometry);
     EXPECT_TRUE(back.Remembered.GroupTypedSigns);
+    EXPECT_EQ(back.Remembered.Language, "de");
 }
 
 TEST(RememberedSettings, TheYodChosenComesBackAndAnUnknownOneIsTheHook) {

@@ -79,13 +79,24 @@ fi
 meaning=$("$GLYPHORA_CLI" dump "$DICTIONARY" | cut -d'|' -f6)
 [ "${#meaning}" -eq 10000001 ] || e2e_fail "the saved meaning has ${#meaning} characters"
 
-# 2. A program file as the dictionary: the stop message, the end, the file as it was.
+# 2. A program file as the dictionary: said in plain words; Cancel ends the program, OK goes on
+# without it (no other chosen); the file stays as it was either way.
 DICTIONARY="$E2E_WORK/Program.gld"
 cp "$app/glyphora-cli" "$DICTIONARY"
 e2e_launch "$app/glyphora" "$DICTIONARY"
-e2e_wait_window '^Glyphora$'
+e2e_wait_window '^Dictionary Not Opened$'
 e2e_shot binary-refused root
+e2e_keys Escape
+e2e_wait_exit || e2e_fail "glyphora ended with status $?"
+e2e_launch "$app/glyphora" "$DICTIONARY"
+e2e_wait_window '^Dictionary Not Opened$'
 e2e_keys Return
+sleep 1.5 # the open dialog, left without a choice
+e2e_shot binary-open-another root
+e2e_keys Escape
+e2e_wait_window '^Glyphora$'
+e2e_shot binary-went-on root
+e2e_keys ctrl+q
 e2e_wait_exit || e2e_fail "glyphora ended with status $?"
 cmp -s "$DICTIONARY" "$app/glyphora-cli" || e2e_fail "the program file was written over"
 
@@ -119,7 +130,8 @@ e2e_shot full-disk-message root
 e2e_keys Return
 e2e_wait_hidden "$WID"
 cmp -s "$DICTIONARY" "$E2E_WORK/before.gld" || e2e_fail "the failed save changed the file"
-[ "$(ls -A "$disk" | sort | tr '\n' ' ')" = "Sample.gld filler " ] ||
+# Beside the dictionary only its lock, which the program holds while the dictionary is open.
+[ "$(ls -A "$disk" | sort | tr '\n' ' ')" = ".Sample.gld.lock Sample.gld filler " ] ||
     e2e_fail "the failed save left $(ls -A "$disk")"
 rm -f "$disk/filler"
 e2e_focus "$main"

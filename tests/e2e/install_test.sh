@@ -41,7 +41,7 @@ shipped="$build/shipped"
 [ -x "$app/glyphora-cli" ] || e2e_fail "the installed glyphora-cli is not executable"
 {
     (cd "$build/Glyphora" && find glyphora glyphora-cli glyphora-cli-draw Lists Basic Extended Fonts \
-        LICENSES Guide System/glyphora.png \( -type f -o -type l \) 2>/dev/null)
+        LICENSE LICENSES Guide Translations System/glyphora.png \( -type f -o -type l \) 2>/dev/null)
     [ -f "$shipped/System/Settings.gls" ] && echo System/Settings.gls
     for shipped_name in Words Lexicon LexiconCore; do
         [ -f "$shipped/Dictionaries/$shipped_name.gld" ] && echo "Dictionaries/$shipped_name.gld"
@@ -50,7 +50,7 @@ shipped="$build/shipped"
 (cd "$app" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$E2E_ARTIFACTS/installed-tree.txt"
 diff "$E2E_ARTIFACTS/expected-tree.txt" "$E2E_ARTIFACTS/installed-tree.txt" \
     >"$E2E_ARTIFACTS/tree.diff" || e2e_fail "the installed program folder holds other files (see tree.diff)"
-for folder in Lists Basic Extended Fonts LICENSES; do
+for folder in Lists Basic Extended Fonts LICENSES Translations; do
     [ ! -d "$build/Glyphora/$folder" ] || diff -r -q "$build/Glyphora/$folder" "$app/$folder" \
         >>"$E2E_ARTIFACTS/tree.diff" || e2e_fail "$folder/ differs from the generated one"
 done

@@ -161,18 +161,27 @@ private slots:
         QCOMPARE(app.main->Document().Word(0)[Meaning], std::string("greek"));
     }
 
-    // A binary file named by the settings is refused with a message naming it, as any load
-    // failure at start-up, and never written over.
+    // A binary file named by the settings is said in plain words, as any load failure at
+    // start-up; the program goes on without it and never writes over it.
     void aBinaryDictionaryIsRefusedAndKept() {
         AppFixture app;
         const std::string program = Fixture("dictionaries/elf.gld");
         app.folder.WriteFile("Dictionaries/Words.gld", program);
-        QVERIFY(!app.Start());
+        app.prompt.QueueAnswer(Answer::OK); // another dictionary, please
+        app.prompt.QueueFile(std::nullopt); // none
+        QVERIFY(app.Start());
         QCOMPARE(app.prompt.Messages(),
-                 std::vector<std::string>{
-                     "75  Path/File access error: " + app.DictionaryPath("Words.gld") +
-                     ": holds binary data: not a dictionary file at row 0"});
-        QCOMPARE(app.prompt.records[0].icon, Icon::Stop);
+                 std::vector<std::string>{"The file '" + app.DictionaryPath("Words.gld") +
+                                          "' is not a dictionary: it holds binary data, as a "
+                                          "picture or a program does.\r\n\r\nClick 'OK' to load "
+                                          "another dictionary\r\nClick 'Cancel' to Quit"});
+        QCOMPARE(app.prompt.records[0].icon, Icon::Warning);
+        // A word typed and saved goes where the user says, not over the file.
+        app.main->MeaningTxt()->setText("typed");
+        app.prompt.QueueFile(std::nullopt);
+        app.main->RunCommand(Command::SaveDictionary);
+        QCOMPARE(app.prompt.records.back().kind, PromptRecord::Kind::SaveFile);
+        app.main->RunCommand(Command::Quit);
         QVERIFY(app.ReadFile("Dictionaries/Words.gld") == program);
     }
 
