@@ -65,13 +65,24 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     main_.cmdNext()->installEventFilter(this);
     for (int i = 0; i < kSlotCount; ++i)
         main_.mainGlyphPic(i)->installEventFilter(this);
-    connect(&main_.DocumentSignals(), &DictionarySignals::WordReplaced, this,
+    // A word's history stays under the key its file holds until the file takes the new one.
+    DictionarySignals& document = main_.DocumentSignals();
+    keys_.Reset(main_.Document().DictionaryPath());
+    connect(&document, &DictionarySignals::DictionaryReset, this,
+            [this] { keys_.Reset(main_.Document().DictionaryPath()); });
+    connect(&document, &DictionarySignals::WordReplaced, this,
             [this](int row, const WordRecord& before) {
-                const Dictionary& dictionary = main_.Document();
-                DatabasePath();
-                saving_.Rekey(dictionary.DictionaryPath(), KeyOf(before),
-                              KeyOf(dictionary.Word(row)));
+                keys_.Replaced(main_.Document(), row, before);
             });
+    connect(&document, &DictionarySignals::ModifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            FileHoldsTheWords();
+    });
+    // Save As of a dictionary without changes: the file at the new path holds its words.
+    connect(&document, &DictionarySignals::PathChanged, this, [this] {
+        if (!main_.Document().DictionaryChanged())
+            FileHoldsTheWords();
+    });
     // Tools > Suspended from Reviews shows whether the word shown is suspended.
     if (QAction* suspended = main_.ActionOf(Command::SuspendWord)) {
         suspended->setCheckable(true);
@@ -158,7 +169,7 @@ void ReviewMode::BuildPanel() {
     bar_->setTextVisible(true);
     hideGlyphsBox_ = new QCheckBox(tr("Hide glyphs"), panel_);
     hideGlyphsBox_->setObjectName("chkReviewHideGlyphs");
-    hideGlyphsBox_->setToolTip(tr("Ask for the writing too: the glyphs appear with the answer"));
+    hideGlyphsBox_->setToolTip("Ask for the writing too: the glyphs appear with the answer");
     hideGlyphsBox_->setFocusPolicy(Qt::NoFocus);
     connect(hideGlyphsBox_, &QCheckBox::toggled, this, [this](bool hide) {
         hideGlyphs_ = hide;
@@ -172,11 +183,11 @@ void ReviewMode::BuildPanel() {
     direction_->setObjectName("cboReviewDirection");
     direction_->addItems(
         {tr("Writing \u2192 meaning"), tr("Meaning \u2192 writing"), tr("Both ways")});
+    direction_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     direction_->setToolTip(tr("Which way the words are asked: each way has a schedule of its own"));
     direction_->setFocusPolicy(Qt::NoFocus);
     connect(direction_, &QComboBox::activated, this,
             [this](int index) { AskDirections(index != 1, index != 0); });
-    // Short captions, their keys in the tool tips: the row is as wide as the main window.
     undo_ = new QPushButton(tr("Undo"), panel_);
     undo_->setObjectName("cmdUndoRating");
     undo_->setToolTip(tr("Take the last rating back and ask the word again (Ctrl+Z)"));
@@ -193,26 +204,20 @@ void ReviewMode::BuildPanel() {
                             "Reviews resumes it (!)"));
     suspend_->setFocusPolicy(Qt::NoFocus);
     connect(suspend_, &QPushButton::clicked, this, [this] { LeaveOutShown(true); });
-    end_ = new QPushButton(tr("End"), panel_);
+    end_ = new QPushButton(tr("End (Esc)"), panel_);
     end_->setObjectName("cmdEndReview");
-    end_->setToolTip(tr("End the review (Esc)"));
     connect(end_, &QPushButton::clicked, this, &ReviewMode::End);
 
-    // The words left beside the question and its answers; the choices and commands below.
+    // What acts on the word shown beside the pages; the review's own choices below.
     auto* top = new QHBoxLayout;
-    bar_->setFixedWidth(TwipsToPixels(1050));
-    top->addWidget(bar_);
     top->addWidget(pages_, 1);
+    top->addWidget(undo_);
+    top->addWidget(bury_);
+    top->addWidget(suspend_);
     auto* bottom = new QHBoxLayout;
-    // The buttons no wider than their captions (the style would make each 80 pixels), so that
-    // the choices keep theirs.
-    for (QPushButton* button : {undo_, bury_, suspend_, end_})
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
-    bottom->addWidget(direction_, 1);
+    bottom->addWidget(bar_, 1);
+    bottom->addWidget(direction_);
     bottom->addWidget(hideGlyphsBox_);
-    bottom->addWidget(undo_);
-    bottom->addWidget(bury_);
-    bottom->addWidget(suspend_);
     bottom->addWidget(end_);
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -257,7 +262,14 @@ int ReviewMode::AnswerMilliseconds() const {
 }
 
 WordKey ReviewMode::ShownKey() const {
-    return KeyOf(main_.Document().Word(*session_->CurrentRow()));
+    return keys_.ReviewKey(main_.Document(), *session_->CurrentRow());
+}
+
+// Saved (or back by Undo to what the file holds): the histories follow the words' new keys.
+void ReviewMode::FileHoldsTheWords() {
+    SavedKeys::Save save = keys_.Saved(main_.Document());
+    DatabasePath();
+    saving_.AfterSave(save.previousPath, main_.Document().DictionaryPath(), std::move(save.moves));
 }
 
 // The key of the word the main window shows, if it shows one.
@@ -265,7 +277,7 @@ std::optional<WordKey> ReviewMode::WordInWindow() const {
     const Dictionary& dictionary = main_.Document();
     if (!dictionary.HasCurrentRow())
         return std::nullopt;
-    WordKey word = KeyOf(dictionary.Word(dictionary.CurrentWord()));
+    WordKey word = keys_.ReviewKey(dictionary, dictionary.CurrentWord());
     if (word.Empty())
         return std::nullopt;
     return word;
@@ -291,7 +303,7 @@ void ReviewMode::Start() {
     if (running_ || !OfferToKeepShownWord())
         return;
     const Dictionary& dictionary = main_.Document();
-    hashes_ = KeyHashesOfRows(dictionary);
+    hashes_ = keys_.ReviewHashes(dictionary);
     if (hashes_.empty()) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
@@ -465,7 +477,7 @@ void ReviewMode::UpdateBar() {
     else if (words == rated)
         bar_->setFormat(tr("Done: %1 rated").arg(rated));
     else
-        bar_->setFormat(tr("Done: %1 ratings of %2 words").arg(rated).arg(words));
+        bar_->setFormat(tr("Done: %1 ratings, %2 words").arg(rated).arg(words));
 }
 
 // The menu's review items and the panel's buttons, as the review stands.
@@ -473,8 +485,9 @@ void ReviewMode::UpdateCommands() {
     const bool canUndo = running_ && session_ && session_->CanUndo();
     const bool wordShown = running_ && page_ != Page::Done;
     undo_->setEnabled(canUndo);
-    bury_->setEnabled(wordShown);
-    suspend_->setEnabled(wordShown);
+    // Without a word shown they have nothing to act on, and the offers need their room.
+    bury_->setVisible(wordShown);
+    suspend_->setVisible(wordShown);
     if (QAction* undo = main_.ActionOf(Command::UndoRating))
         undo->setEnabled(canUndo);
     if (QAction* bury = main_.ActionOf(Command::BuryWord))
@@ -552,8 +565,8 @@ void ReviewMode::ShowStatistics() {
     std::optional<CardDirection> shown;
     if (settings && settings->Directions().size() == 1)
         shown = settings->Directions().front();
-    const auto figures =
-        saving_.Statistics(dictionary.DictionaryPath(), KeyHashesOfRows(dictionary), Now(), shown);
+    const auto figures = saving_.Statistics(dictionary.DictionaryPath(),
+                                            keys_.ReviewHashes(dictionary), Now(), shown);
     if (!figures)
         return;
     delete statistics_;
@@ -563,7 +576,7 @@ void ReviewMode::ShowStatistics() {
     statistics_->SetDirectionSource([this](std::optional<CardDirection> direction) {
         const Dictionary& d = main_.Document();
         const auto again =
-            saving_.Statistics(d.DictionaryPath(), KeyHashesOfRows(d), Now(), direction);
+            saving_.Statistics(d.DictionaryPath(), keys_.ReviewHashes(d), Now(), direction);
         return again ? std::optional<ReviewStatistics>(again->first) : std::nullopt;
     });
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
