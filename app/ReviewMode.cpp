@@ -210,6 +210,10 @@ void ReviewMode::BuildPanel() {
 
     // What acts on the word shown beside the pages; the review's own choices below.
     auto* top = new QHBoxLayout;
+    // No wider than their captions (the style makes a button 80 pixels at least): the rating
+    // buttons beside them need the room, the more in longer languages.
+    for (QPushButton* button : {undo_, bury_, suspend_})
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     top->addWidget(pages_, 1);
     top->addWidget(undo_);
     top->addWidget(bury_);

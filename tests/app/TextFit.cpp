@@ -37,7 +37,9 @@ QString Name(const QWidget& widget) {
 // The width a button's caption needs beside what the button draws besides it.
 int NeededWidth(const QAbstractButton& button) {
     const QStyle* style = button.style();
-    const int text = button.fontMetrics().horizontalAdvance(Drawn(button.text()));
+    int text = 0; // the widest line of the caption
+    for (const QString& line : Drawn(button.text()).split('\n'))
+        text = std::max(text, button.fontMetrics().horizontalAdvance(line));
     const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
     if (qobject_cast<const QCheckBox*>(&button))
         return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +

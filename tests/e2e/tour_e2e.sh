@@ -78,7 +78,8 @@ compose=$WID
 e2e_window_size "$compose"
 compose_bar=$((WIN_H - $(px 6876)))
 slot() { echo $(($(px $((120 + 960 * $1))) + 8)) $((compose_bar + $(px 720) + 5)); }
-cell() { echo $(($(px $((240 + 960 * ($1 % 5)))) + 8)) $(($(px $((1080 + 1200 * ($1 / 5)))) + 5)); }
+# The signs of a row stand on one line, above their codes: a point just above that line.
+cell() { echo $(($(px $((240 + 960 * ($1 % 5)))) + 8)) $(($(px $((1080 + 1200 * ($1 / 5)))) + 36)); }
 pick() {
     # shellcheck disable=SC2046 # a point is two words
     xdotool mousemove --window "$compose" $(slot "$1") click --repeat 2 --delay 80 1
