@@ -27,13 +27,16 @@ DictionaryCommandContext MainWindow::FileCommandContext(LoadMode mode) {
         RememberDictionaryInUse();
         const bool merged = mode == LoadMode::Merge;
         ShowStatus((merged ? "Merged " : "Opened ") + dictionary_.DictionaryName() + ": " +
-                   CountedWords(dictionary_) + (merged ? " in all" : ""));
+                   CountedWords(dictionary_) + (merged ? " in all" : "") +
+                   (onDisk_.ReadOnly()
+                        ? "; read-only, as it is open in " + DescribeHolder(onDisk_.Holder())
+                        : ""));
     };
     hooks.wordInProgress = [this] { return progress_.Pending(); };
     hooks.storeWordInProgress = [this] { return StoreShownWord(); };
     hooks.abandonWordInProgress = [this] { progress_.Clear(); };
     return {dictionary_,      settings_, context_.prompt, context_.clock, std::move(hooks),
-            ProgramVersion(), {}};
+            ProgramVersion(), {},        &onDisk_};
 }
 
 void MainWindow::ActOn(CommandOutcome outcome) {

@@ -160,6 +160,8 @@ void MainWindow::EndProgram() {
     if (settingsToReplace_)
         WriteSettingsFile();
     ended_ = true;
+    // The dictionary is nobody's to write any more.
+    onDisk_.Close();
     // Every other window goes without further prompts.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())

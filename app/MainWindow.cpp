@@ -25,6 +25,7 @@
 #include "app/CommandTable.h"
 #include "app/DisplayArea.h"
 #include "app/MainLayout.h"
+#include "app/OutsideChanges.h"
 #include "app/ToolbarIcons.h"
 #include "dialogs/About.h"
 #include "dialogs/Preferences.h"
@@ -554,6 +555,12 @@ void MainWindow::FollowDocument() {
         if (!dictionary_.DictionaryPath().empty())
             settings_.DictionaryName = dictionary_.DictionaryName();
     });
+    // The file the dictionary belongs to is the one locked and watched (Undo of a merge gives
+    // back the file before it).
+    connect(&documentSignals_, &DictionarySignals::PathChanged, this,
+            [this] { onDisk_.Follow(dictionary_.DictionaryPath()); });
+    // What other programs do to the dictionary's file.
+    new OutsideChanges(*this, onDisk_);
 }
 
 void MainWindow::SurfaceDoubleClicked() {

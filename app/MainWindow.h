@@ -324,6 +324,7 @@ private:
     ProgramSettings settings_;
     Dictionary dictionary_;
     DictionarySignals documentSignals_{dictionary_};
+    DictionaryOnDisk onDisk_; ///< the lock of the dictionary's file and what it held
     WordInProgress progress_;
     GlyphLibrary glyphs_;
     GlyphSlots slots_;

@@ -10,6 +10,9 @@ void MainWindow::SetCaptionText(const std::string& caption) {
     // A "[*]" in the name itself must stay text: Qt shows "[*][*]" as "[*]".
     QString text = QString::fromLocal8Bit(caption.c_str());
     text.replace("[*]", "[*][*]");
+    // Opened while another program has it open for writing.
+    if (onDisk_.ReadOnly())
+        text += tr(" (read-only)");
     setWindowTitle(text + "[*]");
 }
 

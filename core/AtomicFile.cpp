@@ -176,6 +176,8 @@ WriteResult AtomicFile::Open(const std::string& path, const WriteFaults& faults)
     Discard();
     error_ = 0;
     written_ = 0;
+    hash_ = 0;
+    writtenIdentity_ = {};
     faults_ = faults;
     if (path.empty() || path.back() == '/')
         return {WriteResult::Status::NotFound, std::strerror(ENOENT)};
@@ -262,6 +264,7 @@ bool AtomicFile::Write(std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
+    hash_ = ContentHash(bytes.substr(0, done), hash_);
     written_ += done;
     if (allowed < bytes.size()) {
         error_ = ENOSPC;
@@ -337,6 +340,13 @@ WriteResult AtomicFile::Commit() {
         else
             temporary_.clear();
     }
+    // What was written, for noticing later whether another program changed it.
+    FileIdentity identity;
+    struct stat written {};
+    if (error == 0 && keep >= 0 && ::fstat(keep, &written) == 0) {
+        identity = IdentityOf(written);
+        identity.hash = hash_;
+    }
     if (keep >= 0)
         ::close(keep);
     if (error != 0) {
@@ -349,17 +359,21 @@ WriteResult AtomicFile::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+    writtenIdentity_ = identity;
     return {};
 }
 
 WriteResult WriteFileAtomically(const std::string& path, std::string_view content,
-                                const WriteFaults& faults) {
+                                const WriteFaults& faults, FileIdentity* written) {
     AtomicFile file;
     WriteResult opened = file.Open(path, faults);
     if (opened.status != WriteResult::Status::Ok)
         return opened;
     file.Write(content);
-    return file.Commit();
+    const WriteResult committed = file.Commit();
+    if (written)
+        *written = file.Written();
+    return committed;
 }
 
 } // namespace glyphora

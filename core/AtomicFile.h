@@ -8,6 +8,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "core/FileIdentity.h"
+
 namespace glyphora {
 
 /// Outcome of writing a file.
@@ -56,6 +58,8 @@ public:
     bool Write(std::string_view bytes);
     /// Everything written reaches the disk and replaces the target, or nothing changes.
     WriteResult Commit();
+    /// After a Commit that succeeded: the file written, with the hash of its bytes.
+    const FileIdentity& Written() const { return writtenIdentity_; }
     /// Gives up the file: the target stays as it was.
     void Discard();
     bool IsOpen() const { return fd_ >= 0; }
@@ -76,11 +80,14 @@ private:
     int fd_ = -1;
     int error_ = 0; ///< the first failed write
     std::size_t written_ = 0;
+    std::uint32_t hash_ = 0; ///< ContentHash of the bytes written so far
+    FileIdentity writtenIdentity_;
     WriteFaults faults_;
 };
 
-/// Writes `content` in place of `path` through an AtomicFile.
+/// Writes `content` in place of `path` through an AtomicFile; `written`, when not null, receives
+/// the identity of the file written.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view content,
-                                const WriteFaults& faults = {});
+                                const WriteFaults& faults = {}, FileIdentity* written = nullptr);
 
 } // namespace glyphora

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/TextCounts.h"
 #include "core/Translation.h"
 
 namespace glyphora {
@@ -199,9 +200,22 @@ CommandOutcome ReadIntoDictionary(DictionaryCommandContext& context, const std::
         return CommandOutcome::Done;
     }
 
+    // A file another program holds open for writing: read-only, all the same, or not at all.
+    auto how = DictionaryOnDisk::OpenChoice::Write;
+    if (context.onDisk && mode == LoadMode::Replace) {
+        how = context.onDisk->BeforeOpen(path, context.prompt);
+        if (how == DictionaryOnDisk::OpenChoice::Cancel)
+            return when == LoadTime::Startup ? ChooseAndLoad(context, when, mode, loaded)
+                                             : CommandOutcome::Done;
+    }
     const bool showInfo = read.hasHeader && context.settings.ShowDictionaryInfo;
     const bool beep = read.stoppedAtBadDirection;
+    const FileIdentity identity = read.identity;
     TakeRecords(dictionary, std::move(read), path, mode);
+    if (context.onDisk && mode == LoadMode::Replace)
+        context.onDisk->Opened(path, identity, how);
+    else if (context.onDisk)
+        context.onDisk->Merged(path, identity);
     // The word in progress was offered for saving before the load; it is not on screen any more.
     if (context.hooks.abandonWordInProgress)
         context.hooks.abandonWordInProgress();
@@ -236,21 +250,52 @@ CommandOutcome ChooseAndLoad(DictionaryCommandContext& context, LoadTime when, L
     return ReadIntoDictionary(context, *chosen, when, mode, loaded);
 }
 
+// What became of a write of the dictionary's file.
+struct Written {
+    std::optional<std::string> path; ///< the file written; nullopt when none was
+    DictionaryOnDisk::SaveChoice choice = DictionaryOnDisk::SaveChoice::Write;
+};
+
 // Writes `content` atomically where a save of `chosen` goes (a ".csv" becomes the ".gld" of the
-// same name, asking before it replaces one); returns that path, or nullopt when nothing was
-// written (the failure has been reported).
-std::optional<std::string> WriteDictionaryFile(DictionaryCommandContext& context,
-                                               const std::string& chosen,
-                                               const std::string& content) {
+// same name, asking before it replaces one), after the questions of the file on disk (another
+// program's lock, changes made since it was read). A failure has been reported.
+Written WriteDictionaryFile(DictionaryCommandContext& context, const std::string& chosen,
+                            const std::string& content) {
+    Written result;
     const std::string path = SavedPath(chosen);
     if (path != chosen && !MayReplace(context, path))
-        return std::nullopt;
-    const WriteResult written = WriteFileAtomically(path, content, context.faults);
-    if (written.status != WriteResult::Status::Ok) {
-        ReportSaveFailure(context, path, written);
-        return std::nullopt;
+        return result;
+    if (context.onDisk) {
+        result.choice = context.onDisk->BeforeSave(path, context.prompt);
+        if (result.choice != DictionaryOnDisk::SaveChoice::Write)
+            return result;
     }
-    return path;
+    FileIdentity identity;
+    const WriteResult written = WriteFileAtomically(path, content, context.faults, &identity);
+    if (written.status != WriteResult::Status::Ok) {
+        if (context.onDisk)
+            context.onDisk->SaveFailed();
+        ReportSaveFailure(context, path, written);
+        return result;
+    }
+    if (context.onDisk)
+        context.onDisk->Saved(path, identity);
+    result.path = path;
+    return result;
+}
+
+// The file on disk in place of the dictionary in memory, after the user agreed to give up what
+// is unsaved here.
+void Reload(DictionaryCommandContext& context) {
+    Dictionary& dictionary = context.dictionary;
+    const Dictionary::ChangeCount changes = dictionary.ChangesSinceFile();
+    if (dictionary.DictionaryChanged() &&
+        context.prompt.Message("Reload " + dictionary.DictionaryName() +
+                                   " from disk? The changes made here are given up (" +
+                                   ChangeSummary(changes) + ").",
+                               "Reload", Buttons::YesNo, Icon::Warning) != Answer::Yes)
+        return;
+    LoadWords(context, dictionary.DictionaryPath(), LoadTime::Running, LoadMode::Replace);
 }
 
 // Writes the dictionary where a save of `chosen` goes: see SaveCommand.
@@ -259,10 +304,14 @@ bool SaveTo(DictionaryCommandContext& context, const std::string& chosen) {
     // Only a word in progress is stored first: a word merely shown is its own row already.
     if (WordInProgress(context) && context.hooks.storeWordInProgress)
         context.hooks.storeWordInProgress();
-    const auto path = WriteDictionaryFile(context, chosen, SerializeDictionary(dictionary));
-    if (!path)
+    const Written written = WriteDictionaryFile(context, chosen, SerializeDictionary(dictionary));
+    if (written.choice == DictionaryOnDisk::SaveChoice::SaveAs)
+        return SaveAsCommand(context);
+    if (written.choice == DictionaryOnDisk::SaveChoice::Reload)
+        Reload(context);
+    if (!written.path)
         return false;
-    dictionary.SetPath(*path);
+    dictionary.SetPath(*written.path);
     dictionary.MarkSaved();
     SetCaption(context);
     return true;
@@ -272,14 +321,14 @@ bool SaveTo(DictionaryCommandContext& context, const std::string& chosen) {
 bool SaveNewDictionary(DictionaryCommandContext& context, const std::string& chosen,
                        const HeaderTexts& header) {
     const bool hasHeader = AnyText(header);
-    const auto path = WriteDictionaryFile(
+    const Written written = WriteDictionaryFile(
         context, chosen,
         SerializeDictionary(hasHeader ? &header : nullptr, std::vector<WordRecord>{}, -1));
-    if (!path)
+    if (!written.path)
         return false;
     if (context.hooks.abandonWordInProgress)
         context.hooks.abandonWordInProgress();
-    context.dictionary.Reset(*path, header, hasHeader);
+    context.dictionary.Reset(*written.path, header, hasHeader);
     ShowWord(context);
     SetCaption(context);
     return true;

@@ -13,6 +13,7 @@
 #include "core/Clock.h"
 #include "core/Dictionary.h"
 #include "core/DictionaryFile.h"
+#include "core/DictionaryOnDisk.h"
 #include "core/ProgramSettings.h"
 #include "core/Prompter.h"
 
@@ -45,6 +46,9 @@ struct DictionaryCommandContext {
     DictionaryWindowHooks hooks;
     std::string version; ///< "major.minor.revision", for the caption
     WriteFaults faults;  ///< test seam for the save; empty in the program
+    /// The dictionary's file on disk: its lock and what it held (may be null: no lock, no check
+    /// for changes made by others).
+    DictionaryOnDisk* onDisk = nullptr;
 };
 
 /// When a load happens: at start-up there is no dictionary to lose, so a failed load ends the

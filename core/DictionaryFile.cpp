@@ -225,7 +225,9 @@ DictionaryReadResult ReadDictionaryFile(const std::string& path, int room, int f
         return Failure(kLoadErrorUnreadable, kBinaryDataProblem, firstRow, 0);
     if (read.status == ReadResult::Status::Failed)
         return Failure(kLoadErrorUnreadable, read.systemDescription, firstRow, 0);
-    return ParseDictionaryText(text, room, firstRow);
+    DictionaryReadResult result = ParseDictionaryText(text, room, firstRow);
+    result.identity = read.identity;
+    return result;
 }
 
 std::string TooLargeProblem(unsigned long long size) {

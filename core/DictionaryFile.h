@@ -42,6 +42,8 @@ struct DictionaryReadResult {
     std::size_t errorOffset = 0;        ///< for Failed: where the record being read begins
     /// Fields that held a double quote of their own (the reader cannot keep such a quote).
     std::vector<FieldLocation> strayQuotes;
+    /// For ReadDictionaryFile: the file read (size, time, inode and the hash of its bytes).
+    FileIdentity identity;
     /// For Ok: the text holds a NUL byte somewhere. Found on the way by the reading itself;
     /// ScanDictionaryText then refuses the text as binary data, so callers never see it set.
     bool holdsNul = false;

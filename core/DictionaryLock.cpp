@@ -7,25 +7,16 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
-#include <filesystem>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/DictionaryCommands.h"
+#include "core/FileIdentity.h"
 
 namespace glyphora {
 namespace {
-
-// The path the lock belongs to: the same file reached through a symbolic link or with "..", so
-// that both ways lead to one lock.
-std::string Resolved(const std::string& path) {
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ignored);
-    return (resolved.empty() ? absolute : resolved).lexically_normal().string();
-}
 
 std::string HostName() {
     char name[HOST_NAME_MAX + 1] = {};
@@ -108,7 +99,7 @@ std::string DescribeHolder(const LockHolder& holder) {
 
 DictionaryLock::Result DictionaryLock::Acquire(const std::string& dictionaryPath,
                                                const std::string& program) {
-    const std::string dictionary = Resolved(dictionaryPath);
+    const std::string dictionary = ResolvedPath(dictionaryPath);
     if (dictionary == dictionary_ && (fd_ >= 0 || file_.empty()))
         return Result::Taken;
     Release();
@@ -164,7 +155,7 @@ void DictionaryLock::Release() {
 }
 
 std::optional<LockHolder> HeldLockOf(const std::string& dictionaryPath) {
-    const std::string file = LockFilePath(Resolved(dictionaryPath));
+    const std::string file = LockFilePath(ResolvedPath(dictionaryPath));
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return std::nullopt;

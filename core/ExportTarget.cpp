@@ -1,12 +1,12 @@
 // The check every writer of exports, pictures and documents runs before it replaces a file.
 #include "core/ExportTarget.h"
 
-#include <filesystem>
 #include <sys/stat.h>
 
 #include "core/DictionaryCommands.h"
 #include "core/DictionaryFile.h"
 #include "core/FileIO.h"
+#include "core/FileIdentity.h"
 
 namespace glyphora {
 namespace {
@@ -17,13 +17,6 @@ constexpr std::size_t kLookedAtBytes = 256 * 1024;
 constexpr const char* kOnlySave = "Choose another name: only a save of the dictionary writes over "
                                   "a dictionary.";
 
-std::filesystem::path Normal(const std::string& path) {
-    std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ignored);
-    return (resolved.empty() ? absolute : resolved).lexically_normal();
-}
-
 // The same file: one inode when both exist (a hard or symbolic link is the file itself), else
 // the same path once links and "." and ".." are resolved.
 bool SameFile(const std::string& a, const std::string& b) {
@@ -31,7 +24,7 @@ bool SameFile(const std::string& a, const std::string& b) {
     struct stat second {};
     if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    return Normal(a) == Normal(b);
+    return ResolvedPath(a) == ResolvedPath(b);
 }
 
 // A beginning cut at its last line end, so that a record cut in two does not count as a failure
@@ -54,8 +47,8 @@ std::optional<std::string> ExportTargetProblem(const std::string& target,
     if (read.status != ReadResult::Status::Ok ||
         !ReadsAsDictionary(WholeLines(text, read.truncated)))
         return std::nullopt;
-    return FileNameOf(target) + " in " + Normal(FolderOf(target)).string() +
-           " holds a dictionary. " + kOnlySave;
+    return FileNameOf(target) + " in " + ResolvedPath(FolderOf(target)) + " holds a dictionary. " +
+           kOnlySave;
 }
 
 std::optional<std::string> ChooseExportTarget(Prompter& prompt, const std::string& filter,

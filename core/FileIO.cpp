@@ -116,9 +116,10 @@ ReadResult TooLarge(std::size_t size, std::size_t maxBytes) {
 ReadResult OpenTextFile(const std::string& path, std::size_t maxBytes, Descriptor& file,
                         std::size_t& size) {
     struct stat info {};
-    const ReadResult opened = OpenForReading(path, file, info);
+    ReadResult opened = OpenForReading(path, file, info);
     if (opened.status != ReadResult::Status::Ok)
         return opened;
+    opened.identity = IdentityOf(info);
     size = static_cast<std::size_t>(info.st_size);
     if (size > maxBytes)
         return TooLarge(size, maxBytes);
@@ -139,6 +140,10 @@ ReadResult ReadFileContents(const std::string& path, std::string& content, std::
     const auto size = static_cast<std::size_t>(info.st_size);
     ReadResult read = ReadAll(file.fd, std::min(size, maxBytes), content);
     read.truncated = read.status == ReadResult::Status::Ok && size > maxBytes;
+    if (read.status == ReadResult::Status::Ok && !read.truncated) {
+        read.identity = IdentityOf(info);
+        read.identity.hash = ContentHash(content);
+    }
     return read;
 }
 
@@ -146,11 +151,15 @@ ReadResult ReadTextFile(const std::string& path, std::string& content, std::size
     content.clear();
     Descriptor file;
     std::size_t size = 0;
-    if (const ReadResult opened = OpenTextFile(path, maxBytes, file, size);
-        opened.status != ReadResult::Status::Ok)
+    const ReadResult opened = OpenTextFile(path, maxBytes, file, size);
+    if (opened.status != ReadResult::Status::Ok)
         return opened;
     ReadResult read = ReadAll(file.fd, size, content, true);
     read.fileSize = size;
+    if (read.status == ReadResult::Status::Ok) {
+        read.identity = opened.identity;
+        read.identity.hash = ContentHash(content);
+    }
     return read;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/AtomicFile.h"
+#include "core/FileIdentity.h"
 
 namespace glyphora {
 
@@ -22,6 +23,8 @@ struct ReadResult {
     /// For ReadTextFile: Failed, because a NUL byte was met (the rest was not read).
     bool holdsNul = false;
     unsigned long long fileSize = 0; ///< the size of the file opened
+    /// For Ok of ReadFileContents and ReadTextFile: the file read, with the hash of its bytes.
+    FileIdentity identity;
 };
 
 /// Reads the whole file at `path` (at most `maxBytes` of it) into `content` with one allocation.

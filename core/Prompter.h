@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace glyphora {
 
@@ -32,6 +33,12 @@ public:
                                                 const std::string& initialPath) = 0;
     /// The system beep.
     virtual void Beep() = 0;
+    /// A question with buttons of its own: `choices` are their captions from left to right, the
+    /// last one the answer of Escape and the close box. Returns the index of the one pressed.
+    /// Without buttons of their own, Yes stands for the first choice, No for the second and
+    /// Cancel for the last (a message box with Yes and No for two choices).
+    virtual int Choose(const std::string& text, const std::string& title,
+                       const std::vector<std::string>& choices, Icon icon);
 };
 
 } // namespace glyphora

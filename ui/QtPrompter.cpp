@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "ui/Latin1.h"
 
@@ -23,11 +25,9 @@ QString ToQtFilter(const std::string& filter) {
     return out.join(";;");
 }
 
-Answer QtPrompter::Message(const std::string& text, const std::string& title, Buttons buttons,
-                           Icon icon) {
-    QMessageBox box(parent_);
-    box.setWindowTitle(ToQt(title.empty() ? programTitle_ : title));
-    box.setText(ToQt(text));
+namespace {
+
+void SetIcon(QMessageBox& box, Icon icon) {
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -46,6 +46,16 @@ Answer QtPrompter::Message(const std::string& text, const std::string& title, Bu
         box.setIcon(QMessageBox::Critical);
         break;
     }
+}
+
+} // namespace
+
+Answer QtPrompter::Message(const std::string& text, const std::string& title, Buttons buttons,
+                           Icon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(ToQt(title.empty() ? programTitle_ : title));
+    box.setText(ToQt(text));
+    SetIcon(box, icon);
     switch (buttons) {
     case Buttons::OK:
         box.setStandardButtons(QMessageBox::Ok);
@@ -128,6 +138,29 @@ std::optional<std::string> QtPrompter::SaveFile(const std::string& filter,
 
 void QtPrompter::Beep() {
     QApplication::beep();
+}
+
+int QtPrompter::Choose(const std::string& text, const std::string& title,
+                       const std::vector<std::string>& choices, Icon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(ToQt(title.empty() ? programTitle_ : title));
+    box.setText(ToQt(text));
+    SetIcon(box, icon);
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size();
+        buttons.push_back(box.addButton(ToQt(choices[i]), last     ? QMessageBox::RejectRole
+                                                          : i == 0 ? QMessageBox::AcceptRole
+                                                                   : QMessageBox::ActionRole));
+    }
+    if (!buttons.empty()) {
+        box.setDefaultButton(buttons.front());
+        box.setEscapeButton(buttons.back());
+    }
+    box.exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return pressed == buttons.end() ? static_cast<int>(choices.size()) - 1
+                                    : static_cast<int>(pressed - buttons.begin());
 }
 
 } // namespace glyphora

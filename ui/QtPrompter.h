@@ -26,6 +26,8 @@ public:
     std::optional<std::string> SaveFile(const std::string& filter,
                                         const std::string& initialPath) override;
     void Beep() override;
+    int Choose(const std::string& text, const std::string& title,
+               const std::vector<std::string>& choices, Icon icon) override;
 
     void SetParent(QWidget* parent) { parent_ = parent; }
 

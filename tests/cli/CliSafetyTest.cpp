@@ -138,6 +138,14 @@ TEST_F(CliSafety, ADumpOntoAFullDiskFails) {
               "glyphora-cli: the output could not be written: No space left on device\n");
 }
 
+// 300 MB of address space for the tool; the address sanitizer's shadow memory needs far more
+// than that, so a sanitizer build checks the refusals alone.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kLittleMemory;
+#else
+const std::string kLittleMemory = "ulimit -v 300000; ";
+#endif
+
 // A file too large to be a dictionary, or binary from its start, is refused before it is read:
 // with far less memory than the file's size the refusal is the same.
 TEST_F(CliSafety, HugeAndBinaryFilesAreRefusedBeforeReading) {
@@ -157,8 +165,8 @@ TEST_F(CliSafety, HugeAndBinaryFilesAreRefusedBeforeReading) {
         const std::string path = folder.Path(c.name);
         ASSERT_EQ(::truncate((TempFolder::Write(path, ""), path).c_str(), c.size), 0);
         for (const char* command : {"info", "dump", "validate"}) {
-            const std::string line = "ulimit -v 300000; " + testing::ShellQuote(GLYPHORA_CLI) +
-                                     " " + command + " " + testing::ShellQuote(path) + " 2>" +
+            const std::string line = kLittleMemory + testing::ShellQuote(GLYPHORA_CLI) + " " +
+                                     command + " " + testing::ShellQuote(path) + " 2>" +
                                      testing::ShellQuote(capture.Path("err"));
             const int raw = std::system(("sh -c " + testing::ShellQuote(line)).c_str());
             EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << command << " " << c.name;

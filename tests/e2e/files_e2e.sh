@@ -130,7 +130,8 @@ e2e_shot full-disk-message root
 e2e_keys Return
 e2e_wait_hidden "$WID"
 cmp -s "$DICTIONARY" "$E2E_WORK/before.gld" || e2e_fail "the failed save changed the file"
-[ "$(ls -A "$disk" | sort | tr '\n' ' ')" = "Sample.gld filler " ] ||
+# Beside the dictionary only its lock, which the program holds while the dictionary is open.
+[ "$(ls -A "$disk" | sort | tr '\n' ' ')" = ".Sample.gld.lock Sample.gld filler " ] ||
     e2e_fail "the failed save left $(ls -A "$disk")"
 rm -f "$disk/filler"
 e2e_focus "$main"

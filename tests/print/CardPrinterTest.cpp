@@ -208,6 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
                  }(),
                  {Text(720, 1000 + kAscent, "nfr", 12), Text(1020, 1000 + kAscent, "  good"),
                   Text(1620, 1000 + kAscent, "  adj."), Text(2220, 1000 + kAscent, "  F35")}},
+        // At 100 % the glyphs print at their size on screen, twice as large as by default.
+        CardCase{"glyphs at their size on screen",
+                 [] {
+                     PrintSettings s = AllFields();
+                     s.GlyphSize = 100;
+                     return s;
+                 }(),
+                 {Picture(500, 500, 600, 600), Picture(1112, 500, 450, 600),
+                  Picture(500, 1150, 600, 300), Text(1862, 500 + 331 + kAscent, "nfr", 12),
+                  Text(2162, 500 + 331 + kAscent, "  good"),
+                  Text(2762, 500 + 331 + kAscent, "  adj."),
+                  Text(3362, 500 + 331 + kAscent, "  F35")}},
         // Every option is off until the options window is first confirmed: nothing shows.
         CardCase{"before the options were confirmed", PrintSettings{}, {}}));
 

@@ -87,7 +87,7 @@ private slots:
         // The options window lists the queue with its driver; clicking it makes it current and
         // offers its paper first.
         Dictionary store;
-        testing::Fill(store, std::vector<WordRecord>(3));
+        testing::Fill(store, std::vector<WordRecord>(120)); // some pages of cards
         PrintSettings settings;
         int quality = -1;
         QString printer;
@@ -147,6 +147,13 @@ private slots:
         QVERIFY2(info.contains(
                      QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pageSize))),
                  qPrintable(info));
+        // The sheets the question announced, counted on the printer's page, are the pages.
+        const QRegularExpressionMatch announced =
+            QRegularExpression("about (\\d+) sheet")
+                .match(QString::fromStdString(prompt.Messages()[0]));
+        const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+        QVERIFY(announced.hasMatch() && pages.hasMatch());
+        QCOMPARE(pages.captured(1), announced.captured(1));
 
         // Its text cannot be read back (cups-pdf draws it as outlines): render it instead.
         QTemporaryDir dir;

@@ -369,8 +369,14 @@ void Session::CheckDisk() {
     QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
         present.push_back(FromQt(QDir(folder).relativeFilePath(files.next())));
+    // While the program runs, its dictionary's lock file lies beside the dictionary.
+    const std::size_t slash = model.file.rfind('/');
+    const std::string lock =
+        slash == std::string::npos
+            ? "." + model.file + ".lock"
+            : model.file.substr(0, slash + 1) + "." + model.file.substr(slash + 1) + ".lock";
     for (const std::string& file : present)
-        if (!model.disk.count(file))
+        if (!model.disk.count(file) && (file != lock || model.ended))
             Fail("the file " + file + " was written although no save named it");
     for (const auto& [name, expected] : model.disk) {
         const std::optional<ExpectedFile> real = ReadBack(PathOf(name));

@@ -60,6 +60,18 @@ public:
         return NextFile();
     }
     void Beep() override { records.push_back({PromptRecord::Kind::Beep, "", ""}); }
+    /// A choice queued with QueueChoice is taken first; else the queued answers stand for the
+    /// choices as Prompter's own Choose says (Yes the first, No the second, Cancel the last).
+    int Choose(const std::string& text, const std::string& title,
+               const std::vector<std::string>& choices, Icon icon) override {
+        if (choices_.empty())
+            return Prompter::Choose(text, title, choices, icon);
+        records.push_back({PromptRecord::Kind::Message, text, title, Buttons::YesNoCancel, icon});
+        const int choice = choices_.front();
+        choices_.pop_front();
+        return choice;
+    }
+    void QueueChoice(int choice) { choices_.push_back(choice); }
 
     /// Texts of the message boxes shown, in order.
     std::vector<std::string> Messages() const {
@@ -75,7 +87,9 @@ public:
             n += r.kind == PromptRecord::Kind::Beep;
         return n;
     }
-    bool AllAnswersUsed() const { return answers_.empty() && inputs_.empty() && files_.empty(); }
+    bool AllAnswersUsed() const {
+        return answers_.empty() && inputs_.empty() && files_.empty() && choices_.empty();
+    }
 
     std::vector<PromptRecord> records;
     /// Called while each message is up, for tests that look at what the windows show then.
@@ -106,6 +120,7 @@ private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<std::string>> files_;
+    std::deque<int> choices_;
 };
 
 /// A clock that says what the test wants.
