@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace glyphora {
 
@@ -51,6 +52,21 @@ std::string_view Special(std::string_view text, std::size_t at, CellStyle style,
     return c == '\t' ? "\t" : "\n";
 }
 
+// Whether none of eight bytes needs more than to be copied: no byte below 14 (tab, line breaks),
+// no `mark` (the quote or the backslash of the style) and, in Latin-1 text, none beyond ASCII.
+// The bit tricks find such a byte in all eight at once; a control byte that is no tab or line
+// break is only looked at again one by one.
+bool Quiet(std::uint64_t bytes, char mark, bool latin1) {
+    constexpr std::uint64_t kOnes = ~std::uint64_t(0) / 255;
+    constexpr std::uint64_t kHighs = kOnes * 0x80;
+    const auto below = [](std::uint64_t v, unsigned n) { return (v - kOnes * n) & ~v & kHighs; };
+    const std::uint64_t marks = bytes ^ (kOnes * static_cast<unsigned char>(mark));
+    std::uint64_t attention = below(bytes, 14) | below(marks, 1);
+    if (latin1)
+        attention |= bytes & kHighs;
+    return attention == 0;
+}
+
 // One pass over the bytes: stretches that need nothing go out at once. A quoted style holds
 // special bytes only in cells it puts in quotes, so the opening quote goes in afterwards, where
 // there are any.
@@ -61,9 +77,18 @@ template <bool kLatin1> void AppendCell(std::string& out, std::string_view text,
     const std::size_t start = out.size();
     if (style == CellStyle::Guarded && !text.empty() && StartsAFormula(text.front()))
         out += '\'';
+    const char mark = style == CellStyle::Plain ? '\\' : '"';
     bool special = false;
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size();) {
+        if (i + 8 <= text.size()) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + i, 8);
+            if (Quiet(bytes, mark, kLatin1)) {
+                i += 8;
+                continue;
+            }
+        }
         const ByteKind kind = kinds[static_cast<unsigned char>(text[i])];
         if (kind == kAsIs) {
             ++i;

@@ -149,6 +149,43 @@ TEST_F(ExportCommand, GroupsJoinedOrApartAsChosen) {
     }
 }
 
+// A large dictionary is exported in pieces side by side: the file still holds the header once
+// and every word once, in order, and the words without code points are told in order.
+TEST_F(ExportCommand, ALargeDictionaryComesOutWholeAndInOrder) {
+    const std::string big = scratch.Path("big.gld");
+    ASSERT_EQ(Cli({"synth", "--words", "17000", "--seed", "5", "-o", big}).status, 0);
+    for (const char* format : {"tsv", "anki"}) {
+        const std::string out = scratch.Path("big.out");
+        const CliRun r = Cli({"export", big, "--format", format, "-o", out});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string text = TempFolder::Read(out);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        const std::size_t header = std::string(format) == "tsv" ? 1 : 6;
+        ASSERT_EQ(lines.size(), header + 17000) << format;
+        EXPECT_EQ(lines[0].rfind(std::string(format) == "tsv" ? "Row\t" : "#separator:", 0), 0u);
+        for (std::size_t row = 0; row < 17000; ++row) {
+            const std::string& line = lines[header + row];
+            const std::string number = std::to_string(row);
+            const bool ok = std::string(format) == "tsv"
+                                ? line.rfind(number + "\t", 0) == 0
+                                : line.find("\t" + number + "\tbig") != std::string::npos;
+            ASSERT_TRUE(ok) << format << " row " << row << ": " << line;
+        }
+        int previous = -1;
+        for (std::size_t at = r.err.find(": word "); at != std::string::npos;
+             at = r.err.find(": word ", at + 1)) {
+            const int word = std::stoi(r.err.substr(at + 7));
+            EXPECT_GT(word, previous);
+            previous = word;
+        }
+    }
+}
+
 TEST_F(ExportCommand, ManuelDeCodageOneLinePerWord) {
     const std::string out = scratch.Path("words.mdc");
     const CliRun r = Cli({"export", kWords, "--format", "mdc", "-o", out});
