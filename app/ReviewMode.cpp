@@ -65,13 +65,24 @@ ReviewMode::ReviewMode(MainWindow& main, std::string databasePath)
     main_.cmdNext()->installEventFilter(this);
     for (int i = 0; i < kSlotCount; ++i)
         main_.mainGlyphPic(i)->installEventFilter(this);
-    connect(&main_.DocumentSignals(), &DictionarySignals::WordReplaced, this,
+    // A word's history stays under the key its file holds until the file takes the new one.
+    DictionarySignals& document = main_.DocumentSignals();
+    keys_.Reset(main_.Document().DictionaryPath());
+    connect(&document, &DictionarySignals::DictionaryReset, this,
+            [this] { keys_.Reset(main_.Document().DictionaryPath()); });
+    connect(&document, &DictionarySignals::WordReplaced, this,
             [this](int row, const WordRecord& before) {
-                const Dictionary& dictionary = main_.Document();
-                DatabasePath();
-                saving_.Rekey(dictionary.DictionaryPath(), KeyOf(before),
-                              KeyOf(dictionary.Word(row)));
+                keys_.Replaced(main_.Document(), row, before);
             });
+    connect(&document, &DictionarySignals::ModifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            FileHoldsTheWords();
+    });
+    // Save As of a dictionary without changes: the file at the new path holds its words.
+    connect(&document, &DictionarySignals::PathChanged, this, [this] {
+        if (!main_.Document().DictionaryChanged())
+            FileHoldsTheWords();
+    });
     // Tools > Suspended from Reviews shows whether the word shown is suspended.
     if (QAction* suspended = main_.ActionOf(Command::SuspendWord)) {
         suspended->setCheckable(true);
@@ -156,7 +167,7 @@ void ReviewMode::BuildPanel() {
     bar_ = new QProgressBar(panel_);
     bar_->setObjectName("barReview");
     bar_->setTextVisible(true);
-    hideGlyphsBox_ = new QCheckBox("Hide the glyphs", panel_);
+    hideGlyphsBox_ = new QCheckBox(tr("Hide glyphs"), panel_);
     hideGlyphsBox_->setObjectName("chkReviewHideGlyphs");
     hideGlyphsBox_->setToolTip("Ask for the writing too: the glyphs appear with the answer");
     hideGlyphsBox_->setFocusPolicy(Qt::NoFocus);
@@ -172,42 +183,46 @@ void ReviewMode::BuildPanel() {
     direction_->setObjectName("cboReviewDirection");
     direction_->addItems(
         {tr("Writing \u2192 meaning"), tr("Meaning \u2192 writing"), tr("Both ways")});
+    direction_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     direction_->setToolTip(tr("Which way the words are asked: each way has a schedule of its own"));
     direction_->setFocusPolicy(Qt::NoFocus);
     connect(direction_, &QComboBox::activated, this,
             [this](int index) { AskDirections(index != 1, index != 0); });
-    undo_ = new QPushButton(tr("Undo (Ctrl+Z)"), panel_);
+    undo_ = new QPushButton(tr("Undo"), panel_);
     undo_->setObjectName("cmdUndoRating");
-    undo_->setToolTip(tr("Take the last rating back and ask the word again"));
+    undo_->setToolTip(tr("Take the last rating back and ask the word again (Ctrl+Z)"));
     undo_->setFocusPolicy(Qt::NoFocus);
     connect(undo_, &QPushButton::clicked, this, &ReviewMode::UndoRating);
-    bury_ = new QPushButton(tr("Bury (-)"), panel_);
+    bury_ = new QPushButton(tr("Bury"), panel_);
     bury_->setObjectName("cmdBuryWord");
-    bury_->setToolTip(tr("Leave this word out until tomorrow's review"));
+    bury_->setToolTip(tr("Leave this word out until tomorrow's review (-)"));
     bury_->setFocusPolicy(Qt::NoFocus);
     connect(bury_, &QPushButton::clicked, this, [this] { LeaveOutShown(false); });
-    suspend_ = new QPushButton(tr("Suspend (!)"), panel_);
+    suspend_ = new QPushButton(tr("Suspend"), panel_);
     suspend_->setObjectName("cmdSuspendWord");
-    suspend_->setToolTip(
-        tr("Leave this word out of every review until Tools > Suspended from Reviews resumes it"));
+    suspend_->setToolTip(tr("Leave this word out of every review until Tools > Suspended from "
+                            "Reviews resumes it (!)"));
     suspend_->setFocusPolicy(Qt::NoFocus);
     connect(suspend_, &QPushButton::clicked, this, [this] { LeaveOutShown(true); });
     end_ = new QPushButton(tr("End (Esc)"), panel_);
     end_->setObjectName("cmdEndReview");
     connect(end_, &QPushButton::clicked, this, &ReviewMode::End);
 
+    // What acts on the word shown beside the pages; the review's own choices below.
+    auto* top = new QHBoxLayout;
+    top->addWidget(pages_, 1);
+    top->addWidget(undo_);
+    top->addWidget(bury_);
+    top->addWidget(suspend_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(bar_, 1);
     bottom->addWidget(direction_);
     bottom->addWidget(hideGlyphsBox_);
-    bottom->addWidget(undo_);
-    bottom->addWidget(bury_);
-    bottom->addWidget(suspend_);
     bottom->addWidget(end_);
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(4);
-    layout->addWidget(pages_, 1);
+    layout->addLayout(top, 1);
     layout->addLayout(bottom);
     panel_->hide();
 
@@ -247,7 +262,14 @@ int ReviewMode::AnswerMilliseconds() const {
 }
 
 WordKey ReviewMode::ShownKey() const {
-    return KeyOf(main_.Document().Word(*session_->CurrentRow()));
+    return keys_.ReviewKey(main_.Document(), *session_->CurrentRow());
+}
+
+// Saved (or back by Undo to what the file holds): the histories follow the words' new keys.
+void ReviewMode::FileHoldsTheWords() {
+    SavedKeys::Save save = keys_.Saved(main_.Document());
+    DatabasePath();
+    saving_.AfterSave(save.previousPath, main_.Document().DictionaryPath(), std::move(save.moves));
 }
 
 // The key of the word the main window shows, if it shows one.
@@ -255,7 +277,7 @@ std::optional<WordKey> ReviewMode::WordInWindow() const {
     const Dictionary& dictionary = main_.Document();
     if (!dictionary.HasCurrentRow())
         return std::nullopt;
-    WordKey word = KeyOf(dictionary.Word(dictionary.CurrentWord()));
+    WordKey word = keys_.ReviewKey(dictionary, dictionary.CurrentWord());
     if (word.Empty())
         return std::nullopt;
     return word;
@@ -281,7 +303,7 @@ void ReviewMode::Start() {
     if (running_ || !OfferToKeepShownWord())
         return;
     const Dictionary& dictionary = main_.Document();
-    hashes_ = KeyHashesOfRows(dictionary);
+    hashes_ = keys_.ReviewHashes(dictionary);
     if (hashes_.empty()) {
         main_.Context().prompt.Message("The dictionary holds no word to review.", kTitle,
                                        Buttons::OK, Icon::Information);
@@ -455,7 +477,7 @@ void ReviewMode::UpdateBar() {
     else if (words == rated)
         bar_->setFormat(tr("Done: %1 rated").arg(rated));
     else
-        bar_->setFormat(tr("Done: %1 ratings of %2 words").arg(rated).arg(words));
+        bar_->setFormat(tr("Done: %1 ratings, %2 words").arg(rated).arg(words));
 }
 
 // The menu's review items and the panel's buttons, as the review stands.
@@ -463,8 +485,9 @@ void ReviewMode::UpdateCommands() {
     const bool canUndo = running_ && session_ && session_->CanUndo();
     const bool wordShown = running_ && page_ != Page::Done;
     undo_->setEnabled(canUndo);
-    bury_->setEnabled(wordShown);
-    suspend_->setEnabled(wordShown);
+    // Without a word shown they have nothing to act on, and the offers need their room.
+    bury_->setVisible(wordShown);
+    suspend_->setVisible(wordShown);
     if (QAction* undo = main_.ActionOf(Command::UndoRating))
         undo->setEnabled(canUndo);
     if (QAction* bury = main_.ActionOf(Command::BuryWord))
@@ -542,8 +565,8 @@ void ReviewMode::ShowStatistics() {
     std::optional<CardDirection> shown;
     if (settings && settings->Directions().size() == 1)
         shown = settings->Directions().front();
-    const auto figures =
-        saving_.Statistics(dictionary.DictionaryPath(), KeyHashesOfRows(dictionary), Now(), shown);
+    const auto figures = saving_.Statistics(dictionary.DictionaryPath(),
+                                            keys_.ReviewHashes(dictionary), Now(), shown);
     if (!figures)
         return;
     delete statistics_;
@@ -553,7 +576,7 @@ void ReviewMode::ShowStatistics() {
     statistics_->SetDirectionSource([this](std::optional<CardDirection> direction) {
         const Dictionary& d = main_.Document();
         const auto again =
-            saving_.Statistics(d.DictionaryPath(), KeyHashesOfRows(d), Now(), direction);
+            saving_.Statistics(d.DictionaryPath(), keys_.ReviewHashes(d), Now(), direction);
         return again ? std::optional<ReviewStatistics>(again->first) : std::nullopt;
     });
     statistics_->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,6 +16,7 @@
 #include "app/ReviewSaving.h"
 #include "core/WordRecord.h"
 #include "review/ReviewDeck.h"
+#include "review/SavedKeys.h"
 
 class QCheckBox;
 class QComboBox;
@@ -93,11 +94,13 @@ private:
     void ShowDirectionChoice();
     review::WordKey ShownKey() const;
     std::optional<review::WordKey> WordInWindow() const;
+    void FileHoldsTheWords();
     review::Seconds Now() const;
     int AnswerMilliseconds() const;
 
     MainWindow& main_;
     ReviewSaving saving_;
+    review::SavedKeys keys_;
 
     // The review under way.
     bool running_ = false;

@@ -62,6 +62,7 @@ DeckState ReviewSaving::StartReview(const std::string& dictionaryPath,
                                     DeckState kept) {
     identity_ = DictionaryIdentity(dictionaryPath);
     saving_ = false;
+    ApplySaves();
     ReviewStore* store = Store(true);
     if (!store) {
         Unusable("cannot be used: " + openError_ + ".");
@@ -242,19 +243,40 @@ bool ReviewSaving::Suspend(const std::string& dictionaryPath, const WordKey& wor
     return false;
 }
 
-void ReviewSaving::Rekey(const std::string& dictionaryPath, const WordKey& from,
-                         const WordKey& to) {
-    if (from == to || from.Empty() || to.Empty())
+void ReviewSaving::AfterSave(const std::string& previousPath, const std::string& path,
+                             std::vector<std::pair<WordKey, WordKey>> moves) {
+    if (previousPath == path && moves.empty())
         return;
-    // No database yet: there is no history to move.
+    pendingSaves_.push_back({previousPath, path, std::move(moves)});
+    ApplySaves();
+}
+
+bool ReviewSaving::ApplySaves() {
+    // No database yet: there is no history to copy or move.
     std::error_code error;
     if (!store_ && !std::filesystem::exists(path_, error))
-        return;
+        pendingSaves_.clear();
+    if (pendingSaves_.empty())
+        return true;
     ReviewStore* store = Store(true);
-    const auto dictionary =
-        store ? store->FindDictionary(DictionaryIdentity(dictionaryPath)) : std::nullopt;
-    if (dictionary && *dictionary != 0)
-        store->Rekey(*dictionary, from, to);
+    if (!store || store->ReadOnly())
+        return false;
+    while (!pendingSaves_.empty()) {
+        const PendingSave& save = pendingSaves_.front();
+        const std::string identity = DictionaryIdentity(save.path);
+        if (save.previousPath != save.path && !save.previousPath.empty()) {
+            const auto from = store->FindDictionary(DictionaryIdentity(save.previousPath));
+            if (!from || (*from != 0 && !store->CopyHistory(*from, identity)))
+                return false;
+        }
+        if (!save.moves.empty()) {
+            const auto dictionary = store->FindDictionary(identity);
+            if (!dictionary || (*dictionary != 0 && !store->Rekey(*dictionary, save.moves)))
+                return false;
+        }
+        pendingSaves_.erase(pendingSaves_.begin());
+    }
+    return true;
 }
 
 std::optional<ReviewSettings> ReviewSaving::ReadSettings() {

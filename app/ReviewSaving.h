@@ -54,10 +54,12 @@ public:
     /// runs; nullopt or false (said, unless `quiet`) when it cannot be used.
     std::optional<bool> Suspended(const std::string& dictionaryPath, const review::WordKey& word);
     bool Suspend(const std::string& dictionaryPath, const review::WordKey& word, bool suspended);
-    /// The history of a word edited from `from` to `to` follows it; nothing is said when the
-    /// database cannot be used (editing goes on, and the history stays where it was).
-    void Rekey(const std::string& dictionaryPath, const review::WordKey& from,
-               const review::WordKey& to);
+    /// The dictionary was saved to `path` (before at `previousPath`): Save As copies the
+    /// history to the new file, and the cards of the words whose key the save changed move with
+    /// them. Nothing is said when the database cannot be used: the moves are tried again at the
+    /// next save and the next review.
+    void AfterSave(const std::string& previousPath, const std::string& path,
+                   std::vector<std::pair<review::WordKey, review::WordKey>> moves);
     std::optional<review::ReviewSettings> ReadSettings();
     bool WriteSettings(const review::ReviewSettings& settings);
     /// The figures of a dictionary, for the statistics window; nullopt after saying why.
@@ -72,6 +74,8 @@ private:
     /// After a write refused because the file is not the one opened: opens the path again.
     bool Reopen();
     void OfferHistory(const std::string& identity, const std::vector<std::uint64_t>& hashes);
+    /// Applies the moves of saves not yet applied; false when the database cannot take them.
+    bool ApplySaves();
 
     Prompter& prompt_;
     std::string path_;
@@ -81,6 +85,12 @@ private:
     std::int64_t dictionary_ = 0;
     bool saving_ = false;
     std::int64_t unsavedId_ = -1; ///< ids of the review's own, for cards the store never had
+    /// Saves whose histories are still to be copied or moved, oldest first.
+    struct PendingSave {
+        std::string previousPath, path;
+        std::vector<std::pair<review::WordKey, review::WordKey>> moves;
+    };
+    std::vector<PendingSave> pendingSaves_;
 };
 
 } // namespace glyphora

@@ -1,8 +1,11 @@
 // The program: the main window on the real prompts, clock and random source.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,32 @@ void SpeakTheUsersLanguage() {
 
 } // namespace
 
+namespace {
+
+// For the end-to-end tests only: GLYPHORA_TEST_CLOCK=YYYY-MM-DDTHH:MM:SS (local time) sets the
+// moment the program starts at, and the clock runs on from there, so that a review across
+// midnight needs no waiting for one.
+class TestClock final : public glyphora::Clock {
+public:
+    explicit TestClock(const QDateTime& start)
+        : offset_(QDateTime::currentDateTime().secsTo(start)) {}
+    double SecondsSinceMidnight() override {
+        const QDateTime now = Now();
+        return now.time().msecsSinceStartOfDay() / 1000.0;
+    }
+    glyphora::CalendarDate Today() override {
+        const QDate day = Now().date();
+        return {day.year(), day.month(), day.day()};
+    }
+    std::int64_t SecondsSinceEpoch() override { return Now().toSecsSinceEpoch(); }
+
+private:
+    QDateTime Now() const { return QDateTime::currentDateTime().addSecs(offset_); }
+    qint64 offset_;
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     // Help and version are answered on the terminal, also where there is no display to open.
     NameTheProgram();
@@ -58,7 +87,12 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> arguments = glyphora::ReadCommandLine(app);
 
     glyphora::QtPrompter prompt(nullptr, "Glyphora");
-    glyphora::SystemClock clock;
+    glyphora::SystemClock systemClock;
+    std::unique_ptr<TestClock> testClock;
+    if (const char* start = std::getenv("GLYPHORA_TEST_CLOCK"))
+        if (const QDateTime moment = QDateTime::fromString(start, Qt::ISODate); moment.isValid())
+            testClock = std::make_unique<TestClock>(moment);
+    glyphora::Clock& clock = testClock ? static_cast<glyphora::Clock&>(*testClock) : systemClock;
     glyphora::StandardRandom random;
     glyphora::MainWindow main(appFolder, std::move(arguments), prompt, clock, random);
     prompt.SetParent(&main);

@@ -15,6 +15,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 namespace glyphora::review {
 
@@ -909,17 +910,71 @@ bool ReviewStore::Suspend(std::int64_t dictionary, const WordKey& word, bool sus
     });
 }
 
-bool ReviewStore::Rekey(std::int64_t dictionary, const WordKey& from, const WordKey& to) {
+bool ReviewStore::Rekey(std::int64_t dictionary,
+                        const std::vector<std::pair<WordKey, WordKey>>& moves) {
     return InWriteTransaction([&] {
-        Query move(Statement("UPDATE OR IGNORE cards SET gardiner = ?, transliteration = ?, "
-                             "meaning = ?, key_hash = ? WHERE dictionary = ? AND gardiner = ? AND "
-                             "transliteration = ? AND meaning = ?"));
-        return move.Valid() && (move.Bind(to)
-                                        .Bind(static_cast<std::int64_t>(StableKeyHash(to)))
-                                        .Bind(dictionary)
-                                        .Bind(from)
-                                        .Step() == SQLITE_DONE ||
-                                Fail());
+        for (const CardDirection direction : kBothDirections) {
+            // The moves whose old key has a card, and the keys that have one.
+            std::vector<std::pair<WordKey, WordKey>> kept;
+            std::set<std::tuple<std::string, std::string, std::string>> carded;
+            const auto key = [](const WordKey& k) {
+                return std::make_tuple(k.gardiner, k.transliteration, k.meaning);
+            };
+            for (const auto& [from, to] : moves) {
+                for (const WordKey* word : {&from, &to}) {
+                    const auto card = Card(dictionary, {*word, direction});
+                    if (!card)
+                        return false;
+                    if (*card)
+                        carded.insert(key(*word));
+                }
+                if (carded.contains(key(from)))
+                    kept.emplace_back(from, to);
+            }
+            // Left out until none is: a move to a key taken by an earlier move, or by a card that
+            // does not move away.
+            for (bool dropped = true; dropped;) {
+                dropped = false;
+                std::set<std::tuple<std::string, std::string, std::string>> froms, targets;
+                for (const auto& move : kept)
+                    froms.insert(key(move.first));
+                for (auto move = kept.begin(); move != kept.end(); ++move)
+                    if (!targets.insert(key(move->second)).second ||
+                        (carded.contains(key(move->second)) &&
+                         !froms.contains(key(move->second)))) {
+                        kept.erase(move);
+                        dropped = true;
+                        break;
+                    }
+            }
+            // Through keys no word has (a first byte no text starts with), so that two words
+            // can trade theirs.
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                Query step(Statement("UPDATE cards SET gardiner = ? WHERE dictionary = ? AND "
+                                     "gardiner = ? AND transliteration = ? AND meaning = ? AND "
+                                     "direction = ?"));
+                if (!step.Valid() || step.Bind("\x01moving " + std::to_string(i))
+                                             .Bind(dictionary)
+                                             .Bind(kept[i].first)
+                                             .Bind(direction)
+                                             .Step() != SQLITE_DONE)
+                    return Fail();
+            }
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                const WordKey& to = kept[i].second;
+                Query step(Statement("UPDATE cards SET gardiner = ?, transliteration = ?, "
+                                     "meaning = ?, key_hash = ? WHERE dictionary = ? AND "
+                                     "gardiner = ? AND direction = ?"));
+                if (!step.Valid() || step.Bind(to)
+                                             .Bind(static_cast<std::int64_t>(StableKeyHash(to)))
+                                             .Bind(dictionary)
+                                             .Bind("\x01moving " + std::to_string(i))
+                                             .Bind(direction)
+                                             .Step() != SQLITE_DONE)
+                    return Fail();
+            }
+        }
+        return true;
     });
 }
 

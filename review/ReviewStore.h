@@ -167,10 +167,11 @@ public:
     bool Bury(std::int64_t dictionary, const WordKey& word, std::int64_t day);
     /// Leaves the cards of a word out of every review until resumed (false: resumes them).
     bool Suspend(std::int64_t dictionary, const WordKey& word, bool suspended);
-    /// Moves a word's cards to its new key after the word was edited and saved. Nothing moves
-    /// when the old key has no card; a direction whose new key has a card of its own keeps that
-    /// one (the old card stays under the old key).
-    bool Rekey(std::int64_t dictionary, const WordKey& from, const WordKey& to);
+    /// Moves the cards of words saved with new keys, from the old key to the new, all in one
+    /// transaction: words may trade keys. A move whose new key has a card that stays (or that
+    /// an earlier move of the list took) is left out, and its card stays under the old key;
+    /// each direction of a word moves on its own.
+    bool Rekey(std::int64_t dictionary, const std::vector<std::pair<WordKey, WordKey>>& moves);
 
     /// The ratings given in [from, to), oldest first.
     std::optional<std::vector<ReviewRecord>> Reviews(std::int64_t dictionary, Seconds from,

@@ -165,7 +165,7 @@ private slots:
         const auto rest = ReviewAll([](int, int) { return 3; });
         QCOMPARE(rest, (std::vector<int>{1, 2, 3, 4, 5, 0}));
         QCOMPARE(Page(), 2);
-        QCOMPARE(review->Bar()->format(), QString("Done: 7 ratings of 6 words"));
+        QCOMPARE(review->Bar()->format(), QString("Done: 7 ratings, 6 words"));
         QVERIFY(Button("cmdReviewMissed")->isEnabled());
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
@@ -372,26 +372,106 @@ private slots:
         QVERIFY(!Doc().DictionaryChanged());
     }
 
-    void aWordEditedThroughStoreKeepsItsHistory() {
+    // The card of a word, as another program reads the database: its interval, or -1 when
+    // there is none.
+    int IntervalOf(const std::string& dictionary, const review::WordKey& word) {
+        std::string error;
+        auto store = review::ReviewStore::Open(review->DatabasePath(), error);
+        const auto id = store->FindDictionary(review::DictionaryIdentity(dictionary));
+        if (!id || *id == 0)
+            return -1;
+        const auto card = store->Card(*id, {word, review::CardDirection::WritingToMeaning});
+        return card && *card ? (*card)->schedule.scheduledDays : -1;
+    }
+    // File > Open of a dictionary, its information window closed with OK.
+    void Open(const std::string& path) {
+        ModalScript modals;
+        modals.Then(ModalScript::Click("Command1"));
+        app->prompt.QueueFile(path);
+        Main().RunCommand(Command::OpenDictionary);
+        QCOMPARE(Doc().DictionaryPath(), path);
+    }
+    void TypeIntoMeaning(const char* text) {
+        Main().MeaningTxt()->setFocus();
+        QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
+        QTest::keyClicks(Main().MeaningTxt(), text);
+    }
+
+    // Edited and stored, the word's history stays under the key its file holds, where a review
+    // finds it; the save moves it to the new key. Not saved, it is the file's word's still.
+    void anEditedWordsHistoryMovesWithTheSave() {
         ExactIntervals();
         Main().RunCommand(Command::Review);
         ReviewAll([](int, int) { return 4; });
         Key(Qt::Key_Escape);
+        const std::string file = app->DictionaryPath("Words.gld");
+        const review::WordKey before = review::KeyOf(Doc().Word(0));
         Main().RunCommand(Command::First);
-        Main().MeaningTxt()->setFocus();
-        QTest::keyClick(Main().MeaningTxt(), Qt::Key_End);
-        QTest::keyClicks(Main().MeaningTxt(), ", edited");
+        TypeIntoMeaning(", edited");
         Main().RunCommand(Command::StoreWord);
-        QCOMPARE(Doc().Word(0)[Meaning], std::string("m0, edited"));
-        std::string error;
-        auto store = review::ReviewStore::Open(review->DatabasePath(), error);
-        const auto dictionary =
-            store->Dictionary(review::DictionaryIdentity(app->DictionaryPath("Words.gld")));
-        const auto edited = store->Card(
-            *dictionary, {review::KeyOf(Doc().Word(0)), review::CardDirection::WritingToMeaning});
-        QVERIFY(edited && *edited);
-        QCOMPARE((*edited)->schedule.scheduledDays, 16);
-        QCOMPARE(store->Cards(*dictionary)->size(), std::size_t{6});
+        const review::WordKey after = review::KeyOf(Doc().Word(0));
+        QCOMPARE(IntervalOf(file, before), 16);
+        QCOMPARE(IntervalOf(file, after), -1);
+        // The review finds its history all the same: nothing is new, nothing due.
+        Main().RunCommand(Command::Review);
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        Key(Qt::Key_Escape);
+        Main().RunCommand(Command::SaveDictionary);
+        QVERIFY(!Doc().DictionaryChanged());
+        QCOMPARE(IntervalOf(file, after), 16);
+        QCOMPARE(IntervalOf(file, before), -1);
+
+        // Edited again and given up (the file opened again, not saved): the history stays with
+        // the file's word.
+        TypeIntoMeaning(" twice");
+        Main().RunCommand(Command::StoreWord);
+        const review::WordKey twice = review::KeyOf(Doc().Word(0));
+        app->prompt.QueueAnswer(Answer::No);
+        Open(file);
+        QCOMPARE(review::KeyOf(Doc().Word(0)), after);
+        QCOMPARE(IntervalOf(file, after), 16);
+        QCOMPARE(IntervalOf(file, twice), -1);
+    }
+
+    // Duplicate, the copy changed and saved: the original keeps its card, the copy is new.
+    void aCopyOfARatedWordNeverTakesItsCard() {
+        ExactIntervals();
+        Main().RunCommand(Command::Review);
+        ReviewAll([](int, int) { return 4; });
+        Key(Qt::Key_Escape);
+        const std::string file = app->DictionaryPath("Words.gld");
+        Main().RunCommand(Command::First);
+        Main().RunCommand(Command::DuplicateWord);
+        QCOMPARE(Doc().CurrentWord(), 1);
+        TypeIntoMeaning(", the copy");
+        Main().RunCommand(Command::StoreWord);
+        Main().RunCommand(Command::SaveDictionary);
+        QCOMPARE(IntervalOf(file, review::KeyOf(Doc().Word(0))), 16);
+        QCOMPARE(IntervalOf(file, review::KeyOf(Doc().Word(1))), -1);
+        Main().RunCommand(Command::Review);
+        QCOMPARE(Doc().CurrentWord(), 1); // the copy, the one new word
+        QCOMPARE(review->Bar()->format(), QString("1 left"));
+    }
+
+    // Save As: the new file goes on with the history; the old one keeps its own.
+    void saveAsTakesTheHistoryAlong() {
+        ExactIntervals();
+        Main().RunCommand(Command::Review);
+        ReviewAll([](int, int) { return 4; });
+        Key(Qt::Key_Escape);
+        const std::string copy = app->DictionaryPath("Copy.gld");
+        ModalScript modals;
+        modals.Then(ModalScript::Click("Command1"));
+        app->prompt.QueueFile(copy);
+        Main().RunCommand(Command::SaveDictionaryAs);
+        QCOMPARE(Doc().DictionaryPath(), copy);
+        const review::WordKey word = review::KeyOf(Doc().Word(3));
+        QCOMPARE(IntervalOf(copy, word), 16);
+        QCOMPARE(IntervalOf(app->DictionaryPath("Words.gld"), word), 16);
+        const std::size_t messages = app->prompt.Messages().size();
+        Main().RunCommand(Command::Review);
+        QCOMPARE(review->Bar()->format(), QString("Nothing is due today"));
+        QCOMPARE(app->prompt.Messages().size(), messages); // nothing offered: it is its own
     }
 
     void statisticsShowTheChartsAndTheirNumbers() {
@@ -487,7 +567,7 @@ private slots:
         SetDay(1);
         app->clock.seconds = 300;
         QCOMPARE(ReviewAll([](int, int) { return 3; }), (std::vector<int>{1, 0}));
-        QCOMPARE(review->Bar()->format(), QString("Done: 3 ratings of 2 words"));
+        QCOMPARE(review->Bar()->format(), QString("Done: 3 ratings, 2 words"));
         QCOMPARE(Button("cmdReviewMissed")->text(),
                  QString("Review again the words I missed today (1)"));
         Key(Qt::Key_Escape);
@@ -642,7 +722,7 @@ private slots:
         Key(Qt::Key_Escape);
         const std::string renamed = app->DictionaryPath("Renamed.gld");
         std::filesystem::rename(app->DictionaryPath("Words.gld"), renamed);
-        Doc().SetPath(renamed);
+        Open(renamed);
         app->prompt.QueueAnswer(Answer::Yes);
         Main().RunCommand(Command::Review);
         const std::string offer = app->prompt.Messages().back();
@@ -655,7 +735,7 @@ private slots:
         // A copy of it is offered a copy of the history; No leaves it new, and asks no more.
         const std::string copy = app->DictionaryPath("Copy.gld");
         std::filesystem::copy_file(renamed, copy);
-        Doc().SetPath(copy);
+        Open(copy);
         app->prompt.QueueAnswer(Answer::No);
         Main().RunCommand(Command::Review);
         QVERIFY(app->prompt.Messages().back().find("copied") != std::string::npos);

@@ -229,7 +229,7 @@ TEST_F(ReviewStoreTest, BuryAndSuspendMarkBothDirectionsOfAWord) {
     EXPECT_EQ((*store->Card(d, {kGood, CardDirection::WritingToMeaning}))->buriedDay, 20455);
 }
 
-TEST_F(ReviewStoreTest, AnEditedWordTakesItsCardsAlong) {
+TEST_F(ReviewStoreTest, WordsSavedWithNewKeysTakeTheirCardsAlong) {
     auto store = OpenStore();
     const auto d = *store->Dictionary("/d/Words.gld");
     const WordKey edited{"F35", "nfr", "good, beautiful"};
@@ -237,22 +237,50 @@ TEST_F(ReviewStoreTest, AnEditedWordTakesItsCardsAlong) {
     RateAt(*store, d, kGood, Rating::Easy, now, CardDirection::MeaningToWriting);
     RateAt(*store, d, kBread, Rating::Hard, now);
 
-    ASSERT_TRUE(store->Rekey(d, kGood, edited));
+    ASSERT_TRUE(store->Rekey(d, {{kGood, edited}}));
     EXPECT_FALSE(*store->Card(d, {kGood, CardDirection::WritingToMeaning}));
     for (CardDirection direction : kBothDirections)
         EXPECT_TRUE(*store->Card(d, {edited, direction}));
     const auto cards = *store->Cards(d);
     EXPECT_EQ(cards[0].keyHash, StableKeyHash(edited)) << "the hash follows the key";
-    // A word edited into one that has a history leaves both histories alone.
-    ASSERT_TRUE(store->Rekey(d, edited, kBread));
-    EXPECT_EQ((*store->Card(d, {edited, CardDirection::WritingToMeaning}))->schedule.scheduledDays,
+
+    // Two words that trade their texts trade their histories.
+    ASSERT_TRUE(store->Rekey(d, {{edited, kBread}, {kBread, edited}}));
+    EXPECT_EQ((*store->Card(d, {kBread, CardDirection::WritingToMeaning}))->schedule.scheduledDays,
               3);
+    EXPECT_EQ((*store->Card(d, {edited, CardDirection::WritingToMeaning}))->schedule.scheduledDays,
+              1);
+    EXPECT_TRUE(*store->Card(d, {kBread, CardDirection::MeaningToWriting}));
+    EXPECT_FALSE(*store->Card(d, {edited, CardDirection::MeaningToWriting}));
+    EXPECT_EQ(store->Cards(d)->size(), 3u);
+}
+
+// A move whose new key has a card that stays is left out; so is a second move to one key, and
+// each direction counts on its own.
+TEST_F(ReviewStoreTest, AMoveOntoAHistoryThatStaysIsLeftOut) {
+    auto store = OpenStore();
+    const auto d = *store->Dictionary("/d/Words.gld");
+    const WordKey owl{"G17", "mwt", "owl"}, sun{"N5", "ra", "sun"};
+    RateAt(*store, d, kGood, Rating::Good, now);
+    RateAt(*store, d, kGood, Rating::Good, now, CardDirection::MeaningToWriting);
+    RateAt(*store, d, kBread, Rating::Hard, now);
+    RateAt(*store, d, owl, Rating::Easy, now);
+    // good -> bread (bread stays: its writing card is in the way, its meaning card is free);
+    // owl -> sun and bread -> sun: the first takes sun.
+    ASSERT_TRUE(store->Rekey(d, {{kGood, kBread}, {owl, sun}, {kBread, sun}}));
+    EXPECT_EQ((*store->Card(d, {kGood, CardDirection::WritingToMeaning}))->schedule.scheduledDays,
+              3)
+        << "kept where it was";
+    EXPECT_TRUE(*store->Card(d, {kBread, CardDirection::MeaningToWriting})) << "moved";
+    EXPECT_FALSE(*store->Card(d, {kGood, CardDirection::MeaningToWriting}));
+    EXPECT_EQ((*store->Card(d, {sun, CardDirection::WritingToMeaning}))->schedule.scheduledDays,
+              16);
     EXPECT_EQ((*store->Card(d, {kBread, CardDirection::WritingToMeaning}))->schedule.scheduledDays,
               1);
-    EXPECT_TRUE(*store->Card(d, {kBread, CardDirection::MeaningToWriting}))
-        << "the direction the other word had no card for moves";
-    EXPECT_TRUE(store->Rekey(d, {"never", "rated", "word"}, kGood));
-    EXPECT_EQ(store->Cards(d)->size(), 3u);
+    EXPECT_TRUE(store->Rekey(d, {{WordKey{"never", "rated", "word"}, kGood}}));
+    EXPECT_EQ(store->Cards(d)->size(), 4u) << "good, bread and its meaning card, sun";
+    RawDatabase raw(path);
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM cards WHERE gardiner LIKE X'01' || '%'"), "0");
 }
 
 TEST_F(ReviewStoreTest, AHistoryIsCopiedForSaveAsAndMovedForARename) {

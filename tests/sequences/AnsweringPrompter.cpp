@@ -79,6 +79,7 @@ const char* RoleName(Role role) {
                                        "no word to print",
                                        "no glyphs to copy",
                                        "no word to review",
+                                       "take the history along?",
                                        "print?",
                                        "give up the changes?",
                                        "open dialog",
@@ -138,6 +139,8 @@ Role RoleOf(const std::string& text, const std::string& title, Icon icon) {
         return Role::NothingToCopy;
     if (Has(t, "no word to review"))
         return Role::NoWordToReview;
+    if (Has(t, "take that history along"))
+        return Role::TakeHistory;
     if (title == "Confirm Print")
         return Role::ConfirmPrint;
     // A stop message about a save that does not use the usual wording is still a failed save.

@@ -39,6 +39,7 @@ enum class Role {
     NoWordToPrint,
     NothingToCopy,  ///< Copy as of a word without glyphs
     NoWordToReview, ///< Review of a dictionary without words
+    TakeHistory,    ///< a review offers the history of another file whose words these are
     ConfirmPrint,
     GiveUpChanges, ///< Undo or Redo with changes of the word shown that are not stored
     OpenDialog,

@@ -161,6 +161,7 @@ std::string Session::ProgramPath(const std::string& relative) const {
 }
 
 void Session::StartProgram() {
+    ++starts_;
     main_ = std::make_unique<MainWindow>(fixture_.folder.Path(), std::vector<std::string>{}, prompt,
                                          fixture_.clock, random);
     // Printing goes into PDF files of the test's own, whatever printers the machine has.
@@ -192,6 +193,7 @@ void Session::Begin(const std::string& description) {
     stepClock_.start();
     if (model.ended)
         RestartProgram();
+    history.Before(*this);
     poller_.start();
 }
 
@@ -264,6 +266,7 @@ void Session::Finish() {
     if (!asked.empty())
         history_.back() += "   {" + asked + "}";
 
+    history.After(*this);
     if (main_->Ended() != model.ended)
         Fail(model.ended ? "the program did not end" : "the program ended");
     else if (!model.ended) {

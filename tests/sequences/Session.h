@@ -16,6 +16,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/sequences/AnsweringPrompter.h"
 #include "tests/sequences/Expected.h"
+#include "tests/sequences/ReviewHistory.h"
 
 class QWidget;
 
@@ -46,6 +47,8 @@ public:
     Expected model;
     AnsweringPrompter prompt;
     SteeredRandom random;
+    /// What the review database must hold.
+    ReviewHistory history;
 
     MainWindow& Main() { return *main_; }
     Dictionary& Document() { return main_->Document(); }
@@ -64,6 +67,9 @@ public:
 
     /// Steps run so far, with their questions: the readable form of a failing sequence.
     std::string History() const;
+
+    /// How many times the program started in this session.
+    int Starts() const { return starts_; }
 
     /// How many steps and sequences ran in this process.
     static long long StepsRun();
@@ -90,6 +96,7 @@ private:
     std::vector<std::string> failures_;
     std::vector<std::string> history_;
     int printed_ = 0;
+    int starts_ = 0;
 };
 
 } // namespace glyphora::testing

@@ -28,6 +28,7 @@
 #include "dialogs/Typewriter.h"
 #include "glyphs/EnrichedNotation.h"
 #include "tests/sequences/HistorySteps.h"
+#include "tests/sequences/ReviewSteps.h"
 #include "ui/Latin1.h"
 #include "ui/Twips.h"
 
@@ -1716,43 +1717,20 @@ protected:
     void Do(Session& s) const override {
         Expected& m = s.model;
         MainWindow& main = s.Main();
-        auto* review = main.findChild<ReviewMode*>("ReviewMode");
-        if (!review) {
-            s.Fail("the program has no review");
+        ReviewMode* review = StartReview(s, storeAnswer_, Answer::No);
+        if (!review)
             return;
-        }
-        if (m.Pending()) {
-            s.prompt.Expect(Role::StoreItem, storeAnswer_);
-            if (storeAnswer_ == Answer::Cancel) {
-                main.RunCommand(glyphora::Command::Review);
-                if (review->Running())
-                    s.Fail("the review started although the user cancelled");
-                return;
-            }
-            if (storeAnswer_ == Answer::Yes)
-                ModelStore(m);
-            else
-                ModelAbandon(m);
-            m.ShowRow(m.current);
-        }
-        if (m.words.empty()) {
-            s.prompt.Expect(Role::NoWordToReview);
-            main.RunCommand(glyphora::Command::Review);
-            return;
-        }
-        main.RunCommand(glyphora::Command::Review);
-        if (!review->Running()) {
-            s.Fail("the review did not start");
-            return;
-        }
         static const char* const kRatings[] = {"cmdAgain", "cmdHard", "cmdGood", "cmdEasy"};
         for (const int rating : ratings_) {
             if (auto* show = main.findChild<QPushButton*>("cmdShowAnswer");
                 show && show->isVisible())
                 show->click();
             auto* rate = main.findChild<QPushButton*>(kRatings[std::clamp(rating, 1, 4) - 1]);
-            if (rate && rate->isVisible())
+            const int rated = s.Document().CurrentWord();
+            if (rate && rate->isVisible()) {
                 rate->click();
+                s.history.Rated(s, rated, review::CardDirection::WritingToMeaning);
+            }
             const int row = s.Document().CurrentWord();
             if (row < 0 || row > m.LastRow())
                 s.Fail("the review shows the row " + std::to_string(row) + " which holds no word");
@@ -1896,6 +1874,7 @@ rc::Gen<StepPointer> AnyStep(const Plan&) {
                                    YesNoOrCancel(), tried, YesOrNo());
                  }),
         Weighted(1, [] { return Statistics(); }),
+        {3, AnyReviewStep()},
         Weighted(5, [] { return Save(YesOrNo()); }),
         Weighted(2, [] { return SaveAs(AnySaveAs()); }),
         Weighted(2, [] { return Open(AnyOpenFile(), YesOrNo()); }),
