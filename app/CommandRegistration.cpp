@@ -7,11 +7,14 @@
 #include "app/CommandRegistration.h"
 
 #include "app/ExchangeCommands.h"
+#include "app/FlipCommands.h"
 #include "app/MainWindow.h"
 #include "app/PrintCommands.h"
 #include "app/ReviewMode.h"
 #include "app/SearchCommands.h"
+#include "app/TransliterationTools.h"
 #include "app/WordCommands.h"
+#include "app/WordPictureCommands.h"
 
 namespace glyphora {
 
@@ -19,6 +22,9 @@ void RegisterAllCommands([[maybe_unused]] MainWindow& main) {
     RegisterWordCommands(main);
     RegisterPrintCommands(main);
     RegisterSearchCommands(main);
+    RegisterFlipCommands(main);
+    RegisterTransliterationTools(main);
+    RegisterWordPictureCommands(main);
     RegisterReviewCommands(main);
     RegisterExchangeCommands(main);
 }

@@ -22,11 +22,7 @@ namespace {
 
 // The pictures' sizes as the main window shows them.
 FolderPictureSizeOf PictureSizes(AppContext& context) {
-    GlyphPictureCache& pictures = context.pictures;
-    return [&pictures](bool basic, bool left, const std::string& code) {
-        return PictureSize{pictures.WidthTwips(basic, left, code),
-                           pictures.HeightTwips(basic, left, code)};
-    };
+    return FolderSizesOf(context.pictures);
 }
 
 RecordView ViewOf(const WordRecord& word) {

@@ -167,6 +167,10 @@ public:
     void SetShownTexts(const ShownWord& shown);
     /// The Store command: copies the word shown into its row. Returns true when stored.
     bool StoreShownWord();
+    /// Before a command that rewrites or reorders rows: the word in progress (a new word shown
+    /// but not stored, or edits of the word shown) goes into the dictionary first, without a
+    /// question, so that the command works on it as a row. False when the Store refused.
+    bool StoreWordInProgress() { return !progress_.Pending() || StoreShownWord(); }
     /// Before a command shows another word or changes the rows under the word shown: work in
     /// progress asks "Do you want to store the current item?"; Yes stores it, No gives it up and
     /// shows the current row again. Returns false when the word could not be stored (the

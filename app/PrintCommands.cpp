@@ -1,21 +1,15 @@
-// Wiring the printing and the word picture export into the main window's commands.
+// Wiring the printing into the main window's commands.
 #include "app/PrintCommands.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStandardPaths>
-#include <vector>
 
 #include "app/MainWindow.h"
 #include "print/PrintDestination.h"
 #include "print/PrintOptions.h"
 #include "print/Printers.h"
 #include "print/RecordCard.h"
-#include "print/WordImageExport.h"
 #include "ui/Latin1.h"
 #include "ui/Twips.h"
 #include "ui/UnicodeSupport.h"
@@ -32,13 +26,6 @@ void PrintCommands::Register() {
     main_.SetCommandHandler(Command::PrintOne, [this] { PrintOne(); });
     main_.SetCommandHandler(Command::FormFeed, [this] { FormFeed(); });
     main_.SetCommandHandler(Command::PrintMultiple, [this] { PrintMultiple(); });
-    main_.SetCommandHandler(Command::CopyWordImage, [this] { CopyImage(); });
-    main_.SetCommandHandler(Command::SaveWordImage, [this] { SaveImage(); });
-    main_.SetCommandHandler(Command::ShowBorders, [this] { ShowBorders(); });
-    if (QAction* item = main_.ActionOf(Command::ShowBorders)) {
-        item->setCheckable(true);
-        item->setChecked(borders_);
-    }
 }
 
 QString PrintCommands::DictionaryTitle() const {
@@ -150,30 +137,6 @@ void PrintCommands::PrintMultiple() {
         dictionary.SetCurrentWord(shownBefore);
         main_.ShowWord();
     }
-}
-
-void PrintCommands::CopyImage() {
-    CopyWordImage(*QGuiApplication::clipboard(), main_.WordPicture());
-    main_.ShowStatus("Copied the word's picture");
-}
-
-void PrintCommands::SaveImage() {
-    AppContext& context = main_.Context();
-    SaveWordImage(main_.WordPicture(), FromQt(main_.GardinerTxt()->text()),
-                  context.settings.ImagesFolder, context.dictionary.DictionaryPath(),
-                  context.prompt);
-}
-
-void PrintCommands::ShowBorders() {
-    borders_ = !borders_;
-    if (QAction* item = main_.ActionOf(Command::ShowBorders)) {
-        item->setCheckable(true);
-        item->setChecked(borders_);
-    }
-    std::vector<QLabel*> boxes;
-    for (int i = 0; i < kSlotCount; ++i)
-        boxes.push_back(main_.mainGlyphPic(i));
-    SetGlyphBorders(boxes, borders_);
 }
 
 void RegisterPrintCommands(MainWindow& main) {

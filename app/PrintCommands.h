@@ -1,5 +1,4 @@
-// The print and word picture commands of the main window: Print 1, Form Feed, Print Multiple,
-// Copy and Save word image, Show Borders.
+// The print commands of the main window: Print 1, Form Feed, Print Multiple.
 #pragma once
 
 #include <QObject>
@@ -23,15 +22,12 @@ public:
     /// and fonts, which draws nothing, to count a print's sheets on.
     explicit PrintCommands(MainWindow& main, DocumentOpener open = {}, DocumentOpener measure = {});
 
-    /// Hands the six commands to the main window.
+    /// Hands the three commands to the main window.
     void Register();
 
     void PrintOne();
     void FormFeed();
     void PrintMultiple();
-    void CopyImage();
-    void SaveImage();
-    void ShowBorders();
 
     const PrintSettings& Settings() const { return settings_; }
     const PrintJob& Job() const { return job_; }
@@ -49,7 +45,6 @@ private:
     QString currentPrinter_;
     PrintJob job_;
     frmPrintOptions* options_ = nullptr; // a child of the main window, built once
-    bool borders_ = false;
 };
 
 /// Registers the print commands with the main window; their state lives as long as it.

@@ -1,17 +1,14 @@
-// Find, Find Next and Find Previous; Sort, Sort Gardiner and Shuffle; the flips of one word and of
-// all; the transliteration guess; and the typewriter and transliteration table of the main window.
+// Find, Find Next and Find Previous; Sort, Sort Gardiner and Shuffle, as the main window runs
+// them.
 #include "app/SearchCommands.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <cmath>
-#include <tuple>
 
 #include "app/MainWindow.h"
 #include "compose/WaitWhileVisible.h"
 #include "core/TextCounts.h"
-#include "dialogs/Typewriter.h"
-#include "glyphs/TransliterationGuess.h"
 #include "search/ShuffleWords.h"
 #include "search/SortGardiner.h"
 #include "search/SortWords.h"
@@ -199,7 +196,7 @@ void SearchCommands::SortDictionary() {
                                "their order.",
                                "", Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
         return;
-    if (!StorePendingWord())
+    if (!main_.StoreWordInProgress())
         return;
 
     frmCancelDialog& progress = ShowCancelDialog("Sorting Started");
@@ -228,21 +225,6 @@ void SearchCommands::SortDictionary() {
                            Icon::Information);
 }
 
-FolderPictureSizeOf SearchCommands::PictureSizes() const {
-    GlyphPictureCache& pictures = main_.Context().pictures;
-    return [&pictures](bool basic, bool left, const std::string& code) {
-        return PictureSize{pictures.WidthTwips(basic, left, code),
-                           pictures.HeightTwips(basic, left, code)};
-    };
-}
-
-// The commands that rewrite or reorder rows take the word in progress (a new word shown but not
-// stored yet, or edits of the word shown) into the table first, so that they work on it as a
-// row and it is not lost when they show another word.
-bool SearchCommands::StorePendingWord() {
-    return !main_.Progress().Pending() || main_.StoreShownWord();
-}
-
 void SearchCommands::SortGardiner() {
     AppContext& context = main_.Context();
     Dictionary& dictionary = context.dictionary;
@@ -250,20 +232,22 @@ void SearchCommands::SortGardiner() {
         context.prompt.Input("How much % overlap do you want to allow?", "Choose Overlap", "20");
     if (!answer || answer->empty())
         return;
-    if (!StorePendingWord())
+    if (!main_.StoreWordInProgress())
         return;
 
     // Not cancellable: events run for the screen's sake, but no input reaches the windows.
     const int wordCount = dictionary.WordCount();
     {
         const Dictionary::Step step(dictionary, "Sort Gardiner");
-        SortGardinerWords(dictionary, OverlapFactor(*answer), PictureSizes(), [&](int row, int) {
-            if ((row + 1) % kWordsPerEventRound == 0) {
-                main_.SetProgressBar(static_cast<double>(row) / wordCount);
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
-            return true;
-        });
+        SortGardinerWords(dictionary, OverlapFactor(*answer),
+                          FolderSizesOf(main_.Context().pictures), [&](int row, int) {
+                              if ((row + 1) % kWordsPerEventRound == 0) {
+                                  main_.SetProgressBar(static_cast<double>(row) / wordCount);
+                                  QCoreApplication::processEvents(
+                                      QEventLoop::ExcludeUserInputEvents);
+                              }
+                              return true;
+                          });
         dictionary.SetCurrentWord(dictionary.WordCount());
     }
     main_.ShowWord();
@@ -286,7 +270,7 @@ void SearchCommands::Shuffle() {
         if (answer == Answer::Yes)
             main_.SaveDictionaryAs();
     }
-    if (!StorePendingWord())
+    if (!main_.StoreWordInProgress())
         return;
     context.random.Seed(ClockSeed(context.clock));
     {
@@ -298,88 +282,6 @@ void SearchCommands::Shuffle() {
     main_.ShowStatus("Shuffled " + CountedWords(dictionary));
 }
 
-// ---- Flipping -----------------------------------------------------------------------------
-
-// A new word in progress is stored first, so that its own row turns; edits of the word shown are
-// stored with the flip.
-void SearchCommands::FlipShown(FlipMode mode) {
-    AppContext& context = main_.Context();
-    Dictionary& dictionary = context.dictionary;
-    WordInProgress& progress = main_.Progress();
-    if (progress.NewWordFlag && !main_.StoreShownWord())
-        return;
-    StoreRequest request = progress.Request(main_.CurrentShownWord());
-    const ShownFlip flip =
-        FlipShownWord(dictionary, context.settings, request, mode, PictureSizes(), context.prompt);
-    if (flip == ShownFlip::Refused)
-        return;
-    if (flip == ShownFlip::Flipped)
-        progress.Clear();
-    // Left marks the word as edited, flipped or not, so that leaving it offers to store it.
-    if (mode == FlipMode::Left)
-        progress.EditWordFlag = true;
-    // A word that did not turn keeps the screen as it is, with any text typed into it.
-    if (flip == ShownFlip::Flipped)
-        main_.ShowWord();
-    main_.ShowStatus("Flipped word " + std::to_string(dictionary.CurrentWord()));
-}
-
-void SearchCommands::FlipAll(FlipMode mode) {
-    AppContext& context = main_.Context();
-    Dictionary& dictionary = context.dictionary;
-    const long long count = static_cast<long long>(dictionary.WordCount()) + 1;
-    if (context.prompt.Message("It may take a while to flip " + FromQt(FormatGroupedCount(count)) +
-                                   (count == 1 ? " word" : " words"),
-                               "Warning", Buttons::OKCancel, Icon::Warning) != Answer::OK)
-        return;
-    if (!StorePendingWord())
-        return;
-
-    context.state.CancelRequested = false;
-    frmCancelDialog& progress = ShowCancelDialog("Flipping Started");
-    const int shownRow = dictionary.CurrentWord();
-    // The press of Cancel is seen after the word that follows it, as the check comes after
-    // each word's flip and before events run.
-    {
-        const Dictionary::Step step(dictionary, "Flip all words");
-        FlipAllWords(dictionary, mode, PictureSizes(), [&](int row, int words) {
-            if (context.state.CancelRequested)
-                return false;
-            if ((row + 1) % kWordsPerEventRound == 0) {
-                progress.SetProgress(static_cast<double>(row + 1) / words);
-                QCoreApplication::processEvents();
-            }
-            return true;
-        });
-    }
-    if (!context.state.CancelRequested)
-        progress.SetProgress(1.0);
-    dictionary.SetCurrentWord(shownRow);
-    main_.ShowWord();
-    main_.ShowStatus(context.state.CancelRequested ? "Flipping stopped part way"
-                                                   : "Flipped " + CountedWords(dictionary));
-    // The window stays up until its Cancel is pressed.
-    progress.Finish(true);
-}
-
-// ---- Guess, typewriter, table ---------------------------------------------------------------
-
-void SearchCommands::Guess() {
-    AppContext& context = main_.Context();
-    // The fields take nothing while they are read-only (a review).
-    if (main_.TransLitTxt()->isReadOnly())
-        return;
-    main_.TransLitTxt()->setText(ToQt(GuessTransliteration(SlotsOf(context), context.tables)));
-}
-
-void SearchCommands::OpenTypewriter() {
-    OpenTypewriterBesideMain(main_.Context(), main_);
-}
-
-void SearchCommands::OpenTransTable() {
-    glyphora::OpenTransTable(transTable_, main_);
-}
-
 void RegisterSearchCommands(MainWindow& main) {
     auto* commands = new SearchCommands(main);
     main.SetCommandHandler(Command::Find, [commands] { commands->Find(); });
@@ -388,16 +290,6 @@ void RegisterSearchCommands(MainWindow& main) {
     main.SetCommandHandler(Command::Sort, [commands] { commands->SortDictionary(); });
     main.SetCommandHandler(Command::SortGardiner, [commands] { commands->SortGardiner(); });
     main.SetCommandHandler(Command::Shuffle, [commands] { commands->Shuffle(); });
-    for (const auto& [command, allCommand, mode] :
-         {std::tuple{Command::FlipLeft, Command::FlipAllLeft, FlipMode::Left},
-          std::tuple{Command::FlipRight, Command::FlipAllRight, FlipMode::Right},
-          std::tuple{Command::FlipInvert, Command::FlipAllInvert, FlipMode::Invert}}) {
-        main.SetCommandHandler(command, [commands, mode = mode] { commands->FlipShown(mode); });
-        main.SetCommandHandler(allCommand, [commands, mode = mode] { commands->FlipAll(mode); });
-    }
-    main.SetCommandHandler(Command::TransliterationGuess, [commands] { commands->Guess(); });
-    main.SetCommandHandler(Command::Typewriter, [commands] { commands->OpenTypewriter(); });
-    main.SetCommandHandler(Command::TransTable, [commands] { commands->OpenTransTable(); });
 }
 
 } // namespace glyphora

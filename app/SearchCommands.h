@@ -1,5 +1,4 @@
-// The main window's search, sort, shuffle, flip and guess commands, and the typewriter and
-// transliteration table it opens.
+// The main window's search, sort and shuffle commands, and the numbers their messages show.
 #pragma once
 
 #include <QLocale>
@@ -10,8 +9,6 @@
 #include "dialogs/CancelDialog.h"
 #include "dialogs/Search.h"
 #include "dialogs/Sort.h"
-#include "dialogs/TransTable.h"
-#include "glyphs/FlipWord.h"
 #include "search/FindWord.h"
 
 namespace glyphora {
@@ -45,14 +42,6 @@ public:
     void SortGardiner();
     /// Asks twice and puts the words into a random order.
     void Shuffle();
-    /// The Flip button and the Word menu's Flip items, on the word shown.
-    void FlipShown(FlipMode mode);
-    /// The Tools menu's Flip All items, with the progress window (cancellable).
-    void FlipAll(FlipMode mode);
-    /// The Guess button: the sound values of the glyphs shown go into TransLitTxt.
-    void Guess();
-    void OpenTypewriter();
-    void OpenTransTable();
 
     /// The field that Find Next and Find Previous search (0 before the first confirmed search).
     int SearchField() const { return searchField_; }
@@ -61,13 +50,10 @@ public:
     Search* SearchWindow() const { return search_; }
     Sort* SortWindow() const { return sort_; }
     frmCancelDialog* CancelDialog() const { return cancelDialog_; }
-    frmTransTable* TransTableWindow() const { return transTable_; }
 
 private:
     void RunFindWord(int first, int last, int step);
-    FolderPictureSizeOf PictureSizes() const;
     frmCancelDialog& ShowCancelDialog(const QString& process);
-    bool StorePendingWord();
 
     MainWindow& main_;
     SearchState searchState_;
@@ -77,7 +63,6 @@ private:
     QPointer<Search> search_;
     QPointer<Sort> sort_;
     QPointer<frmCancelDialog> cancelDialog_;
-    QPointer<frmTransTable> transTable_;
 };
 
 /// Creates the command handlers and registers them with the main window.

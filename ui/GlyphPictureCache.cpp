@@ -50,4 +50,11 @@ QSize NaturalSize(const QImage& picture) {
     return (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
 }
 
+FolderPictureSizeOf FolderSizesOf(GlyphPictureCache& pictures) {
+    return [&pictures](bool basic, bool left, const std::string& code) {
+        return PictureSize{pictures.WidthTwips(basic, left, code),
+                           pictures.HeightTwips(basic, left, code)};
+    };
+}
+
 } // namespace glyphora

@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "glyphs/FlipWord.h"
+
 namespace glyphora {
 
 /// How much finer a glyph picture's sharp twin is drawn (the "@4x" direction folders).
@@ -48,5 +50,9 @@ private:
 /// The size a picture is drawn at, in logical pixels: its pixel size divided by its device
 /// pixel ratio (the natural size for a sharp twin as for the picture itself).
 QSize NaturalSize(const QImage& picture);
+
+/// The natural sizes of the pictures of `pictures`, as the commands that lay out or flip words
+/// ask for them; the cache must outlive the function.
+FolderPictureSizeOf FolderSizesOf(GlyphPictureCache& pictures);
 
 } // namespace glyphora

@@ -14,6 +14,7 @@
 #include "glyphs/TransliterationFiles.h"
 #include "glyphs/TransliterationGuess.h"
 #include "tests/assets/GeneratedData.h"
+#include "tests/support/CaseNames.h"
 
 namespace glyphora {
 namespace {
@@ -53,6 +54,10 @@ struct TypedValue {
     const char* sign;
 };
 
+void PrintTo(const TypedValue& c, std::ostream* out) {
+    *out << c.value << " as " << c.sign;
+}
+
 class SignForTypedValue : public ShippedPhonetic,
                           public ::testing::WithParamInterface<TypedValue> {};
 
@@ -85,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedValue{"Hs", "W14"}, TypedValue{"zS", "Y3"}, TypedValue{"sS", "Y3"},
         // Uniliterals stay first for their sound.
         TypedValue{"n", "N35"}, TypedValue{"w", "G43"}, TypedValue{"y", "Z4"},
-        TypedValue{"s", "S29"}, TypedValue{"z", "O34"}));
+        TypedValue{"s", "S29"}, TypedValue{"z", "O34"}),
+    glyphora::testing::CaseNamesBy([](const TypedValue& c) {
+        return std::string(c.value) + " as " + c.sign;
+    }));
 
 struct SignValue {
     const char* code;

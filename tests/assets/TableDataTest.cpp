@@ -5,6 +5,7 @@
 #include "glyphs/TransliterationTables.h"
 #include "tests/assets/GeneratedData.h"
 #include "tests/core/TempFolder.h"
+#include "tests/support/CaseNames.h"
 #include "tools/PhoneticData.h"
 #include "tools/SampleDictionary.h"
 #include "tools/SourceTable.h"
@@ -19,6 +20,10 @@ struct CharacterCase {
     const char* text;
     const char* named; ///< "" when the text is accepted
 };
+
+void PrintTo(const CharacterCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class ForeignCharacter : public ::testing::TestWithParam<CharacterCase> {};
 
@@ -36,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"AiyjawbpfmnrhHxXzsSqokgtTdD", ""},
                       CharacterCase{"n?r/ 1990,", ""}, CharacterCase{"Htp-di-nsw", "'-'"},
                       CharacterCase{"cl", "'c'"}, CharacterCase{"nfr\xe9", "character 233"},
-                      CharacterCase{"nfr\t", "character 9"}, CharacterCase{"wsir(", "'('"}));
+                      CharacterCase{"nfr\t", "character 9"}, CharacterCase{"wsir(", "'('"}),
+    glyphora::testing::CaseNamesBy([](const CharacterCase& c) { return std::string(c.text); }));
 
 TEST(SourceTable, ReadsSectionsRowsAndTrimmedCells) {
     TempFolder folder;

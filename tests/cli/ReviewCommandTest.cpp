@@ -223,6 +223,10 @@ struct BadCall {
     const char* message;
 };
 
+void PrintTo(const BadCall& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CliReviewErrors : public CliReview, public ::testing::WithParamInterface<BadCall> {};
 
 TEST_P(CliReviewErrors, OneLineAndTheExitStatus) {

@@ -9,6 +9,7 @@
 #include "core/DictionaryFile.h"
 #include "tests/cli/RunCli.h"
 #include "tests/core/TempFolder.h"
+#include "tests/support/CaseNames.h"
 
 namespace glyphora {
 namespace {
@@ -62,6 +63,10 @@ struct SortCase {
     std::vector<std::string> comments; // the rows' comments, in the order expected
 };
 
+void PrintTo(const SortCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.options);
+}
+
 class SortCommand : public SearchCommands, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(SortCommand, OrdersTheRowsAsTheProgramDoes) {
@@ -96,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                                {"fifth", "seventh", "fourth", "first", "sixth", "second", "third"}},
                       SortCase{
                           {"--key", "comment"},
-                          {"fifth", "first", "fourth", "second", "seventh", "sixth", "third"}}));
+                          {"fifth", "first", "fourth", "second", "seventh", "sixth", "third"}}),
+    glyphora::testing::CaseNamesBy([](const auto& c) {
+        std::string text;
+        for (const std::string& part : c.options)
+            text += part + " ";
+        return text;
+    }));
 
 TEST_F(SearchCommands, SortRefusesWrongUsage) {
     EXPECT_EQ(Cli({"sort", kWords, "--key", "colour", "-o", scratch.Path("x")}).status, 2);
@@ -135,6 +146,10 @@ struct FindCase {
     std::string rows;
 };
 
+void PrintTo(const FindCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.args);
+}
+
 class FindCommand : public SearchCommands, public ::testing::WithParamInterface<FindCase> {};
 
 TEST_P(FindCommand, PrintsTheMatchingRows) {
@@ -158,7 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{{"--field", "gardiner", "--exact-match", "--ignore-variants", "A1"}, "5\n"},
         FindCase{{"--field", "gardiner", "--all", "A1/"}, "0\n2\n5\n6\n"},
         FindCase{{"--field", "transliteration", "n?r"}, "1\n"},
-        FindCase{{"--field", "comment", "--all", "--exact-match", "s*"}, "1\n5\n6\n"}));
+        FindCase{{"--field", "comment", "--all", "--exact-match", "s*"}, "1\n5\n6\n"}),
+    glyphora::testing::CaseNamesBy([](const auto& c) {
+        std::string text;
+        for (const std::string& part : c.args)
+            text += part + " ";
+        return text;
+    }));
 
 TEST_F(SearchCommands, FindReportsNothingFoundAndWrongUsage) {
     CliRun r = Cli({"find", kWords, "--field", "meaning", "zebra"});

@@ -418,6 +418,10 @@ struct SaveFault {
     std::string title;
 };
 
+void PrintTo(const SaveFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SaveUnderFault : public DictionaryCommandsTest,
                        public ::testing::WithParamInterface<SaveFault> {};
 

@@ -62,6 +62,9 @@ struct ChoiceCase {
     std::vector<std::string> onDisk;   ///< Words.gld afterwards
     std::vector<std::string> inMemory; ///< the dictionary afterwards
 };
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ChangedOnDiskTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -117,6 +117,10 @@ struct UndoCase {
     std::function<void(Dictionary&)> change;
 };
 
+void PrintTo(const UndoCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UndoEachChange : public ::testing::TestWithParam<UndoCase> {};
 
 TEST_P(UndoEachChange, GivesBackExactlyWhatWasThere) {

@@ -23,6 +23,10 @@ struct TextCase {
     bool dictionary;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ReadsAsDictionaryTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadsAsDictionaryTest, TellsWordsFromOtherText) {

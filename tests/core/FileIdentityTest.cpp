@@ -28,6 +28,9 @@ struct OutsideCase {
     std::function<void(const std::string& path)> act; ///< what another program does
     FileState state;
 };
+void PrintTo(const OutsideCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CompareWithDiskTest : public ::testing::TestWithParam<OutsideCase> {};
 

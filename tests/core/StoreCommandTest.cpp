@@ -26,6 +26,10 @@ struct StoreCase {
     std::string direction, library;
 };
 
+void PrintTo(const StoreCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StoreTarget : public ::testing::TestWithParam<StoreCase> {};
 
 TEST_P(StoreTarget, StoresIntoTheRightRow) {

@@ -17,6 +17,10 @@ struct FillCase {
     const char* filled;
 };
 
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const FillCase kFillCases[] = {
     {"InOrder",
      "The dictionary '%1' cannot be opened: %2.",

@@ -108,6 +108,10 @@ struct DeleteCase {
     const char* name;
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DeleteCurrentRowTest : public ::testing::TestWithParam<DeleteCase> {};
 
 TEST_P(DeleteCurrentRowTest, RemovesTheRowAndKeepsACurrentRowInUse) {
@@ -151,6 +155,10 @@ struct ParseCase {
     const char* name;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ParsePasteItemTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParsePasteItemTest, AcceptsOnlyAWordOfSevenFieldsOrMore) {
@@ -193,6 +201,10 @@ struct RefusedPaste {
     const char* message;
     const char* name;
 };
+
+void PrintTo(const RefusedPaste& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RefusedPasteTest : public ::testing::TestWithParam<RefusedPaste> {};
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/FlipCommands.h"
 #include "app/SearchCommands.h"
 #include "dialogs/CancelDialog.h"
 #include "dialogs/Sort.h"
@@ -55,6 +56,7 @@ class ToolCommandsTest : public QObject {
     WordInProgress& Progress() { return app->main->Progress(); }
     ProgramSettings& Settings() { return app->main->Context().settings; }
     SearchCommands& Commands() { return *app->main->findChild<SearchCommands*>(); }
+    FlipCommands& Flips() { return *app->main->findChild<FlipCommands*>(); }
 
     void StartOn(const std::vector<std::string>& records) {
         app = std::make_unique<AppFixture>();
@@ -453,7 +455,7 @@ private slots:
         QCOMPARE(app->main->MeaningTxt()->text(), QString("b"));
         QVERIFY(Doc().DictionaryChanged());
         // The progress window stays up, no longer holding the other windows, until Cancel.
-        frmCancelDialog* dialog = Commands().CancelDialog();
+        frmCancelDialog* dialog = Flips().CancelDialog();
         QVERIFY(dialog->isVisible());
         QVERIFY(!dialog->isModal());
         QCOMPARE(dialog->lblProcess->text(), QString("Flipping Started"));
@@ -469,7 +471,7 @@ private slots:
         QTimer canceller;
         canceller.setInterval(0);
         connect(&canceller, &QTimer::timeout, this, [&] {
-            frmCancelDialog* dialog = Commands().CancelDialog();
+            frmCancelDialog* dialog = Flips().CancelDialog();
             if (dialog != nullptr && dialog->isVisible()) {
                 dialog->CancelButton->click();
                 canceller.stop();
@@ -482,7 +484,7 @@ private slots:
         QCOMPARE(std::count(directions.begin(), directions.end(), "R"), 257);
         QCOMPARE(Text(directions[256]), QString("R"));
         QCOMPARE(Text(directions[257]), QString("L"));
-        QVERIFY(!Commands().CancelDialog()->isVisible());
+        QVERIFY(!Flips().CancelDialog()->isVisible());
     }
 
     void guessWritesTheSoundValues() {

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/SearchCommands.h"
+#include "app/TransliterationTools.h"
 #include "dialogs/Search.h"
 #include "dialogs/TransTable.h"
 #include "dialogs/Typewriter.h"
@@ -297,7 +297,7 @@ private slots:
         QFETCH(bool, above);
         app->main->move(40, mainTop);
         app->main->RunCommand(Command::TransTable);
-        frmTransTable* table = app->main->findChild<SearchCommands*>()->TransTableWindow();
+        frmTransTable* table = app->main->findChild<TransliterationTools*>()->TransTableWindow();
         QVERIFY(table != nullptr && table->isVisible());
         const QRect main = app->main->frameGeometry();
         const QRect frame = table->frameGeometry();

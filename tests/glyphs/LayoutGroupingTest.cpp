@@ -1,5 +1,6 @@
 // Reading a word's grouping back from where its glyphs stand.
 #include "glyphs/LayoutGrouping.h"
+#include "tests/support/CaseNames.h"
 
 #include <algorithm>
 #include <map>
@@ -35,6 +36,10 @@ struct ReadCase {
     const char* read;    ///< what the arrangement shows
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.laidOut << " reads " << c.read;
+}
+
 class QuadratsReadBack : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(QuadratsReadBack, InEitherDirectionAndAnySlotOrder) {
@@ -63,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"S*T", "S-T"},
                       // Signs that nothing stacks with stand for groups of their own: a sign of
                       // the top row that nothing stands under, two columns with nothing across.
-                      ReadCase{"W*s:S", "W:S-s"}, ReadCase{"T*S:W*W", "T:W-S:W"}));
+                      ReadCase{"W*s:S", "W:S-s"}, ReadCase{"T*S:W*W", "T:W-S:W"}),
+    glyphora::testing::CaseNamesBy([](const ReadCase& c) { return std::string(c.laidOut); }));
 
 GlyphSlots Placed(std::initializer_list<GlyphSlot> filled) {
     GlyphSlots slots;

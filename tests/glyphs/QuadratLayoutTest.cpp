@@ -1,5 +1,6 @@
 // Laying out a word from its grouped notation: groups side by side, rows stacked and centred.
 #include "glyphs/QuadratLayout.h"
+#include "tests/support/CaseNames.h"
 
 #include <map>
 
@@ -32,6 +33,10 @@ struct LayoutCase {
     std::vector<Placed> placed;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.notation;
+}
+
 class QuadratLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(QuadratLayout, PlacesEverySignInReadingOrder) {
@@ -59,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"S*T", {{"S", 0, 150}, {"T", 300, 0}}},
         LayoutCase{"S*S:W", {{"S", 0, 0}, {"S", 300, 0}, {"W", 0, 300}}},
         LayoutCase{"F:F-T", {{"F", 0, 150}, {"F", 0, 300}, {"T", 600, 0}}},
-        LayoutCase{"W-S*S:F", {{"W", 0, 75}, {"S", 600, 0}, {"S", 900, 0}, {"F", 600, 300}}}));
+        LayoutCase{"W-S*S:F", {{"W", 0, 75}, {"S", 600, 0}, {"S", 900, 0}, {"F", 600, 300}}}),
+    glyphora::testing::CaseNamesBy([](const LayoutCase& c) { return std::string(c.notation); }));
 
 TEST(QuadratLayout, RefusesEmptyGroupsAndMoreThanTwentyOneSigns) {
     std::string twentyTwo = "S";

@@ -18,6 +18,10 @@ struct TextCase {
     std::vector<char32_t> refused;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StorableTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StorableTextTest, KeepsWhatTheFileCanHold) {

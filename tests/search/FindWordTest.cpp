@@ -8,6 +8,7 @@
 #include "search/StripVariants.h"
 #include "search/UpperCase.h"
 #include "search/WholeWord.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
@@ -17,6 +18,10 @@ struct StripCase {
     const char* in;
     const char* out;
 };
+
+void PrintTo(const StripCase& c, std::ostream* out) {
+    *out << c.in << " to " << c.out;
+}
 
 class StripVariantsTest : public ::testing::TestWithParam<StripCase> {};
 
@@ -37,13 +42,18 @@ INSTANTIATE_TEST_SUITE_P(
                       StripCase{"A-1", "A-1"},
                       // [ \ ] ^ _ and ` lie inside A-z.
                       StripCase{"A1_", "A1"}, StripCase{"A1a-x^", "A1-x"},
-                      StripCase{"A1a--", "A1--"}, StripCase{"-A1a-", "-A1-"}));
+                      StripCase{"A1a--", "A1--"}, StripCase{"-A1a-", "-A1-"}),
+    glyphora::testing::CaseNamesBy([](const StripCase& c) { return std::string(c.in); }));
 
 struct WholeWordCase {
     const char* pattern;
     const char* text;
     bool whole;
 };
+
+void PrintTo(const WholeWordCase& c, std::ostream* out) {
+    *out << c.pattern << " in " << c.text;
+}
 
 class WholeWordTest : public ::testing::TestWithParam<WholeWordCase> {};
 
@@ -66,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeWordCase{"god", "god1", true}, WholeWordCase{"god", "god_", false},
                       // The search text goes into the patterns unchanged: its "[" opens a list
                       // with the fragment after it, or is never closed and matches nothing.
-                      WholeWordCase{"a[", "a[,b", true}, WholeWordCase{"a[", "x,a[", false}));
+                      WholeWordCase{"a[", "a[,b", true}, WholeWordCase{"a[", "x,a[", false}),
+    glyphora::testing::CaseNamesBy([](const WholeWordCase& c) {
+        return std::string(c.pattern) + " in " + c.text;
+    }));
 
 struct SearchCase {
     const char* name;
@@ -74,6 +87,10 @@ struct SearchCase {
     const char* field;
     bool matches;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SearchMatchTest : public ::testing::TestWithParam<SearchCase> {};
 
@@ -133,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"unclosed bracket with a star", Plain("[a*"), "[abc", false},
         SearchCase{"blank field holds nothing", Plain("   "), "   ", false},
         SearchCase{"occurrence across blanks", Plain("ab"), "xa b", true},
-        SearchCase{"case ignored across blanks", NoCase("THEGOD"), "of the god", true}));
+        SearchCase{"case ignored across blanks", NoCase("THEGOD"), "of the god", true}),
+    glyphora::testing::CaseNamesBy([](const SearchCase& c) { return std::string(c.name); }));
 
 // The containment search matches the field without copying it; it must decide exactly as the
 // field with its blanks removed (and upper-cased) would under a plain find.

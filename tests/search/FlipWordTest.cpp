@@ -6,6 +6,7 @@
 #include <string>
 
 #include "glyphs/FlipWord.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DictionaryFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -60,6 +61,10 @@ struct MirrorCase {
     const char* after;
 };
 
+void PrintTo(const MirrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MirrorTest : public ::testing::TestWithParam<MirrorCase> {};
 
 TEST_P(MirrorTest, KeepsTopsAndOrder) {
@@ -79,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         MirrorCase{"stacked", "Z1(0,0) - N35(0,400) ", "Z1( 500, 0) - N35( 0, 400) "},
         MirrorCase{"negative offsets", "A1(-100,-50) - G17(400,0) ", "A1( 600,-50) - G17( 0, 0) "},
         MirrorCase{"missing picture", "X9(0,0) - A1(100,0) ", "X9( 500, 0) - A1( 0, 0) "},
-        MirrorCase{"no glyph", "", ""}, MirrorCase{"unreadable notation is kept", "A1(0", "A1(0"}));
+        MirrorCase{"no glyph", "", ""}, MirrorCase{"unreadable notation is kept", "A1(0", "A1(0"}),
+    glyphora::testing::CaseNamesBy([](const MirrorCase& c) { return std::string(c.name); }));
 
 TEST(FlipWord, LeftOnALeftWordAndRightOnARightWordChangeNothing) {
     Pictures pictures;

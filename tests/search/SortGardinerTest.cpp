@@ -5,6 +5,7 @@
 #include <string>
 
 #include "search/SortGardiner.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
@@ -25,6 +26,10 @@ struct OrderCase {
     const char* enriched;
     const char* gardiner;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SortGardinerWordTest : public ::testing::TestWithParam<OrderCase> {};
 
@@ -65,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "A3( 100, 0) - A2( 0, 0) - A1( 0, 400) ", "A3 - A2 - A1 "},
         OrderCase{"a column then a glyph, right to left", "R", "N35(0,0) - A1(700,0) - A2(0,500) ",
                   "20", "A1( 700, 0) - N35( 0, 0) - A2( 0, 500) ", "A1 - N35 - A2 "},
-        OrderCase{"single glyph", "L", "A1(0,0)", "20", "A1( 0, 0) ", "A1 "}));
+        OrderCase{"single glyph", "L", "A1(0,0)", "20", "A1( 0, 0) ", "A1 "}),
+    glyphora::testing::CaseNamesBy([](const OrderCase& c) { return std::string(c.name); }));
 
 TEST(SortGardinerWord, AWordWithoutGlyphsOrWithAnUnreadableNotationIsLeftAlone) {
     for (const char* notation : {"", "A1(0,", "garbage"}) {

@@ -2,6 +2,7 @@
 // and the exact order of the comb sort as it runs on the rows themselves.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "search/GardinerOrder.h"
 #include "search/SortWords.h"
 #include "search/UpperCase.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DictionaryFixture.h"
 
 namespace glyphora {
@@ -93,6 +95,10 @@ struct GreaterCase {
     bool greater;
 };
 
+void PrintTo(const GreaterCase& c, std::ostream* out) {
+    *out << c.a << " after " << c.b;
+}
+
 class GardinerGreaterTest : public ::testing::TestWithParam<GreaterCase> {};
 
 TEST_P(GardinerGreaterTest, ComparesAsTheSortDoes) {
@@ -132,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         GreaterCase{"A-B", "A-A1", true}, GreaterCase{"A-1", "A-2", false},
         GreaterCase{"A2-", "A2", true},
         // Bytes compare unsigned.
-        GreaterCase{"\xE9", "z", true}, GreaterCase{"A1\xE9", "A1z", true}));
+        GreaterCase{"\xE9", "z", true}, GreaterCase{"A1\xE9", "A1z", true}),
+    glyphora::testing::CaseNamesBy([](const GreaterCase& c) {
+        return std::string(c.a) + " after " + c.b;
+    }));
 
 TEST(GardinerOrder, ColonAndStarSortAsHyphenInTheTable) {
     Dictionary store;
@@ -291,6 +300,19 @@ void ReferenceSort(std::vector<WordRecord>& rows, const SortOptions& options,
 
 class SameOrderAsOnTheRows : public ::testing::TestWithParam<SortOptions> {};
 
+// "meaning, ignoring case, reversed".
+std::string Described(const SortOptions& options) {
+    static const std::map<SortKey, const char*> kKeys = {
+        {SortKey::Gardiner, "Gardiner"},
+        {SortKey::TransliterationMdc, "transliteration"},
+        {SortKey::Meaning, "meaning"},
+        {SortKey::Comment, "comment"},
+        {SortKey::TransliterationClassic, "classic transliteration"}};
+    return std::string(kKeys.at(options.key)) +
+           (options.caseSensitive ? ", case sensitive" : ", ignoring case") +
+           (options.reverse ? ", reversed" : "");
+}
+
 TEST_P(SameOrderAsOnTheRows, EvenAmongEqualKeys) {
     // Few distinct values, so that many rows tie and the comb sort's own (unstable) order of
     // equal rows shows; the comment tells the rows apart.
@@ -360,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SortOptions{SortKey::Meaning, false, true},
                       SortOptions{SortKey::TransliterationMdc, true, true},
                       SortOptions{SortKey::TransliterationClassic, true, false},
-                      SortOptions{SortKey::TransliterationClassic, false, true}));
+                      SortOptions{SortKey::TransliterationClassic, false, true}),
+    glyphora::testing::CaseNamesBy([](const SortOptions& o) { return Described(o); }));
 
 TEST(SortWords, CancelStopsAfterThePassAndKeepsWholeRows) {
     Dictionary store;
@@ -409,4 +432,10 @@ TEST(SortWords, ProgressGrowsToOneAtTheLastPass) {
 }
 
 } // namespace
+
+// How the sort's options print in a test's name and its failures.
+void PrintTo(const SortOptions& options, std::ostream* out) {
+    *out << Described(options);
+}
+
 } // namespace glyphora

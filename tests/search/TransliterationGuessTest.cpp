@@ -5,6 +5,7 @@
 
 #include "glyphs/EnrichedNotation.h"
 #include "glyphs/TransliterationGuess.h"
+#include "tests/support/CaseNames.h"
 
 namespace glyphora {
 namespace {
@@ -28,6 +29,10 @@ struct GuessCase {
     const char* notation;
     const char* guess;
 };
+
+void PrintTo(const GuessCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GuessTest : public ::testing::TestWithParam<GuessCase> {};
 
@@ -60,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"after a logogram it is read", "G39(0,0) - N5(400,0) ", "zAra"},
         GuessCase{"the stroke makes it a logogram", "X1(0,0) - N5(400,0) - Z1(800,0) ", "tra"},
         GuessCase{"the classifier row may come first", "O1(0,0) ", "pr"},
-        GuessCase{"classifier at the start of a word", "N5(0,0) - X1(400,0) ", "rat"}));
+        GuessCase{"classifier at the start of a word", "N5(0,0) - X1(400,0) ", "rat"}),
+    glyphora::testing::CaseNamesBy([](const GuessCase& c) { return std::string(c.name); }));
 
 TEST(Guess, ReadsEverySlotEvenAfterAGap) {
     GlyphSlots slots;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "search/WildcardMatch.h"
+#include "tests/support/CaseNames.h"
 
 namespace glyphora {
 namespace {
@@ -11,6 +12,10 @@ struct WildcardCase {
     const char* pattern;
     bool matches;
 };
+
+void PrintTo(const WildcardCase& c, std::ostream* out) {
+    *out << c.text << " as " << c.pattern;
+}
 
 class WildcardMatchTest : public ::testing::TestWithParam<WildcardCase> {};
 
@@ -50,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An unclosed "[" matches nothing, also after a star or when the text is empty.
         WildcardCase{"[abc", "[abc", false}, WildcardCase{"a", "*[", false},
         WildcardCase{"", "[", false}, WildcardCase{"a[", "a[!", false},
-        WildcardCase{"ab", "[a]b[", false}));
+        WildcardCase{"ab", "[a]b[", false}),
+    glyphora::testing::CaseNamesBy([](const WildcardCase& c) {
+        return std::string(c.text) + " as " + c.pattern;
+    }));
 
 TEST(WildcardMatchLong, FinishesQuicklyOnManyStars) {
     const std::string text(20000, 'a');

@@ -18,6 +18,10 @@ struct HistoryCase {
     std::function<Sequence()> steps;
 };
 
+void PrintTo(const HistoryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class HistorySequence : public ::testing::TestWithParam<HistoryCase> {};
 
 TEST_P(HistorySequence, TakesBackExactlyWhatWasDone) {
